@@ -1,0 +1,55 @@
+// Where single instances live. Classes keep their static accessors, but what those reach belongs to the Instances
+// object of the running game, so destroying it resets everything. This is the program's only mutable static.
+//
+//   static FadeManager& Instance() { return Shared<FadeManager>(); }   // made on first use
+//   static CommonScene* Instance() { return Slot<CommonScene>(); }     // set by the component when it is created
+//
+// Instances belong to the thread that made them. Code that also runs in the server or the builder does not use them.
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/fields.h"
+#include "engine/core/handle.h"
+
+namespace hexwatch {
+
+class Instances {
+ public:
+  // Becomes this thread's current set until it is destroyed.
+  Instances();
+  // Destroys the instances, the newest first.
+  ~Instances();
+  Instances(const Instances&) = delete;
+  Instances& operator=(const Instances&) = delete;
+
+  // Null when the instance has not been made, or this thread runs no game.
+  static void* Find(TypeId type);
+  static void* Add(TypeId type, std::shared_ptr<void> instance);
+
+ private:
+  Instances* outer_;
+  std::unordered_map<TypeId, void*> by_type_;
+  std::vector<std::pair<TypeId, std::shared_ptr<void>>> by_age_;
+};
+
+template <class T>
+T* FindShared() {
+  return static_cast<T*>(Instances::Find(kTypeId<T>));
+}
+
+template <class T>
+T& Shared() {
+  if (T* instance = FindShared<T>()) return *instance;
+  return *static_cast<T*>(Instances::Add(kTypeId<T>, std::make_shared<T>()));
+}
+
+// Empties by itself when its component is destroyed.
+template <class T>
+Handle<T>& Slot() {
+  return Shared<Handle<T>>();
+}
+
+}  // namespace hexwatch

@@ -1,0 +1,36 @@
+#include "engine/engine.h"
+
+#include "engine/io/http.h"
+#include "engine/platform/input.h"
+#include "engine/scene/world.h"
+
+namespace hexwatch {
+
+void RegisterEngineComponents([[maybe_unused]] ComponentRegistry& registry) {}
+
+Engine::Engine() {
+  RegisterEngineComponents(Shared<ComponentRegistry>());
+  Resources::Mount(ContentFolder() / "resources");
+}
+
+// Objects go first, while everything that their hooks may use is still there.
+Engine::~Engine() { World::Instance().Clear(); }
+
+void Engine::Step() {
+  World& world = World::Instance();
+  Shared<Time>().BeginStep();
+  Shared<HttpClient>().Poll();
+
+  Shared<Input>().BeginStep();
+
+  world.RunStartHooks();
+  world.RunFixedUpdates();
+  world.RunUpdates();
+  Shared<RoutineScheduler>().Step();
+
+  world.RunLateUpdates();
+  world.DestroyDoomed();
+  world.AdvanceSceneOperations();
+}
+
+}  // namespace hexwatch

@@ -1,0 +1,9 @@
+#include "scenes/components.h"
+
+#include "engine/scene/component.h"
+
+namespace hexwatch {
+
+void RegisterSceneComponents(ComponentRegistry& registry) {}
+
+}  // namespace hexwatch

@@ -1,0 +1,46 @@
+// The base of tests that need a running engine. It has a data folder of its own, and an error in the log that the test
+// does not take fails it.
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+#include "engine/scene/world.h"
+
+namespace hexwatch {
+
+class EngineTest : public testing::Test, public Trackable {
+ protected:
+  EngineTest();
+  ~EngineTest() override;
+
+  void Step(int count = 1);
+  // Answers whether the condition came to hold.
+  [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, int max_steps = 600);
+
+  // The errors logged since the last call.
+  std::vector<std::string> TakeErrors() { return std::exchange(errors_, {}); }
+
+  // Layouts written in the test, as YAML.
+  static void AddLayout(std::string_view path, std::string_view yaml);
+  static GameObject& Build(std::string_view yaml, GameObject* parent = nullptr);
+
+  // Real pointer events, each followed by the step that takes it.
+  void Press(Vec2 position);
+  void MoveTo(Vec2 position);
+  void Release();
+  void Tap(Vec2 position);
+
+ private:
+  std::vector<std::string> errors_;
+  TemporaryFolder data_folder_;
+
+ protected:
+  Engine engine;
+};
+
+// A file or folder under tests/.
+Path TestFile(std::string_view path);
+
+}  // namespace hexwatch
