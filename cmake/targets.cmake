@@ -1,9 +1,6 @@
 # Helpers that make our targets. Sources are found by folder, so a new file needs no change here.
 
-# One precompiled header, of the libraries that nearly every file uses, serves all targets. They must be compiled with the
-# same definitions for that, so those of other libraries are given to everyone.
-get_target_property(spdlog_definitions spdlog::spdlog INTERFACE_COMPILE_DEFINITIONS)
-add_compile_definitions(${spdlog_definitions})
+# One precompiled header, of the libraries that nearly every file uses, serves all targets, so all share these options.
 add_compile_options(-pthread)
 
 file(CONFIGURE OUTPUT precompiled.cpp CONTENT "")
