@@ -5,10 +5,10 @@
 #include <net/if.h>
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
 
 #include "engine/io/url.h"
+#include "engine/io/wipe.h"
 
 namespace hexwatch {
 namespace {
@@ -21,7 +21,7 @@ bool HasLineBreak(const std::string& text) { return text.find_first_of(std::stri
 // Why a request must not be sent; empty when it may.
 std::string Objection(const HttpRequest& request, const std::optional<Url>& url) {
   if (!url) return "not an http or https address";
-  if (url->scheme == "http" && !url->IsLoopback()) return "plain http goes only to this machine";
+  if (!url->IsSafeToCall()) return "plain http goes only to this machine";
   for (const HttpHeader& header : request.headers) {
     if (HasLineBreak(header.name) || HasLineBreak(header.value)) return "a line break in a header";
   }
@@ -58,7 +58,7 @@ struct HttpClient::Pool {
 struct HttpTransfer::Connection {
   ~Connection() {
     Close();
-    explicit_bzero(request.body.data(), request.body.size());
+    Wipe(request.body);
   }
 
   void Close() {

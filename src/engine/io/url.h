@@ -15,6 +15,8 @@ struct Url {
 
   // Whether the host is this machine.
   bool IsLoopback() const;
+  // Whether no one between here and the host can read along.
+  bool IsSafeToCall() const { return scheme == "https" || IsLoopback(); }
 };
 
 // None unless the text is an absolute http or https address.
