@@ -1,0 +1,13 @@
+#include "assets/components.h"
+
+#include "assets/asset_load_manager.h"
+#include "assets/font_manager.h"
+#include "data/user_data_manager.h"
+
+namespace hexwatch {
+
+void RegisterAssetComponents(ComponentRegistry& registry) {
+  registry.Add<UserDataManager, AssetLoadManager, FontManager>();
+}
+
+}  // namespace hexwatch
