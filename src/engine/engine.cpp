@@ -2,11 +2,13 @@
 
 #include "engine/io/http.h"
 #include "engine/platform/input.h"
+#include "engine/render/components.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 
 namespace hexwatch {
 
-void RegisterEngineComponents([[maybe_unused]] ComponentRegistry& registry) {}
+void RegisterEngineComponents(ComponentRegistry& registry) { RegisterRenderComponents(registry); }
 
 Engine::Engine() {
   RegisterEngineComponents(Shared<ComponentRegistry>());
@@ -32,5 +34,7 @@ void Engine::Step() {
   world.DestroyDoomed();
   world.AdvanceSceneOperations();
 }
+
+void Engine::Draw() { Renderer::Instance().Draw(); }
 
 }  // namespace hexwatch

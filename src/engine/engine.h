@@ -18,6 +18,8 @@ class Engine {
 
   // One sixtieth of a second.
   void Step();
+  // Into the current GL context, at the size of `Screen`. `Renderer` also takes screenshots.
+  void Draw();
 
  private:
   Instances instances_;
