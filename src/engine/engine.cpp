@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/audio/audio.h"
 #include "engine/io/http.h"
 #include "engine/platform/input.h"
 #include "engine/render/components.h"
@@ -31,6 +32,7 @@ void Engine::Step() {
   Shared<RoutineScheduler>().Step();
 
   world.RunLateUpdates();
+  Shared<Audio>().Step(Time::UnscaledDelta());
   world.DestroyDoomed();
   world.AdvanceSceneOperations();
 }
