@@ -6,6 +6,7 @@
 #include "builder/pictures/picture_step.h"
 #include "builder/server_files.h"
 #include "builder/sound/sound_step.h"
+#include "builder/tables/table_steps.h"
 #include "builder/text/font_step.h"
 #include "builder/text/text_tables.h"
 
@@ -19,13 +20,19 @@ struct Step {
 
 // A step may use the texts, drawings and masters of the steps above it.
 constexpr Step kSteps[] = {
-    {"fonts", BuildFonts},        {"sound", BuildSounds},    {"text", ReadTexts},
+    {"fonts", BuildFonts},
+    {"sound", BuildSounds},
+    {"text", ReadTexts},
 
     {"tables/items", BuildItems},
+    {"tables/player_levels", BuildPlayerLevels},
+    {"tables/stories", BuildStoryTables},
+    {"tables/shop_reactions", BuildShopReactions},
 
     {"server", BuildServerFiles},
 
-    {"art", BuildPictures},       {"layouts", BuildLayouts},
+    {"art", BuildPictures},
+    {"layouts", BuildLayouts},
 };
 
 // These run once the jobs of all steps have ended.
