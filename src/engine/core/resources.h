@@ -15,14 +15,17 @@
 
 namespace hexwatch {
 
-// Makes an asset from the bytes of a built-in or downloaded file. Null when they are not a T.
+// Makes an asset from the bytes of a built-in or downloaded file. Null when they are not a T. A record may complete
+// itself in a function `OnLoaded`.
 template <class T>
 std::shared_ptr<T> DecodeAsset(std::string bytes, [[maybe_unused]] std::string_view name) {
   if constexpr (requires { T::Decode(std::move(bytes), name); }) {
     return T::Decode(std::move(bytes), name);
   } else {
     Result<T> record = FromJsonText<T>(bytes);
-    return record ? std::make_shared<T>(std::move(*record)) : nullptr;
+    if (!record) return nullptr;
+    if constexpr (requires { record->OnLoaded(); }) record->OnLoaded();
+    return std::make_shared<T>(std::move(*record));
   }
 }
 
