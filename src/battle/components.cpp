@@ -4,6 +4,11 @@
 
 namespace hexwatch {
 
-void RegisterBattleComponents(ComponentRegistry& registry) {}
+void RegisterBattleComponents(ComponentRegistry& registry) {
+  RegisterBattleFlowComponents(registry);
+  RegisterBattleHudComponents(registry);
+  RegisterBattleMapComponents(registry);
+  RegisterBattleUnitComponents(registry);
+}
 
 }  // namespace hexwatch

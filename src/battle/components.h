@@ -7,4 +7,10 @@ class ComponentRegistry;
 
 void RegisterBattleComponents(ComponentRegistry& registry);
 
+// Its parts, one for each folder.
+void RegisterBattleFlowComponents(ComponentRegistry& registry);
+void RegisterBattleHudComponents(ComponentRegistry& registry);
+void RegisterBattleMapComponents(ComponentRegistry& registry);
+void RegisterBattleUnitComponents(ComponentRegistry& registry);
+
 }  // namespace hexwatch

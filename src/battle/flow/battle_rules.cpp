@@ -1,0 +1,69 @@
+// The rules half of BattleGameManager.
+#include "battle/flow/battle_game_manager.h"
+#include "battle/flow/battle_scene.h"
+#include "battle/hud/cost_view.h"
+#include "data/battle/stage_data.h"
+#include "data/battle/unit_char_def.h"
+#include "engine/core/format.h"
+
+namespace hexwatch {
+
+const LogicMapData* BattleGameManager::LogicMap() {
+  const StageData* stage = CurrentStageData();
+  return stage ? stage->mLogicMapData.get() : nullptr;
+}
+
+std::string_view BattleGameManager::GetStageName() const {
+  return mCurrentStageData ? mCurrentStageData->StageName : std::string_view();
+}
+
+void BattleGameManager::StartRules(std::shared_ptr<StageData> stage) {
+  mBattleParam = {.MaxLife = stage->Life,
+                  .CurrentLife = stage->Life,
+                  .MaxEnemies = stage->mEnemyWave ? stage->mEnemyWave->GetTotalEnemyCount() : 0};
+  mUnitDeathCount = 0;
+  mRouteManager = std::make_unique<hexwatch::RouteManager>(*stage->mLogicMapData);
+  mCurrentStageData = std::move(stage);
+}
+
+void BattleGameManager::setExParam(int type, float param) {
+  ex_ = {};
+  switch (static_cast<ExCondition>(type)) {
+    // clang-format off
+    case ExCondition::EnemyHP:      ex_.exEneHP = param; break;
+    case ExCondition::EnemyAttack:  ex_.exEneAttack = param; break;
+    case ExCondition::EnemyDefense: ex_.exEneDefense = param; break;
+    case ExCondition::EnemySpeed:   ex_.exEneSpeed = param; break;
+    case ExCondition::AllyCost:     ex_.exPlCost = param; break;
+    case ExCondition::AllyHP:       ex_.exPlHP = param; break;
+    case ExCondition::AllyAttack:   ex_.exPlAttack = param; break;
+    case ExCondition::AllyDefense:  ex_.exPlDefense = param; break;
+    case ExCondition::SpGain:       ex_.exSpAdd = param; break;
+    case ExCondition::CostSpeed:    CostView::instance()->exCostSpeed = param; break;
+    case ExCondition::ClassLimit:   ex_.mExLimitPattern = FormatNumber(param, "F0"); break;
+    default: break;
+      // clang-format on
+  }
+}
+
+BattlePlayStat BattleGameManager::CheckWinLose() const {
+  if (mBattleParam.CurrentLife <= 0) return BattlePlayStat::LOSE;
+  return mBattleParam.CurrentProgress >= mBattleParam.MaxEnemies ? BattlePlayStat::WIN : BattlePlayStat::IN_GAME;
+}
+
+void BattleGameManager::DamageLife() { --mBattleParam.CurrentLife; }
+
+void BattleGameManager::AddExit() { ++mBattleParam.CurrentProgress; }
+
+BattleGameManager::SkillLimit BattleGameManager::CanUseLimitedSkill(UnitID unit) const {
+  const auto found = LimitedSkillsInBattle.find(UnitCharDef::GetBaseUnitID(unit));
+  if (found == LimitedSkillsInBattle.end()) return {};
+  return {.listed = true, .remaining = found->second};
+}
+
+void BattleGameManager::UseLimitedSkill(UnitID unit) {
+  const auto found = LimitedSkillsInBattle.find(UnitCharDef::GetBaseUnitID(unit));
+  if (found != LimitedSkillsInBattle.end()) --found->second;
+}
+
+}  // namespace hexwatch

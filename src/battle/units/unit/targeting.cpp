@@ -1,0 +1,110 @@
+// Whom a unit acts on. The lists are refilled in each frame in which it is ready; ties go to whoever came first.
+#include "battle/units/unit/services.h"
+
+namespace hexwatch {
+
+using namespace unit_services;
+
+namespace {
+
+bool Flies(const EnemyEntity* enemy) { return enemy->IsFly(); }
+
+// Keeps only the flyers, if there are any.
+EnemyList FlyersFirst(EnemyList enemies) {
+  if (std::ranges::any_of(enemies, Flies)) std::erase_if(enemies, std::not_fn(Flies));
+  return enemies;
+}
+
+void Assign(std::vector<Handle<EnemyEntity>>& targets, const EnemyList& enemies) {
+  targets.assign(enemies.begin(), enemies.end());
+}
+
+}  // namespace
+
+void UnitEntity::UpdateUnitTargetModule() {
+  std::erase(mEnemyTargets, nullptr);
+  std::erase(mUnitTargets, nullptr);
+  switch (mTargetType) {
+    case TARGET_TYPE::UnitLifeLower:
+      return targetLifePercentageLow();
+    case TARGET_TYPE::EnemyGroundClose2Goal:
+      return targetBlockingEnemiesOrGroundEnemyClose2Goal();
+    case TARGET_TYPE::EnemyAllClose2Goal:
+      return targetBlockingEnemiesOrEnemyClose2Goal();
+    case TARGET_TYPE::EnemyAirPrioClose2Goal:
+      return targetBlockingEnemiesOrEnemyClose2GoalAirPriority();
+    case TARGET_TYPE::EnemyAirPrioHPLower:
+      return EnemyAirPrioHPOrder(HPOrder::LowestFirst);
+    case TARGET_TYPE::EnemyAirHigherHP:
+      return EnemyAirPrioHPOrder(HPOrder::HighestFirst);
+    case TARGET_TYPE::EnemyLowestDef:
+      return targetEnemyLowestDef();
+    case TARGET_TYPE::EnemyLowestHP:
+      return targetEnemyLifePercentage(HPOrder::LowestFirst);
+    case TARGET_TYPE::EnemyHigherHP:
+      return targetEnemyLifePercentage(HPOrder::HighestFirst);
+    case TARGET_TYPE::NoSearch:
+      return;
+  }
+  LOG_ERROR("Target Type Error");
+}
+
+void UnitEntity::targetLifePercentageLow() {
+  mUnitTargets.clear();
+  for (UnitEntity* ally : Units().GetAllUnitsInRange(mTargetRange)) {
+    const float health = ally->getHPPercent();
+    if (health > 0 && health < 1 && !Skills().IsInExclusionHeal(*ally)) mUnitTargets.emplace_back(ally);
+  }
+  std::ranges::stable_sort(mUnitTargets, {}, [](const UnitEntity* ally) { return ally->getHPPercent(); });
+}
+
+void UnitEntity::targetBlockingEnemiesOrGroundEnemyClose2Goal() {
+  mEnemyTargets = mBlockingEnemies;
+  for (EnemyEntity* enemy : Enemies().GetGroundEnemyNearest2GoalRange(mTargetRange)) {
+    if (!FindBlockingEnemy(enemy)) mEnemyTargets.emplace_back(enemy);
+  }
+}
+
+void UnitEntity::targetBlockingEnemiesOrEnemyClose2Goal() {
+  mEnemyTargets = mBlockingEnemies;
+  if (isBlockingEnemy()) return;
+  if (EnemyEntity* leader = Enemies().GetAllEnemyNearest2GoalRange(mTargetRange)) mEnemyTargets.emplace_back(leader);
+}
+
+void UnitEntity::targetBlockingEnemiesOrEnemyClose2GoalAirPriority() {
+  mEnemyTargets = mBlockingEnemies;
+  if (isBlockingEnemy()) return;
+  targetEnemyInRange();
+  const auto leader = std::ranges::min_element(
+      mEnemyTargets, {}, [](const EnemyEntity* enemy) { return std::pair(!enemy->IsFly(), enemy->goalDistance()); });
+  if (leader != mEnemyTargets.end()) std::rotate(mEnemyTargets.begin(), leader, leader + 1);
+}
+
+void UnitEntity::EnemyAirPrioHPOrder(HPOrder mode) {
+  Assign(mEnemyTargets, FlyersFirst(Enemies().GetAllEnemies(mTargetRange)));
+  SortEnemiesByHP(mode);
+}
+
+void UnitEntity::targetEnemyLifePercentage(HPOrder mode) {
+  targetEnemyInRange();
+  SortEnemiesByHP(mode);
+}
+
+void UnitEntity::targetEnemyLowestDef() {
+  const EnemyList enemies = Enemies().GetAllEnemies(mTargetRange);
+  mEnemyTargets.clear();
+  if (!enemies.empty()) mEnemyTargets.emplace_back(std::ranges::min(enemies, {}, &EnemyEntity::pDefense));
+}
+
+void UnitEntity::targetEnemyInRange() { Assign(mEnemyTargets, Enemies().GetAllEnemies(mTargetRange)); }
+
+void UnitEntity::SortEnemiesByHP(HPOrder mode) {
+  const float sign = mode == HPOrder::LowestFirst ? 1 : -1;
+  std::ranges::stable_sort(mEnemyTargets, {}, [=](const EnemyEntity* enemy) { return sign * enemy->getHPPercent(); });
+}
+
+EnemyEntity* UnitEntity::getEnemyIndexedTarget(int index) const {
+  return InRange(index, mEnemyTargets) ? mEnemyTargets[index].get() : nullptr;
+}
+
+}  // namespace hexwatch

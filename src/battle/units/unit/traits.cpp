@@ -1,0 +1,234 @@
+// What a unit's traits do at the moment it is deployed, and the bond that Kankuro forms with a neighbour.
+#include "battle/map/logic_map_manager.h"
+#include "battle/skills/trap_manager.h"
+#include "battle/units/unit/services.h"
+
+namespace hexwatch {
+
+using namespace unit_services;
+
+struct UnitEntity::TraitRules {
+  static constexpr float kHandOverSp = 10;
+  static constexpr float kLoneBonus = 1.05f;
+  static constexpr float kLuckiestAttackBonus = 0.3f;
+  static constexpr int kLoneWolfRefund = 2;
+  static constexpr float kFullHeal = 9999;
+  static constexpr size_t kRookFollowers = 3;
+
+  // Whether the trait's own records are registered after its rule has run.
+  enum class Records { Skip, Register };
+
+  static UnitList Neighbours(const UnitEntity& unit) { return Units().GetAllUnitsInRange(unit.pHex6WithoutMe()); }
+  static UnitList AlliesInRange(const UnitEntity& unit) { return Units().GetAllUnitsInRange(unit.mTargetRange); }
+  static SkillID AsSkill(float stored) { return SkillID{ToInt(stored)}; }
+
+  static BattleParams FirstRowOf(SkillID trait) {
+    const std::vector<BattleParams> rows = Skills().GetBattleParamsList(trait, kTraitLevel);
+    return OrNeutral(rows.empty() ? nullptr : &rows.front());
+  }
+
+  static void GiveVisibly(UnitEntity& receiver, SkillID skill, int level) {
+    Skills().AddNewBuff(receiver, skill, level);
+    receiver.AddUnitVFX(VFXOBJS::VFX_SKILLKEEP);
+  }
+
+  static void GiveForGood(UnitEntity& receiver, SkillID skill) {
+    std::vector<BattleParams> rows = Skills().GetBattleParamsList(skill, kTraitLevel);
+    if (rows.empty()) return;
+    rows.front().skillType = SkillID::timebuff_199;
+    rows.front().time = kForever;
+    Skills().RegListBattleParams(receiver, rows);
+  }
+
+  // --- What any unit with a trait receives from others. ---
+
+  static void TakeHandOver(UnitEntity& unit) {
+    UnitEntity* giver = Units().GetBeforeUnit(unit);
+    if (!giver || giver->mUnitID != UnitID::flet_summer || giver->mSkillOnlyOnce) return;
+    giver->mSkillOnlyOnce = true;
+    GiveForGood(unit, giver->mChar1);
+    unit.AddSp(kHandOverSp);
+  }
+
+  static void FormBond(UnitEntity& unit) {
+    UnitEntity* kankuro = Units().IsUnitExistInRange(unit.pHex6WithoutMe(), UnitID::kankuro);
+    if (!kankuro || kankuro->mLinkUse || UnitCharDef::IsCompanionUnit(unit.mUnitID)) return;
+    unit.mLinkTarget = kankuro;
+    kankuro->mLinkTarget = &unit;
+    unit.mLinkUse = kankuro->mLinkUse = true;
+    GiveForGood(unit, SkillID::kankuro_502990);
+    unit.PutIsolateVfx(VFXOBJS::VFX_48_PickupHeart);
+    kankuro->PutIsolateVfx(VFXOBJS::VFX_48_PickupHeart);
+  }
+
+  // --- By trait. ---
+
+  static Records HardenInCompany(UnitEntity& unit, SkillID) {
+    if (unit.mChar1BpList.empty()) return Records::Skip;
+    BattleParams& row = unit.mChar1BpList.front();
+    row.factorDefense = std::min(row.sp1, row.sp0 * static_cast<float>(std::ssize(AlliesInRange(unit)) - 1));
+    Skills().RegListBattleParams(unit, unit.mChar1BpList);
+    return Records::Skip;
+  }
+
+  static Records CleanseRange(UnitEntity& unit, SkillID) {
+    for (UnitEntity* ally : AlliesInRange(unit)) {
+      ally->ClearAllBadStatus(kCleanseProtection);
+      ally->PutIsolateVfx(VFXOBJS::VFX_42_FeatherExplosion);
+    }
+    return Records::Skip;
+  }
+
+  // --- By unit. ---
+
+  static Records BuffPredecessor(UnitEntity& unit, SkillID trait) {
+    if (UnitEntity* before = Units().GetBeforeUnit(unit)) GiveVisibly(*before, trait, unit.mSkillLevel);
+    return Records::Skip;
+  }
+
+  static Records BlockMoreBesideAllies(UnitEntity& unit, SkillID) {
+    const bool beside_kagura = Units().IsUnitExistInRange(unit.pHex6WithoutMe(), UnitID::kagura);
+    if (!Neighbours(unit).empty()) unit.AddBlockCapacity(beside_kagura ? 2 : 1);
+    return Records::Register;
+  }
+
+  static Records StrongerAlone(UnitEntity& unit, SkillID) {
+    if (Neighbours(unit).empty()) {
+      unit.mPrmAttack *= kLoneBonus;
+      unit.mPrmDefense *= kLoneBonus;
+    }
+    return Records::Skip;
+  }
+
+  static Records TryLuckAndLayTrap(UnitEntity& unit, SkillID) {
+    using enum TrapObject::Types;
+    static constexpr std::array kTraps{SaruBlue, SaruGreen, SaruYellow};
+    unit.mPrmAttack *= 1 + Random::Range(0.0f, kLuckiestAttackBonus);
+    CellList free_cells = unit.mHex18WithMe;
+    std::erase_if(free_cells, [](Cell cell) {
+      return !LogicMapManager::instance()->IsMapColRowValid(cell, PLACEMENT::BOTH, false) ||
+             Units().GetUnitOnPosition(cell);
+    });
+    if (!free_cells.empty()) {
+      const Cell cell = PickAny(free_cells);
+      TrapManager::instance()->PutTrap(unit, cell, PickAny(kTraps), 0);
+    }
+    return Records::Skip;
+  }
+
+  static Records LeadOrFollow(UnitEntity& unit, SkillID trait) {
+    if (!Units().GetBeforeUnit(unit)) {
+      unit.AddBlockCapacity(1);
+    } else {
+      const BattleParams row = FirstRowOf(trait);
+      unit.mPrmAttack += unit.mPrmAttack * row.factorAttack;
+      unit.mPrmDefense += unit.mPrmDefense * row.factorDefense;
+    }
+    return Records::Skip;
+  }
+
+  static Records RefundWhenAlone(UnitEntity& unit, SkillID) {
+    if (Neighbours(unit).empty()) Cost().AddCost(kLoneWolfRefund);
+    return Records::Register;
+  }
+
+  static Records BuffEveryoneElse(UnitEntity& unit, SkillID trait) {
+    for (UnitEntity* ally : Units().GetAllUnits()) {
+      if (ally != &unit) GiveVisibly(*ally, trait, kTraitLevel);
+    }
+    return Records::Skip;
+  }
+
+  // The next unit takes the trait over.
+  static Records SaveForSuccessor(UnitEntity&, SkillID) { return Records::Skip; }
+
+  static Records HealTheBadlyHurt(UnitEntity& unit, SkillID) {
+    for (UnitEntity* ally : Units().GetAllUnitsInRangeExcludeMe(&unit, unit.mTargetRange)) {
+      if (ally->getHPPercent() < unit.TraitRow().sp0) ally->EntityHeal(kFullHeal, true, true);
+    }
+    return Records::Skip;
+  }
+
+  static Records BuffFirstFew(UnitEntity& unit, SkillID) {
+    UnitList allies = AlliesInRange(unit);
+    allies.resize(std::min(allies.size(), kRookFollowers));
+    for (UnitEntity* ally : allies) Skills().AddNewBuff(*ally, unit.TraitRow().givenSkill, kTraitLevel);
+    return Records::Register;
+  }
+
+  static Records FullSpWhenFirst(UnitEntity& unit, SkillID) {
+    if (!Units().GetBeforeUnit(unit)) unit.mSkillSP = unit.mSkillSPMax;
+    return Records::Skip;
+  }
+
+  static Records TakeTwoStances(UnitEntity& unit, SkillID trait) {
+    const BattleParams row = FirstRowOf(trait);
+    for (float stored : {row.sp1, row.sp2}) Skills().AddNewBuff(unit, AsSkill(stored), kTraitLevel);
+    return Records::Register;
+  }
+
+  static Records HandOutRandomGifts(UnitEntity& unit, SkillID trait) {
+    const BattleParams row = FirstRowOf(trait);
+    const std::array gifts{AsSkill(row.sp0), AsSkill(row.sp1), AsSkill(row.sp2)};
+    for (UnitEntity* ally : Units().GetAllUnitsInRangeExcludeMe(&unit, unit.mTargetRange)) {
+      GiveVisibly(*ally, PickAny(gifts), kTraitLevel);
+    }
+    return Records::Register;
+  }
+
+  static Records ShieldNeighbours(UnitEntity& unit, SkillID trait) {
+    for (UnitEntity* ally : Neighbours(unit)) {
+      Skills().AddNewBuff(*ally, trait, kTraitLevel);
+      ally->AddBuffBarrier(unit.TraitRow().sp0, false);
+    }
+    return Records::Skip;
+  }
+
+  using OnDeploy = Records(UnitEntity&, SkillID trait);
+
+  static constexpr Rule<SkillID, OnDeploy> kByTrait[] = {
+      {SkillID::yuno_2305_604490, HardenInCompany},
+      {SkillID::folker_2305_604390, CleanseRange},
+  };
+
+  static constexpr Rule<UnitID, OnDeploy> kByUnit[] = {
+      {UnitID::flet, BuffPredecessor},
+      {UnitID::kongoh, BlockMoreBesideAllies},
+      {UnitID::lute, StrongerAlone},
+      {UnitID::sarutobi, TryLuckAndLayTrap},
+      {UnitID::jade, LeadOrFollow},
+      {UnitID::rougarouhuman, RefundWhenAlone},
+      {UnitID::anima, BuffEveryoneElse},
+      {UnitID::flet_summer, SaveForSuccessor},
+      {UnitID::pugi_summer, HealTheBadlyHurt},
+      {UnitID::rook_aniv, BuffFirstFew},
+      {UnitID::jinnosuke_qv, FullSpWhenFirst},
+      {UnitID::rashooni_qv, TakeTwoStances},
+      {UnitID::nitro_vl, HandOutRandomGifts},
+      {UnitID::kafka_2304, ShieldNeighbours},
+  };
+};
+
+bool UnitEntity::setCharacteristic(SkillID charData) {
+  if (charData == SkillID::None) return false;
+  TraitRules::TakeHandOver(*this);
+  TraitRules::FormBond(*this);
+  auto* rule = FindRule(TraitRules::kByTrait, charData);
+  if (!rule) rule = FindRule(TraitRules::kByUnit, mUnitID);
+  return !rule || rule(*this, charData) == TraitRules::Records::Register;
+}
+
+void UnitEntity::AddBuffBarrier(float b, bool addflag) {
+  mBarrier = std::max(0.0f, addflag ? mBarrier + b : std::max(mBarrier, b));
+}
+
+void UnitEntity::ProcessLinkCut(bool flag, bool dead) {
+  UnitEntity* partner = mLinkTarget;
+  if (!partner) return;
+  if (dead) partner->startDeadProcess();
+  if (flag) partner->ProcessLinkCut(false, false);
+  mLinkTarget = nullptr;
+  mLinkUse = mUnitID == UnitID::kankuro;  // He bonds only once in a stay.
+}
+
+}  // namespace hexwatch
