@@ -2,6 +2,10 @@
 
 #include "engine/audio/audio.h"
 #include "engine/io/http.h"
+#include "engine/motion/animator.h"
+#include "engine/motion/components.h"
+#include "engine/motion/particle_system.h"
+#include "engine/motion/tween.h"
 #include "engine/platform/input.h"
 #include "engine/render/components.h"
 #include "engine/render/renderer.h"
@@ -9,7 +13,10 @@
 
 namespace hexwatch {
 
-void RegisterEngineComponents(ComponentRegistry& registry) { RegisterRenderComponents(registry); }
+void RegisterEngineComponents(ComponentRegistry& registry) {
+  RegisterRenderComponents(registry);
+  RegisterMotionComponents(registry);
+}
 
 Engine::Engine() {
   RegisterEngineComponents(Shared<ComponentRegistry>());
@@ -30,6 +37,10 @@ void Engine::Step() {
   world.RunFixedUpdates();
   world.RunUpdates();
   Shared<RoutineScheduler>().Step();
+
+  Shared<Tweens>().Step(Time::Delta());
+  Animator::StepAll(Time::Delta());
+  ParticleSystem::StepAll(Time::Delta());
 
   world.RunLateUpdates();
   Shared<Audio>().Step(Time::UnscaledDelta());
