@@ -23,7 +23,7 @@
 namespace hexwatch {
 
 class Sprite;
-class Template;
+struct Template;
 
 class ConnectManager : public Component {
  public:
