@@ -10,12 +10,15 @@
 #include "engine/render/components.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
+#include "engine/ui/base/ui_system.h"
+#include "engine/ui/components.h"
 
 namespace hexwatch {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
   RegisterRenderComponents(registry);
   RegisterMotionComponents(registry);
+  RegisterUiComponents(registry);
 }
 
 Engine::Engine() {
@@ -32,6 +35,7 @@ void Engine::Step() {
   Shared<HttpClient>().Poll();
 
   Shared<Input>().BeginStep();
+  Shared<UiSystem>().DispatchEvents();
 
   world.RunStartHooks();
   world.RunFixedUpdates();
@@ -46,6 +50,7 @@ void Engine::Step() {
   Shared<Audio>().Step(Time::UnscaledDelta());
   world.DestroyDoomed();
   world.AdvanceSceneOperations();
+  UiSystem::Settle();
 }
 
 void Engine::Draw() { Renderer::Instance().Draw(); }

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace hexwatch {
+
+class ComponentRegistry;
+
+void RegisterUiComponents(ComponentRegistry& registry);
+
+}  // namespace hexwatch

@@ -1,0 +1,72 @@
+// Components that place and size things by themselves, at the end of every step. Call Arrange to have it done now.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/ui/base/alignment.h"
+
+namespace hexwatch {
+
+class Arranger : public Component {
+ public:
+  Arranger();
+
+  virtual void Arrange() = 0;
+  // A group arranges what its children hold, since it has to know how large they turn out.
+  bool IsArrangedByParent() const;
+
+  // Whether the object takes the width or height of what it holds.
+  bool fit_width = false;
+  bool fit_height = false;
+  FIELDS(fit_width, fit_height)
+
+ protected:
+  void FitTo(Vec2 content_size);
+};
+
+// Lines its active children up, from the left and from the top. They keep their sizes unless it says otherwise.
+class LayoutGroup : public Arranger {
+ public:
+  enum class Direction { Row, Column, Grid };
+
+  void Arrange() override;
+
+  Direction direction = Direction::Column;
+  Vec2 spacing;
+  Vec4 padding;  // Left, top, right, bottom.
+  Alignment align = Alignment::TopLeft;
+  bool stretch = false;  // Children are as wide as a column, or as high as a row.
+  bool share = false;    // Children divide the length of a row or column equally.
+  int columns = 0;       // Of a grid; 0 is as many as fit. Its cells are as large as its largest child.
+  DERIVED_FIELDS(Arranger, direction, spacing, padding, align, stretch, share, columns)
+
+ private:
+  void CollectItems();
+  void SizeItems();
+  void ArrangeLine();
+  void ArrangeGrid();
+  int LineAxis() const { return direction == Direction::Row ? 0 : 1; }
+  Vec2 PaddingSize() const { return {padding.x + padding.z, padding.y + padding.w}; }
+  Vec2 InnerSize() const { return transform().Size() - PaddingSize(); }
+  // How far right and down something must go to be aligned, with that much room to spare.
+  Vec2 AlignmentShift(Vec2 spare) const;
+  // `offset` runs right and down from the inner upper left corner to the item's.
+  void Place(GameObject& item, Vec2 offset) const;
+
+  std::vector<GameObject*> items_;  // Good only during Arrange; kept for its storage.
+};
+
+// Keeps its object out of the parent's group.
+class LayoutIgnored : public Component {};
+
+// Sizes its object to the RichText on it.
+class TextFitter : public Arranger {
+ public:
+  void Arrange() override;
+
+  float min_height = 0;
+  DERIVED_FIELDS(Arranger, min_height)
+};
+
+}  // namespace hexwatch

@@ -1,0 +1,185 @@
+#include "engine/ui/rich_text.h"
+
+#include <algorithm>
+
+#include "engine/core/utf8.h"
+#include "engine/render/quad_batch.h"
+#include "engine/text/glyph_atlas.h"
+#include "engine/text/text_layout.h"
+#include "engine/ui/hit_test.h"
+
+namespace hexwatch {
+namespace {
+
+// A field falls by this much from a glyph's edge to the end of its spread.
+constexpr float kFieldReach = 0.5f;
+
+}  // namespace
+
+struct RichText::Cache {
+  std::optional<ShapedText> shaped;
+  bool literal = false;
+
+  TextFormat format;
+  Vec2 box;
+  std::optional<TextLayout> layout;
+  std::optional<float> preferred_width;
+  std::optional<float> preferred_height;
+
+  void DropMeasures() {
+    layout.reset();
+    preferred_width.reset();
+    preferred_height.reset();
+  }
+};
+
+RichText::RichText() : cache_(std::make_unique<Cache>()) { raycast_target = false; }
+
+RichText::~RichText() = default;
+
+void RichText::SetText(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  OnFieldsChanged();
+}
+
+void RichText::OnFieldsChanged() { cache_->shaped.reset(); }
+
+TextFormat RichText::Format() const {
+  return {font_size, min_size, line_height, letter_spacing, ToFractions(align), wrap};
+}
+
+const ShapedText& RichText::Shaped() const {
+  Typefaces& typefaces = Shared<Typefaces>();
+  const std::shared_ptr<Font>& font = font_ ? font_ : typefaces.Get(typeface);
+  if (!cache_->shaped || cache_->shaped->font != font || cache_->literal != literal) {
+    cache_->shaped = ShapeText(literal ? LiteralText(text_) : ParseMarkup(text_), font, typefaces.Fallback());
+    cache_->literal = literal;
+    cache_->DropMeasures();
+  }
+  return *cache_->shaped;
+}
+
+RichText::Cache& RichText::CurrentCache() const {
+  Shaped();
+  if (cache_->format != Format() || cache_->box != transform().Size()) {
+    cache_->format = Format();
+    cache_->box = transform().Size();
+    cache_->DropMeasures();
+  }
+  return *cache_;
+}
+
+const TextLayout& RichText::Layout() const {
+  Cache& cache = CurrentCache();
+  if (!cache.layout) cache.layout = LayOutText(*cache.shaped, cache.format, cache.box);
+  return *cache.layout;
+}
+
+float RichText::PreferredWidth() const {
+  Cache& cache = CurrentCache();
+  if (!cache.preferred_width) {
+    TextFormat unwrapped = cache.format;
+    unwrapped.wrap = false;
+    cache.preferred_width = MeasureText(*cache.shaped, unwrapped, cache.box.x).x;
+  }
+  return *cache.preferred_width;
+}
+
+float RichText::PreferredHeight() const {
+  Cache& cache = CurrentCache();
+  if (!cache.preferred_height) cache.preferred_height = MeasureText(*cache.shaped, cache.format, cache.box.x).y;
+  return *cache.preferred_height;
+}
+
+std::string RichText::PlainText() const { return EncodeUtf8(Shaped().source.characters); }
+
+int RichText::CharacterCount() const { return static_cast<int>(Shaped().source.characters.size()); }
+
+int RichText::LineCount() const { return static_cast<int>(Layout().lines.size()); }
+
+float RichText::ShownSize() const { return Layout().size; }
+
+bool RichText::Overflows() const { return Layout().overflows; }
+
+bool RichText::LacksGlyph() const { return Shaped().lacks_glyph; }
+
+Vec2 RichText::Origin() const {
+  const Rect rect = transform().LocalRect();
+  return {rect.min.x, rect.max.y};
+}
+
+Rect RichText::CaretBefore(int character) const {
+  const TextLayout& layout = Layout();
+  const std::vector<TextGlyph>& glyphs = Shaped().glyphs;
+  const auto next = std::ranges::lower_bound(glyphs, character, {}, &TextGlyph::character);
+  const TextLine& last_line = layout.lines.back();
+
+  Rect caret = last_line.bounds;
+  if (next != glyphs.end()) {
+    caret = layout.CellOf(static_cast<int>(next - glyphs.begin()));
+  } else if (last_line.end > last_line.begin) {
+    caret.min.x = layout.CellOf(last_line.end - 1).max.x;
+  }
+  return Rect::FromSize(caret.min + Origin(), {0, caret.Height()});
+}
+
+int RichText::CaretAt(Vec2 local_point) const {
+  const TextLayout& layout = Layout();
+  const std::vector<TextGlyph>& glyphs = Shaped().glyphs;
+  const Vec2 point = local_point - Origin();
+  const auto line = std::find_if(layout.lines.begin(), layout.lines.end() - 1,
+                                 [&](const TextLine& candidate) { return point.y >= candidate.bounds.min.y; });
+  int glyph = line->begin;
+  while (glyph < line->end && layout.CellOf(glyph).Center().x < point.x) ++glyph;
+  return InRange(glyph, glyphs) ? glyphs[glyph].character : CharacterCount();
+}
+
+std::optional<std::string> RichText::LinkAt(Vec2 local_point) const {
+  const TextLayout& layout = Layout();
+  const ShapedText& shaped = Shaped();
+  for (int i = 0; InRange(i, shaped.glyphs); ++i) {
+    const int link = shaped.source.StyleAt(shaped.glyphs[i].character).link;
+    if (link != CharacterStyle::kNoLink && layout.CellOf(i).Contains(local_point - Origin())) {
+      return shaped.source.links[link];
+    }
+  }
+  return std::nullopt;
+}
+
+void RichText::OnClick(const PointerEvent& event) {
+  const std::optional<Vec2> point = ScreenToLocal(object(), event.position);
+  if (const std::optional<std::string> link = point ? LinkAt(*point) : std::nullopt) on_link(*link);
+}
+
+void RichText::Draw(QuadBatch& batch, Color tint) const {
+  tint.a *= Alpha();
+  if (text_.empty() || tint.a <= 0) return;
+  // All outlines first, so that none covers the letter before it.
+  const DistanceField outer{(dilation + outline_width) * kFieldReach, softness * kFieldReach};
+  if (outline_width > 0) DrawGlyphs(batch, outer, tint, outline_color);
+  DrawGlyphs(batch, outline_width > 0 ? DistanceField{dilation * kFieldReach} : outer, tint, std::nullopt);
+}
+
+void RichText::DrawGlyphs(QuadBatch& batch, const DistanceField& field, Color tint,
+                          std::optional<Color> one_color) const {
+  const TextLayout& layout = Layout();
+  const ShapedText& shaped = Shaped();
+  const Vec2 origin = Origin();
+  for (size_t i = 0; i < shaped.glyphs.size() && shaped.glyphs[i].character < visible_characters; ++i) {
+    const TextGlyph& glyph = shaped.glyphs[i];
+    if (glyph.is_space) continue;
+    const GlyphImage& image = glyph.font->ImageOf(glyph.id);
+    if (!image.page) continue;
+
+    const CharacterStyle& style = shaped.source.StyleAt(glyph.character);
+    Color color = one_color.value_or(style.color.value_or(GetColor().WithAlpha(1))) * tint;
+    color.a *= style.alpha;
+    const PlacedGlyph& placed = layout.glyphs[i];
+    const Vec2 pen = origin + placed.pen + glyph.offset * placed.size;
+    const Rect place{pen + image.bounds.min * placed.size, pen + image.bounds.max * placed.size};
+    batch.AddRect({.texture = image.page.get(), .field = &field}, place, color, image.uv);
+  }
+}
+
+}  // namespace hexwatch
