@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/diced_image.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout_group.h"
@@ -17,7 +18,7 @@ namespace hexwatch {
 
 void RegisterUiComponents(ComponentRegistry& registry) {
   registry.Add<Canvas, CanvasScaler, CanvasGroup, RectMask>();
-  registry.Add<Image, RawImage, RichText>();
+  registry.Add<Image, DicedImage, RawImage, RichText>();
   registry.Add<Button, EventTrigger, Toggle, ToggleGroup, Slider, ScrollView, ScrollBar, InputField>();
   registry.Add<LayoutGroup, LayoutIgnored, TextFitter>();
 }
