@@ -5,6 +5,7 @@
 #include <net/if.h>
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include "engine/io/url.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr int kMaxRedirects = 5;
 constexpr int kLockstepWaitMilliseconds = 50;
+constexpr std::chrono::milliseconds kPatienceWithNewTransfers{4};
 
 bool HasLineBreak(const std::string& text) { return text.find_first_of(std::string_view("\r\n\0", 3)) != text.npos; }
 
@@ -134,10 +136,15 @@ std::shared_ptr<HttpTransfer> HttpClient::Get(std::string url) {
 }
 
 void HttpClient::Poll() {
+  // Connecting, sending and receiving each need a turn. New transfers get them in one step if their server answers at
+  // once, as a local one does; a step for each turn would double the time of the first download.
+  auto patience_ends = std::chrono::steady_clock::time_point::min();
   while (!running_.empty()) {
     for (const auto& weak : running_) {
       const auto transfer = weak.lock();
-      if (transfer && !transfer->done_ && !transfer->connection_->easy) Connect(*transfer);
+      if (!transfer || transfer->done_ || transfer->connection_->easy) continue;
+      Connect(*transfer);
+      patience_ends = std::chrono::steady_clock::now() + kPatienceWithNewTransfers;
     }
 
     int active = 0;
@@ -152,8 +159,9 @@ void HttpClient::Poll() {
     }
     std::erase_if(running_, [](const auto& weak) { return weak.expired() || weak.lock()->done_; });
 
-    if (!lockstep_) return;
-    if (active > 0 && !any_ended) curl_multi_poll(pool_->multi, nullptr, 0, kLockstepWaitMilliseconds, nullptr);
+    if (!lockstep_ && std::chrono::steady_clock::now() >= patience_ends) return;
+    const int wait_milliseconds = lockstep_ ? kLockstepWaitMilliseconds : 1;
+    if (active > 0 && !any_ended) curl_multi_poll(pool_->multi, nullptr, 0, wait_milliseconds, nullptr);
   }
 }
 

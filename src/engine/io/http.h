@@ -84,7 +84,7 @@ class HttpClient {
   std::shared_ptr<HttpTransfer> Send(HttpRequest request);
   std::shared_ptr<HttpTransfer> Get(std::string url);
 
-  // Moves every transfer on without waiting, or in lockstep waits until all have ended.
+  // Moves every transfer on. It waits a few milliseconds at most, or in lockstep until all have ended.
   void Poll();
 
   // In lockstep every transfer takes exactly one step however slow the machine is, so that a run repeats exactly.
