@@ -1,0 +1,49 @@
+#include "engine/ui/rich_text.h"
+#include "support/ui_test.h"
+
+namespace hexwatch {
+namespace {
+
+using LayoutGroupTest = UiTest<>;
+
+TEST_F(LayoutGroupTest, NestedGroupsAndTextsSettleInOneStep) {
+  Show(R"(
+- name: Column
+  anchor: bottom_left
+  size: [220, 0]
+  LayoutGroup: {padding: 10, spacing: 5, stretch: true, fit_height: true}
+  children:
+    - {name: Text, RichText: {text: 一二三, font_size: 50, line_height: 1}, TextFitter: {fit_height: true}}
+    - {active: false, size: [10, 500]}
+    - {name: Ignored, anchor: fill, LayoutIgnored: {}}
+    - size: [0, 30]
+      LayoutGroup: {direction: row, spacing: 20, share: true, align: bottom}
+      children: [{name: Half$i, repeat: 2, size: [0, 10]}])");
+  EXPECT_EQ(RectOf("Column"), (Rect{{0, 0}, {220, 105}}));
+  EXPECT_EQ(RectOf("Ignored"), RectOf("Column"));
+  EXPECT_EQ(RectOf("Half1"), (Rect{{120, 10}, {210, 20}}));
+
+  Get<RichText>("Text").SetText("一二三四五");
+  Step();
+  EXPECT_EQ(RectOf("Text"), (Rect{{10, 45}, {210, 145}}));
+  EXPECT_EQ(Get<RichText>("Text").PreferredWidth(), 250);
+
+  const std::uint32_t version = Object("Half1").transform().Version();
+  Step(3);
+  EXPECT_EQ(Object("Half1").transform().Version(), version);
+}
+
+TEST_F(LayoutGroupTest, AGridHasAsManyColumnsAsFit) {
+  Show(R"(
+- name: Grid
+  anchor: top_left
+  size: [340, 0]
+  LayoutGroup: {direction: grid, spacing: 10, align: top, fit_height: true}
+  children: [{name: Cell$i, repeat: 4, size: [100, 50]}])");
+  EXPECT_EQ(RectOf("Grid").Height(), 110);
+  EXPECT_EQ(RectOf("Cell2"), (Rect{{230, 1030}, {330, 1080}}));
+  EXPECT_EQ(RectOf("Cell3"), (Rect{{10, 970}, {110, 1020}}));
+}
+
+}  // namespace
+}  // namespace hexwatch

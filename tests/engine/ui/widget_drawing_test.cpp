@@ -1,0 +1,54 @@
+#include "support/drawing_test.h"
+
+#include "engine/ui/rich_text.h"
+#include "support/ui_test.h"
+
+namespace hexwatch {
+namespace {
+
+class WidgetDrawingTest : public UiTest<DrawingTest> {
+ protected:
+  // From the middle of the screen.
+  Color Seen(float x, float y) const { return ColorAt(frame, {960 + x, 540 + y}); }
+
+  Bitmap frame;
+};
+
+TEST_F(WidgetDrawingTest, FillsMasksAndGroupsShapeWhatIsDrawn) {
+  Show(R"(
+- {at: [-400, 0], size: [200, 200], scale: [1, 1, 0], Image: {fill: radial, fill_amount: 0.75}}
+- {at: [0, 300], size: [200, 50], Image: {fill: horizontal, fill_amount: 0.25, fill_reversed: true}}
+- size: [100, 100]
+  RectMask: {}
+  CanvasGroup: {alpha: 0.5}
+  children: [{size: [300, 300], Image: {color: "#FF0000"}}])");
+  frame = Capture();
+  for (const Vec2& filled : {Vec2(-350, 50), {-350, -50}, {-450, -50}, {60, 300}}) {
+    EXPECT_THAT(Seen(filled.x, filled.y), IsColor(1, 1, 1));
+  }
+  for (const Vec2& empty : {Vec2(-450, 50), {40, 300}, {60, 0}}) EXPECT_THAT(Seen(empty.x, empty.y), IsColor(0, 0, 0));
+  EXPECT_THAT(Seen(40, 0), IsColor(0.5f, 0, 0));
+}
+
+TEST_F(WidgetDrawingTest, TextIsColouredOutlinedAndRevealed) {
+  Show(R"(
+- name: Text
+  size: [800, 200]
+  RichText:
+    {text: "■<color=#00FF00>■<alpha=#00>■<alpha=#FF>■", font_size: 200, align: center, outline_width: 0.5, outline_color: "#0000FF"})");
+  frame = Capture();
+  EXPECT_THAT(Seen(-300, 0), IsColor(1, 1, 1));
+  EXPECT_THAT(Seen(-300, 88), IsColor(0, 0, 1));
+  EXPECT_THAT(Seen(-300, 104), IsColor(0, 0, 0));
+  EXPECT_THAT(Seen(-100, 0), IsColor(0, 1, 0));
+  EXPECT_THAT(Seen(100, 0), IsColor(0, 0, 0));
+  EXPECT_THAT(Seen(300, 0), IsColor(0, 1, 0));
+
+  Get<RichText>("Text").visible_characters = 1;
+  frame = Capture();
+  EXPECT_THAT(Seen(-300, 0), IsColor(1, 1, 1));
+  EXPECT_THAT(Seen(-100, 0), IsColor(0, 0, 0));
+}
+
+}  // namespace
+}  // namespace hexwatch
