@@ -3,6 +3,7 @@
 #include "assets/asset_load_manager.h"
 #include "assets/by_language.h"
 #include "engine/text/font.h"
+#include "engine/text/typefaces.h"
 
 namespace hexwatch {
 namespace {
@@ -61,6 +62,12 @@ void FontManager::UpdateLoadAsset() {
   const FontAddresses addresses = AddressesOf(load_language_);
   for (size_t i = 0; i < addresses.size(); ++i)
     font_dic_[i] = AssetLoadManager::Instance().GetLoadedAsset<Font>(addresses[i]);
+  ShareFonts();
+}
+
+void FontManager::ShareFonts() {
+  Shared<Typefaces>().Set(Typeface::Sans, GetFont(FontType::SANS));
+  Shared<Typefaces>().Set(Typeface::Serif, GetFont(FontType::SERIF));
 }
 
 void FontManager::RemoveNotUseAsset() {
@@ -73,6 +80,7 @@ void FontManager::AllRemoveAsset() {
   for (const Language language : {Language::JP, Language::CN, Language::EN}) ReleaseFonts(language);
   Resources::ReleaseUnused();
   font_dic_ = {};
+  ShareFonts();
   load_language_ = Language::None;
   old_load_language_ = Language::None;
   is_loading_ = false;

@@ -42,6 +42,9 @@ class FontManager : public Component {
   void OnUpdate() override { UpdateLoadAsset(); }
 
  private:
+  // Makes the fonts those of every text that has none of its own.
+  static void ShareFonts();
+
   void UpdateLoadAsset();
 
   Language load_language_ = Language::None;

@@ -66,6 +66,8 @@ class Input {
   static bool WasPressed(Key key);
   static const std::string& Composition() { return Shared<Input>().composition_; }
 
+  static void DropComposition() { Shared<Input>().composition_.clear(); }
+
   static void Queue(InputEvent event) { Shared<Input>().queue_.push_back(std::move(event)); }
 
   void BeginStep();

@@ -103,14 +103,16 @@ void QuadBatch::SetTransform(const Mat4& local_to_world) { local_to_clip_ = view
 
 void QuadBatch::SetDepthTest(bool on) { depth_test_ = on; }
 
-void QuadBatch::PushClip(const Rect& area) {
+PixelRect QuadBatch::ClippedBounds(const Rect& area) const {
   std::array<BatchVertex, 4> corners{};
   for (std::size_t i = 0; i < corners.size(); ++i) {
     const Vec4 corner{i % 2 == 0 ? area.min.x : area.max.x, i < 2 ? area.min.y : area.max.y, 0, 1};
     corners[i].clip_position = local_to_clip_ * corner;
   }
-  clips_.push_back(Intersection(clips_.back(), ScreenBounds(corners)));
+  return Intersection(clips_.back(), ScreenBounds(corners));
 }
+
+void QuadBatch::PushClip(const Rect& area) { clips_.push_back(ClippedBounds(area)); }
 
 void QuadBatch::PopClip() {
   if (clips_.size() > 1) clips_.pop_back();

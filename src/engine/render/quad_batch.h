@@ -106,6 +106,8 @@ class QuadBatch {
   // A turned area clips to its bounds on the screen.
   void PushClip(const Rect& area);
   void PopClip();
+  // False when all of `area` is clipped away or off the screen.
+  bool MayShow(const Rect& area) const { return !ClippedBounds(area).IsEmpty(); }
 
   // The corners go round the quad, in either direction.
   void AddQuad(const Paint& paint, const std::array<Vertex, 4>& corners);
@@ -124,6 +126,7 @@ class QuadBatch {
 
  private:
   PixelRect WholeView() const;
+  PixelRect ClippedBounds(const Rect& area) const;
   PixelRect ScreenBounds(std::span<const BatchVertex> vertices) const;
   bool IsMinified(const Texture& texture, std::span<const BatchVertex> shape,
                   std::span<const std::uint32_t> indices) const;

@@ -22,6 +22,8 @@ bool IsSet(const Json& value) {
   return !value.IsNull() && value != Json(false) && value != Json(0) && value != Json("");
 }
 
+bool Stretches(const Json& anchor) { return anchor.AsString().starts_with("fill") || anchor.items().size() == 4; }
+
 // Takes the `if` out of a node or component, and answers whether that is kept.
 bool TakeCondition(Json& json) { return !json.Find("if") || IsSet(json.Take("if")); }
 
@@ -114,6 +116,9 @@ class Expander {
   void Merge(Json& base, Json change) {
     Json children = change.Take("children");
     Json slot = change.Take("slot");  // It is for those who use this layout, not for its own children.
+    // Otherwise the template's default size would be added to the parent's.
+    if (base.Find("size") && !base.Find("margin") && !change.Find("size") && Stretches(change["anchor"]))
+      base.Set("margin", 0);
     for (auto& [key, value] : change.members()) {
       if (IsComponentKey(key) && value.IsNull()) value = Json::Object();
       if (IsComponentKey(key) && !TakeCondition(value)) {

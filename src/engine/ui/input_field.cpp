@@ -45,6 +45,7 @@ void InputField::Blur() {
   if (!IsFocused()) return;
   Slot<InputField>() = nullptr;
   Device::StopTextInput();
+  Input::DropComposition();
   // What was still being composed is in plain sight, so the player expects to keep it.
   Type(EncodeUtf8(std::exchange(composition_, {})));
   TakeOverEdit(Notify::Yes);
@@ -148,6 +149,7 @@ void InputField::Refresh() {
   if (placeholder) placeholder->SetEnabled(shown.empty());
   if (!text_view) return;
   text_view->literal = true;
+  text_view->may_overflow = true;
   text_view->SetText(EncodeUtf8(shown));
   KeepCaretInSight();
 }

@@ -14,6 +14,13 @@ namespace {
 // A field falls by this much from a glyph's edge to the end of its spread.
 constexpr float kFieldReach = 0.5f;
 
+void AddGlyph(QuadBatch& batch, const TextGlyph& glyph, Vec2 pen, float size, Color color, const DistanceField& field) {
+  const GlyphImage& image = glyph.font->ImageOf(glyph.id);
+  if (!image.page) return;
+  const Rect place{pen + (glyph.offset + image.bounds.min) * size, pen + (glyph.offset + image.bounds.max) * size};
+  batch.AddRect({.texture = image.page.get(), .field = &field}, place, color, image.uv);
+}
+
 }  // namespace
 
 struct RichText::Cache {
@@ -100,7 +107,7 @@ int RichText::LineCount() const { return static_cast<int>(Layout().lines.size())
 
 float RichText::ShownSize() const { return Layout().size; }
 
-bool RichText::Overflows() const { return Layout().overflows; }
+bool RichText::Overflows() const { return !may_overflow && Layout().overflows; }
 
 bool RichText::LacksGlyph() const { return Shaped().lacks_glyph; }
 
@@ -166,19 +173,19 @@ void RichText::DrawGlyphs(QuadBatch& batch, const DistanceField& field, Color ti
   const TextLayout& layout = Layout();
   const ShapedText& shaped = Shaped();
   const Vec2 origin = Origin();
-  for (size_t i = 0; i < shaped.glyphs.size() && shaped.glyphs[i].character < visible_characters; ++i) {
-    const TextGlyph& glyph = shaped.glyphs[i];
-    if (glyph.is_space) continue;
-    const GlyphImage& image = glyph.font->ImageOf(glyph.id);
-    if (!image.page) continue;
+  for (const TextLine& line : layout.lines) {
+    // Most of a long list is scrolled out of sight, and its glyphs need not even be made.
+    const float slack = line.bounds.Height();
+    if (!batch.MayShow({origin + line.bounds.min - slack, origin + line.bounds.max + slack})) continue;
 
-    const CharacterStyle& style = shaped.source.StyleAt(glyph.character);
-    Color color = one_color.value_or(style.color.value_or(GetColor().WithAlpha(1))) * tint;
-    color.a *= style.alpha;
-    const PlacedGlyph& placed = layout.glyphs[i];
-    const Vec2 pen = origin + placed.pen + glyph.offset * placed.size;
-    const Rect place{pen + image.bounds.min * placed.size, pen + image.bounds.max * placed.size};
-    batch.AddRect({.texture = image.page.get(), .field = &field}, place, color, image.uv);
+    for (int i = line.begin; i < line.end && shaped.glyphs[i].character < visible_characters; ++i) {
+      const TextGlyph& glyph = shaped.glyphs[i];
+      if (glyph.is_space) continue;
+      const CharacterStyle& style = shaped.source.StyleAt(glyph.character);
+      Color color = one_color.value_or(style.color.value_or(GetColor().WithAlpha(1))) * tint;
+      color.a *= style.alpha;
+      AddGlyph(batch, glyph, origin + layout.glyphs[i].pen, layout.glyphs[i].size, color, field);
+    }
   }
 }
 

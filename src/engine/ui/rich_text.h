@@ -66,15 +66,16 @@ class RichText : public Graphic {
   float letter_spacing = 0;  // In ems.
   Alignment align = Alignment::TopLeft;
   bool wrap = true;
-  bool literal = false;  // Tags are shown as they are: for what players have typed.
+  bool may_overflow = false;  // It is meant to be larger than its box, so Overflows does not report it.
+  bool literal = false;       // Tags are shown as they are: for what players have typed.
   // Up to 1, which is a sixth of the font size.
   float outline_width = 0;
   float dilation = 0;
   float softness = 0;
   Color outline_color = Color::Black();
   int visible_characters = kAllCharacters;  // The rest keep their room.
-  DERIVED_FIELDS(Graphic, text_, typeface, font_size, min_size, line_height, letter_spacing, align, wrap, literal,
-                 outline_width, dilation, softness, outline_color, visible_characters)
+  DERIVED_FIELDS(Graphic, text_, typeface, font_size, min_size, line_height, letter_spacing, align, wrap, may_overflow,
+                 literal, outline_width, dilation, softness, outline_color, visible_characters)
 
  private:
   struct Cache;

@@ -4,7 +4,6 @@
 #include "engine/render/effects/bloom.h"
 #include "engine/render/effects/screen_ripple.h"
 #include "engine/render/mesh.h"
-#include "engine/text/font.h"
 #include "engine/ui/button.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/input_field.h"
@@ -85,7 +84,7 @@ TEST_F(GalleryTest, TheLitSceneTakesEachImageEffect) {
   const Bitmap plain = SaveShot("gallery_scene");
 
   Bloom& bloom = *page.GetComponentInChildren<Bloom>();
-  bloom.intensity = 4;
+  bloom.intensity = 2;
   EXPECT_FALSE(SaveShot("gallery_bloom").pixels == plain.pixels);
   bloom.intensity = 0;
 

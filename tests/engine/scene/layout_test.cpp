@@ -77,6 +77,17 @@ TEST_F(LayoutTest, TheCheckNamesEachFaultWithItsLine) {
   EXPECT_THAT(CheckLayout("loop"), ElementsAre(HasSubstr("uses itself")));
 }
 
+TEST_F(LayoutTest, AStretchingAnchorDropsTheTemplatesSize) {
+  AddLayout("box", "{size: [30, 20]}");
+  GameObject& root = Build(R"(
+size: [200, 100]
+children:
+  - {name: Filling, use: box, anchor: fill_top}
+  - {name: Inset, use: box, anchor: fill_top, size: [-10, 5]})");
+  EXPECT_EQ(root.Find("Filling")->transform().Size(), Vec2(200, 20));
+  EXPECT_EQ(root.Find("Inset")->transform().Size(), Vec2(190, 5));
+}
+
 TEST_F(LayoutTest, RectanglesFollowTheirParent) {
   GameObject& root = Build(R"(
     size: [200, 100]
