@@ -3,6 +3,7 @@
 // finds nobody allocates nothing.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "battle/battle_instances.h"
@@ -20,6 +21,11 @@ enum class BlockTarget { ground = 0, air = 1, both = 2 };
 class EnemyEntityManager : public Component {
  public:
   static EnemyEntityManager* instance() { return BattleInstances::EnemyEntityManagerI(); }
+
+  // A kind's definition must be loaded before an enemy of it is created.
+  void PreloadEnemyData(const std::string& name);
+  EnemyEntity* CreateEnemyEntity(const std::string& name, const std::string& eneDat, int routeID, float atkMulti,
+                                 float defMulti, float hpMulti, bool forceGoThrough);
 
   EnemyList GetAllEnemies() const;
   EnemyList GetAllEnemies(CellSpan range) const;

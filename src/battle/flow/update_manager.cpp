@@ -3,9 +3,12 @@
 #include "battle/flow/battle_scene.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/motion/particle_system.h"
 
 namespace hexwatch {
 namespace {
+
+constexpr float kParticlePace = 0.5f;
 
 bool IsWorldFrozen() {
   using enum BattlePlayStat;
@@ -55,6 +58,7 @@ void UpdateManager::Unregister(List UpdateManager::*list, const UpdateMethod& me
 
 void UpdateManager::SetSpeedMultiplier(float multiplier) {
   if (UpdateManager* self = instance()) self->mSpeedMultiplier = multiplier;
+  ParticleSystem::SetAllSimulationSpeeds(multiplier * kParticlePace);
 }
 
 void UpdateManager::UpdateScene() {
