@@ -11,7 +11,7 @@
 namespace hexwatch {
 namespace {
 
-constexpr char32_t kMaskCharacter = U'●';
+constexpr char32_t kMaskCharacter = U'•';
 constexpr int kBlinkSteps = 32;
 constexpr float kCaretWidth = 3;
 // A field without a limit of its own still cannot be made to swallow a whole clipboard.

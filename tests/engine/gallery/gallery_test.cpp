@@ -78,6 +78,19 @@ TEST_F(GalleryTest, ListsShowTheirBarOrTheirNote) {
   EXPECT_FALSE(views.back()->empty_note->IsActive());
 }
 
+TEST_F(GalleryTest, ADialogBlocksTheScreenAndItsStripScrollsSideways) {
+  GameObject& screen = Show("controls");
+  GameObject& dialog = Show("dialog");
+  EXPECT_EQ(HitAt(CenterOf(screen.Find("Back"))), dialog.Find("Blocker"));
+
+  EXPECT_FALSE(VisibleRectOf(*dialog.Find("Tile9")));
+  MoveTo(CenterOf(dialog.Find("Strip")));
+  Input::Queue(WheelInput{{0, -10}});
+  Step(60);
+  EXPECT_EQ(VisibleRectOf(*dialog.Find("Tile9")), ScreenRectOf(*dialog.Find("Tile9")));
+  SaveShot("gallery_dialog");
+}
+
 TEST_F(GalleryTest, TheLitSceneTakesEachImageEffect) {
   GameObject& page = Show("scene");
   EXPECT_EQ(HitAt({1700, 100}), page.Find("Sortie"));

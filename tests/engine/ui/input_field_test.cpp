@@ -77,7 +77,7 @@ TEST_F(InputFieldTest, ACompositionShowsButCountsOnlyOnceItIsFinal) {
 TEST_F(InputFieldTest, APasswordIsNeitherShownNorCopied) {
   Field().masked = true;
   Send({TextInput{"abc"}, KeyInput{Key::SelectAll}, KeyInput{Key::Copy}, KeyInput{Key::Tab}});
-  EXPECT_EQ(View().Text(), "●●●");
+  EXPECT_EQ(View().Text(), "•••");
   EXPECT_EQ(Device::Clipboard(), "");
   EXPECT_THAT(ended, testing::ElementsAre("abc"));
   EXPECT_TRUE(Get<InputField>("Field1").IsFocused());
