@@ -19,6 +19,7 @@ constexpr int kSmallestCell = 120;
 constexpr int kLargestCell = 464;
 constexpr int kGap = 12;
 constexpr int kCaptionHeight = 22;
+constexpr int kCaptionSize = 15;
 
 struct Grid {
   ImageSize cell;
@@ -43,13 +44,16 @@ Grid GridFor(const std::vector<Drawing>& drawings) {
 
 Bitmap EmptyPage(const Grid& grid, std::span<const Drawing> drawings) {
   const int count = static_cast<int>(drawings.size());
-  std::string svg = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" font-size="15")"
+  std::string svg = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}")"
                                 R"( font-family="Noto Sans CJK JP" text-anchor="middle" fill="#F6EEDC">)"
                                 R"(<rect width="100%" height="100%" fill="#4A5282"/>)",
                                 kPageWidth, grid.Top(count - 1) + grid.RowHeight());
   for (int i = 0; i < count; ++i) {
-    svg += fmt::format(R"(<text x="{}" y="{}">{}</text>)", grid.Left(i) + grid.cell.width / 2,
-                       grid.Top(i) + grid.cell.height + kCaptionHeight, EscapeXml(drawings[i].name));
+    // A letter is about half as wide as the font is large.
+    const int fitting_size = 2 * grid.cell.width / std::max(static_cast<int>(drawings[i].name.size()), 1);
+    svg += fmt::format(R"(<text x="{}" y="{}" font-size="{}">{}</text>)", grid.Left(i) + grid.cell.width / 2,
+                       grid.Top(i) + grid.cell.height + kCaptionHeight, std::min(fitting_size, kCaptionSize),
+                       EscapeXml(drawings[i].name));
   }
   return Rasterise({"contact sheet", svg + "</svg>", {}});
 }
