@@ -1,0 +1,41 @@
+// The hexwatch-server that the game starts for itself, on a free port. The two hold the ends of one private socket: the
+// server sends its address and the local account's token through it, and ends when the game's end closes, which also
+// happens when the game is killed.
+#pragma once
+
+#include <sys/types.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/files.h"
+#include "engine/core/result.h"
+
+namespace hexwatch {
+
+class ServerProcess {
+ public:
+  // Waits until the server is listening.
+  static Result<std::unique_ptr<ServerProcess>> Start(const Path& data_folder);
+
+  // Waits until the server has ended.
+  ~ServerProcess();
+  ServerProcess(const ServerProcess&) = delete;
+  ServerProcess& operator=(const ServerProcess&) = delete;
+
+  const std::string& Url() const { return url_; }
+  // A credential: never log it.
+  const std::string& AccountToken() const { return account_token_; }
+
+ private:
+  ServerProcess(pid_t id, int socket) : id_(id), socket_(socket) {}
+
+  bool ReadGreeting();
+
+  pid_t id_;
+  int socket_;
+  std::string url_;
+  std::string account_token_;
+};
+
+}  // namespace hexwatch

@@ -1,0 +1,128 @@
+#include "server/content/masters.h"
+
+#include "data/master/master_constants.h"
+#include "engine/core/codec.h"
+#include "engine/io/catalog.h"
+#include "framework/util/util.h"
+#include "server/find.h"
+
+namespace hexwatch {
+namespace {
+
+struct TableLanguage {
+  const char* code;
+  const char* in_address;
+};
+constexpr TableLanguage kLanguages[] = {{"ja", "JP"}, {"en", "EN"}, {"zh", "CN"}};
+
+class Loader {
+ public:
+  Loader(Masters& masters, Path folder) : masters_(masters), folder_(std::move(folder)) {}
+
+  // Each field of the record is a file of its own.
+  template <class Record>
+  void ReadTables(Record& record) {
+    record.VisitFields(
+        [&](std::string_view name, auto& table) { Read(folder_ / "masters" / (std::string(name) + ".json"), table); });
+  }
+
+  void ReadCatalogue() {
+    masters_.catalogue_folder = folder_ / "catalogue";
+    masters_.catalogue_text = ReadFile(masters_.catalogue_folder / kCatalogFileName).value_or("");
+    const Result<Catalog> catalogue = FromJsonText<Catalog>(masters_.catalogue_text);
+    if (!catalogue) return problems.push_back("no content catalogue in " + masters_.catalogue_folder.string());
+    for (const CatalogEntry& entry : catalogue->entries) {
+      if (!IsContentHash(entry.hash)) continue;
+      masters_.catalogue_hashes[entry.address] = entry.hash;
+      masters_.catalogue_files.insert(CatalogFilePath(entry.hash));
+    }
+  }
+
+  template <class Asset>
+  void ReadAsset(std::string_view address, Asset& asset) {
+    const auto found = masters_.catalogue_hashes.find(address);
+    if (found != masters_.catalogue_hashes.end())
+      Read(masters_.catalogue_folder / CatalogFilePath(found->second), asset);
+  }
+
+  void ReadNames(std::string_view address_pattern) {
+    for (const TableLanguage& language : kLanguages) {
+      LocalizeMaster table;
+      ReadAsset(ReplaceAll(address_pattern, "{0}", language.in_address), table);
+      masters_.names[language.code].MargeData(&table);
+    }
+  }
+
+  void ReadPages() {
+    const Path root = folder_ / "pages";
+    std::error_code no_pages;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root, no_pages)) {
+      if (entry.is_regular_file()) masters_.pages[entry.path().lexically_relative(root)] = ReadFile(entry).value_or("");
+    }
+  }
+
+  std::vector<std::string> problems;
+
+ private:
+  template <class Value>
+  void Read(const Path& file, Value& value) {
+    const std::optional<std::string> text = ReadFile(file);
+    if (!text) return;
+    const Result<Json> json = Json::Parse(*text);
+    StrictReader reader;
+    if (json) {
+      FromJson(*json, value, reader);
+    } else {
+      reader.problems.push_back(json.error());
+    }
+    for (const std::string& problem : reader.problems) problems.push_back(file.string() + ": " + problem);
+  }
+
+  Masters& masters_;
+  Path folder_;
+};
+
+}  // namespace
+
+bool IsInPeriod(DateTime now, const std::string& start, const std::string& end) {
+  return Util::CheckBetweenTime(now, start, end);
+}
+
+Result<Masters> Masters::Load(const Path& folder) {
+  Masters masters;
+  Loader loader(masters, folder);
+  loader.ReadCatalogue();
+  loader.ReadTables(masters.bundle);
+  loader.ReadTables<ServerTables>(masters);
+  loader.ReadAsset(MasterConstants::USER_EXP_STAMINA_MASTER_ASSET_PATH, masters.levels);
+  loader.ReadAsset(MasterConstants::STORY_CHAPTER_MASTER_ASSET_PATH, masters.chapters);
+  loader.ReadAsset(MasterConstants::BATTLE_REWARD_MASTER_ASSET_PATH, masters.rewards);
+  loader.ReadNames(MasterConstants::LOCALIZE_CHARACTER_LC_MASTER_ASSET_PATH);
+  loader.ReadNames(MasterConstants::LOCALIZE_ITEM_LC_MASTER_ASSET_PATH);
+  loader.ReadPages();
+  if (!loader.problems.empty()) return Failure{loader.problems.front()};
+  masters.units.Fill(masters.bundle);
+  return masters;
+}
+
+const ApiResponseMasterItemData* Masters::FindItem(int item_id) const {
+  return FindBy(bundle.master_items, &ApiResponseMasterItemData::id, item_id);
+}
+
+ItemKind Masters::KindOfItem(int item_id) const {
+  const ApiResponseMasterItemData* item = FindItem(item_id);
+  return item ? KindOf(*item) : ItemKind::Plain;
+}
+
+const CharacterData* Masters::FindOwnableUnit(int unit_id) const {
+  return unit_id < static_cast<int>(UnitID::Special_Add) ? units.GetCharacterData(unit_id) : nullptr;
+}
+
+std::string Masters::Name(EnumLocalize::Category category, int id, std::string_view lang) const {
+  const auto table = names.find(lang);
+  if (table == names.end()) return {};
+  const LocalizeData* entry = table->second.GetData(static_cast<int>(category), EnumLocalize::Number(id, 0));
+  return entry ? entry->text : std::string();
+}
+
+}  // namespace hexwatch

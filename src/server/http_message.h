@@ -1,0 +1,38 @@
+// A request and its reply, free of the HTTP library.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace hexwatch {
+
+struct ServerRequest {
+  // Empty when the request has none.
+  std::string Header(const std::string& lower_case_name) const { return ValueOf(headers, lower_case_name); }
+  std::string Query(const std::string& name) const { return ValueOf(query, name); }
+
+  bool is_post = false;
+  std::string path;  // Decoded, without the leading "/".
+  std::map<std::string, std::string> query;
+  std::map<std::string, std::string> headers;
+  std::string_view body;
+
+ private:
+  static std::string ValueOf(const std::map<std::string, std::string>& values, const std::string& name) {
+    const auto found = values.find(name);
+    return found == values.end() ? std::string() : found->second;
+  }
+};
+
+struct ServerReply {
+  static constexpr int kOk = 200;
+  static constexpr const char* kJson = "application/json";
+  static constexpr const char* kHtml = "text/html; charset=utf-8";
+
+  std::string body;
+  const char* content_type = kJson;
+  int status = kOk;
+};
+
+}  // namespace hexwatch

@@ -1,0 +1,72 @@
+// One request while it is being answered, inside its transaction. By the time a handler runs, the caller has been
+// identified as its route demands; when the handler returns, the player is saved and goes into the reply's player
+// block.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/codec.h"
+#include "engine/core/random.h"
+#include "server/find.h"
+#include "server/http_message.h"
+#include "server/refusal.h"
+#include "server/state/player.h"
+#include "server/state/store.h"
+#include "server/switches.h"
+
+namespace hexwatch {
+
+struct Call {
+  // Refuses a body that is not JSON, lacks a field of the record, or holds a value that does not fit its field.
+  template <class Body>
+  Body Read() const {
+    const Json sent = ParseBody();
+    Body body;
+    FromJson(sent, body);
+    RequireValid(Covers(sent, ToJson(body)), "a field is missing or does not fit");
+    return body;
+  }
+
+  // Each refuses unless the token is valid.
+  void IdentifyByAccountToken(std::string_view token);
+  void IdentifyByApiToken(std::string_view uuid);
+  // For routes that are open to all but answer a known player in their language and time.
+  void TryIdentifyByApiToken();
+
+  // For the identified account.
+  void CreatePlayer(std::string name);
+  // Anyone by their id, also a player whom the computer runs.
+  std::optional<Player> FindOther(const std::string& uuid) const;
+
+  DateTime Now() const { return player ? player->Now() : server_time; }
+  std::string Language() const { return player && !player->lang.empty() ? player->lang : "en"; }
+  // The number in one place of the path.
+  int PathNumber(std::size_t place) const;
+
+  static bool Covers(const Json& sent, const Json& understood);
+  Json ParseBody() const;
+  void LoadPlayer(AccountId id);
+
+  const ServerRequest& request;
+  const Masters& masters;
+  const ServerSwitches& switches;
+  const std::string& base_url;
+  Store& store;
+  RandomSource& random;
+  DateTime server_time;
+
+  std::vector<std::string> path_values{};
+  AccountId account = 0;
+  std::optional<Player> player{};
+  std::string api_token{};  // Without one the reply has no player block.
+
+  // What the handler adds to the envelope.
+  Json members = Json::Object();
+  int status_code = ApiResponseStatus::kOk;
+  // Set in place of all that by a route that answers with a web page.
+  std::optional<ServerReply> page{};
+};
+
+}  // namespace hexwatch

@@ -1,0 +1,110 @@
+#include "server/service.h"
+
+#include "engine/core/log.h"
+#include "server/site.h"
+
+namespace hexwatch {
+namespace {
+
+// A change of this makes every game wipe its download cache and end. New or changed content needs none, because the
+// catalogue names files by their hash; raise it only when a running game could not go on with the new content.
+constexpr const char* kContentVersion = "2026-01-01";
+
+}  // namespace
+
+Service::Service(std::shared_ptr<const Masters> masters, const Path& database_file, std::string base_url, Clock clock,
+                 std::uint64_t seed)
+    : masters_(std::move(masters)),
+      base_url_(std::move(base_url)),
+      clock_(std::move(clock)),
+      store_(database_file),
+      random_(seed) {
+  for (const auto add :
+       {AddAccountRoutes, AddLoginRoutes, AddMasterRoutes, AddUnitRoutes, AddQuestRoutes, AddItemRoutes, AddGachaRoutes,
+        AddFriendRoutes, AddMailRoutes, AddShopRoutes, AddDeveloperRoutes}) {
+    add(router_);
+  }
+}
+
+ServerReply Service::Answer(const ServerRequest& request) {
+  if (std::optional<ServerReply> reply = ServeSite(request, *masters_)) return std::move(*reply);
+
+  const std::scoped_lock lock(mutex_);
+  Call call = NewCall(request);
+  const Route* route = router_.Match(request, call.path_values);
+  Refusal refusal{Refusal::Status::ServerError, refusal_code::kInternal, "the server failed"};
+  try {
+    Run(call, [&](Call&) { Dispatch(call, route); });
+    return call.page ? std::move(*call.page) : Envelope(call, nullptr);
+  } catch (Refusal& thrown) {
+    refusal = std::move(thrown);
+  } catch (const std::exception& failure) {
+    LOG_ERROR("A request failed: {}", failure.what());
+  }
+  return Envelope(call, &refusal);
+}
+
+void Service::Administer(const std::function<void(Call&)>& work) {
+  const std::scoped_lock lock(mutex_);
+  const ServerRequest no_request;
+  Call call = NewCall(no_request);
+  Run(call, work);
+}
+
+void Service::ChangeSwitches(const std::function<void(ServerSwitches&)>& change) {
+  const std::scoped_lock lock(mutex_);
+  change(switches_);
+}
+
+Call Service::NewCall(const ServerRequest& request) {
+  return {request, *masters_, switches_, base_url_, store_, random_, clock_() + switches_.clock_shift};
+}
+
+void Service::Run(Call& call, const std::function<void(Call&)>& work) {
+  store_.InTransaction([&] {
+    work(call);
+    if (call.player) store_.SavePlayer(call.account, *call.player);
+  });
+}
+
+void Service::Dispatch(Call& call, const Route* route) const {
+  if (route && route->access == Access::Developer && !switches_.debug_routes) route = nullptr;
+  const Access access = RequireFound(route, "route").access;
+  // The flag in the status block is the whole answer. With an error status the game would take it for a failure.
+  if (switches_.maintenance && access != Access::Account) return;
+  if (access == Access::Player || access == Access::Developer) call.IdentifyByApiToken(call.path_values.at(0));
+  route->handle(call);
+}
+
+ServerReply Service::Envelope(Call& call, const Refusal* refusal) const {
+  ApiResponseBase head;
+  ApiResponseStatus& status = head.status.emplace();
+  status.status = refusal ? static_cast<int>(refusal->status) : call.status_code;
+  status.servertime = ToUnixMilliseconds(call.Now());
+  status.maintenance = switches_.maintenance;
+  status.versions = {switches_.required_app_version,
+                     {{"desktop", switches_.content_version.empty() ? kContentVersion : switches_.content_version}}};
+  status.request_uninstall = switches_.request_uninstall;
+  if (refusal) {
+    status.error = refusal->reason;
+    status.apierr = refusal->code;
+  }
+
+  // After a refusal the player in the call may be half changed. A barred one is refused before anything happens.
+  if (!call.api_token.empty() && (!refusal || switches_.ban_message)) {
+    head.player = call.player->Block(call.api_token);
+    head.player->invalid = switches_.ban_message.has_value();
+    head.player->msg = switches_.ban_message.value_or("");
+  }
+
+  Json envelope = ToJson(head);
+  if (refusal) {
+    // Where the account service's caller looks for it.
+    envelope.Set("error", refusal->reason);
+    return {envelope.Dump(), ServerReply::kJson, status.status};
+  }
+  for (Json::Member& member : call.members.members()) envelope.Set(member.first, std::move(member.second));
+  return {envelope.Dump()};
+}
+
+}  // namespace hexwatch

@@ -1,0 +1,205 @@
+#include "server/state/store.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <SQLiteCpp/VariadicBind.h>
+#include <sodium.h>
+
+#include <stdexcept>
+
+#include "engine/core/codec.h"
+#include "engine/io/catalog.h"
+#include "net/api/requests.h"
+
+namespace hexwatch {
+namespace {
+
+constexpr int kBusyMilliseconds = 5000;
+constexpr int kTokensKeptPerKind = 16;
+constexpr std::size_t kTokenBytes = 32;
+constexpr int kFollow = ApiFriendUpdate::FRIEND_STATUS_FOLLOW;
+
+constexpr const char* kSchema = R"(
+  PRAGMA journal_mode = WAL;
+  CREATE TABLE IF NOT EXISTS accounts (
+    id INTEGER PRIMARY KEY,
+    email TEXT UNIQUE,  -- Null for the local account.
+    password_hash TEXT);
+  CREATE TABLE IF NOT EXISTS tokens (
+    serial INTEGER PRIMARY KEY AUTOINCREMENT,
+    hash TEXT NOT NULL UNIQUE,
+    kind INTEGER NOT NULL,
+    account INTEGER NOT NULL REFERENCES accounts,
+    note TEXT NOT NULL);
+  CREATE TABLE IF NOT EXISTS players (
+    serial INTEGER PRIMARY KEY,
+    account INTEGER NOT NULL UNIQUE REFERENCES accounts,
+    uuid TEXT NOT NULL UNIQUE,
+    state TEXT NOT NULL);
+  CREATE TABLE IF NOT EXISTS relations (
+    from_uuid TEXT NOT NULL,
+    to_uuid TEXT NOT NULL,
+    status INTEGER NOT NULL,
+    last_support_time TEXT NOT NULL,
+    PRIMARY KEY (from_uuid, to_uuid));
+  CREATE INDEX IF NOT EXISTS relations_by_target ON relations (to_uuid);
+)";
+
+// A statement with its parameters bound.
+class Query : public SQLite::Statement {
+ public:
+  template <class... Values>
+  Query(const SQLite::Database& database, const char* sql, const Values&... values) : Statement(database, sql) {
+    SQLite::bind(*this, values...);
+  }
+
+  std::optional<std::int64_t> FirstNumber() {
+    return executeStep() ? std::optional(getColumn(0).getInt64()) : std::nullopt;
+  }
+
+  std::vector<std::string> Texts() {
+    std::vector<std::string> texts;
+    while (executeStep()) texts.push_back(getColumn(0).getString());
+    return texts;
+  }
+
+  std::optional<PlayerState> FirstPlayer() {
+    if (!executeStep()) return std::nullopt;
+    Result<PlayerState> state = FromJsonText<PlayerState>(getColumn(0).getString());
+    if (!state) throw std::runtime_error("a player's record is damaged");
+    return std::move(*state);
+  }
+};
+
+std::string HashPassword(const std::string& password) {
+  std::array<char, crypto_pwhash_argon2id_STRBYTES> hash{};
+  if (crypto_pwhash_argon2id_str(hash.data(), password.data(), password.size(),
+                                 crypto_pwhash_argon2id_OPSLIMIT_INTERACTIVE,
+                                 crypto_pwhash_argon2id_MEMLIMIT_INTERACTIVE) != 0) {
+    throw std::runtime_error("no memory to hash a password");
+  }
+  return hash.data();
+}
+
+std::string RandomToken() {
+  std::array<unsigned char, kTokenBytes> bytes{};
+  randombytes_buf(bytes.data(), bytes.size());
+  std::array<char, 2 * kTokenBytes + 1> text{};
+  return sodium_bin2hex(text.data(), text.size(), bytes.data(), bytes.size());
+}
+
+}  // namespace
+
+Store::Store(const Path& file) {
+  if (sodium_init() < 0) throw std::runtime_error("no source of randomness");
+  // SQLite gives its side files the mode of the database, which it would otherwise create readable by everyone.
+  if (!std::filesystem::exists(file) && !WriteFile(file, "", FileAccess::OwnerOnly)) {
+    throw std::runtime_error("cannot create " + file.string());
+  }
+  database_ = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE, kBusyMilliseconds);
+  database_->exec(kSchema);
+}
+
+Store::~Store() = default;
+
+void Store::InTransaction(const std::function<void()>& work) {
+  SQLite::Transaction transaction(*database_, SQLite::TransactionBehavior::IMMEDIATE);
+  work();
+  transaction.commit();
+}
+
+std::optional<AccountId> Store::LogIn(const std::string& email, const std::string& password) {
+  Query account(*database_, "SELECT id, password_hash FROM accounts WHERE email = ?", email);
+  if (!account.executeStep()) {
+    Query(*database_, "INSERT INTO accounts (email, password_hash) VALUES (?, ?)", email, HashPassword(password))
+        .exec();
+    return database_->getLastInsertRowid();
+  }
+  if (crypto_pwhash_argon2id_str_verify(account.getColumn(1).getText(), password.data(), password.size()) != 0)
+    return std::nullopt;
+  return account.getColumn(0).getInt64();
+}
+
+AccountId Store::LocalAccount() {
+  if (const auto id = Query(*database_, "SELECT id FROM accounts WHERE email IS NULL").FirstNumber()) return *id;
+  database_->exec("INSERT INTO accounts DEFAULT VALUES");
+  return database_->getLastInsertRowid();
+}
+
+std::string Store::IssueToken(TokenKind kind, AccountId account, const std::string& note) {
+  std::string token = RandomToken();
+  const int kind_number = static_cast<int>(kind);
+  Query(*database_, "INSERT INTO tokens (hash, kind, account, note) VALUES (?, ?, ?, ?)", ContentHash(token),
+        kind_number, account, note)
+      .exec();
+  Query(*database_,
+        "DELETE FROM tokens WHERE serial IN (SELECT serial FROM tokens WHERE kind = ? AND account = ? ORDER BY serial "
+        "DESC LIMIT -1 OFFSET ?)",
+        kind_number, account, kTokensKeptPerKind)
+      .exec();
+  return token;
+}
+
+std::optional<TokenGrant> Store::FindToken(TokenKind kind, std::string_view token) {
+  Query query(*database_, "SELECT account, note FROM tokens WHERE hash = ? AND kind = ?", ContentHash(token),
+              static_cast<int>(kind));
+  if (!query.executeStep()) return std::nullopt;
+  return TokenGrant{query.getColumn(0).getInt64(), query.getColumn(1).getString()};
+}
+
+void Store::RevokeToken(std::string_view token) {
+  Query(*database_, "DELETE FROM tokens WHERE hash = ?", ContentHash(token)).exec();
+}
+
+std::optional<PlayerState> Store::PlayerOf(AccountId account) {
+  return Query(*database_, "SELECT state FROM players WHERE account = ?", account).FirstPlayer();
+}
+
+std::optional<PlayerState> Store::FindPlayer(const std::string& uuid) {
+  return Query(*database_, "SELECT state FROM players WHERE uuid = ?", uuid).FirstPlayer();
+}
+
+std::optional<AccountId> Store::AccountOfNewestPlayer() {
+  return Query(*database_, "SELECT account FROM players ORDER BY serial DESC LIMIT 1").FirstNumber();
+}
+
+std::vector<std::string> Store::NewestPlayerIds(int count) {
+  return Query(*database_, "SELECT uuid FROM players ORDER BY serial DESC LIMIT ?", count).Texts();
+}
+
+void Store::SavePlayer(AccountId account, const PlayerState& player) {
+  // Most requests only read, and then nothing is written.
+  Query(*database_,
+        "INSERT INTO players (account, uuid, state) VALUES (?, ?, ?) ON CONFLICT (account) DO UPDATE SET state = "
+        "excluded.state WHERE state != excluded.state",
+        account, player.uuid, ToJsonText(player))
+      .exec();
+}
+
+Relation Store::RelationOf(const std::string& from, const std::string& to) {
+  Query query(*database_, "SELECT status, last_support_time FROM relations WHERE from_uuid = ? AND to_uuid = ?", from,
+              to);
+  if (!query.executeStep()) return {};
+  return {query.getColumn(0).getInt(), query.getColumn(1).getString()};
+}
+
+void Store::SetRelation(const std::string& from, const std::string& to, const Relation& relation) {
+  Query(*database_, "INSERT OR REPLACE INTO relations VALUES (?, ?, ?, ?)", from, to, relation.status,
+        relation.last_support_time)
+      .exec();
+}
+
+std::vector<std::string> Store::FriendsOf(const std::string& uuid) {
+  return Query(*database_,
+               "SELECT to_uuid FROM relations WHERE from_uuid = ?1 AND status = ?2 UNION SELECT from_uuid FROM "
+               "relations WHERE to_uuid = ?1 AND status = ?2 ORDER BY 1",
+               uuid, kFollow)
+      .Texts();
+}
+
+int Store::CountFollowed(const std::string& uuid) {
+  return static_cast<int>(
+      *Query(*database_, "SELECT count(*) FROM relations WHERE from_uuid = ? AND status = ?", uuid, kFollow)
+           .FirstNumber());
+}
+
+}  // namespace hexwatch

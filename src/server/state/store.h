@@ -1,0 +1,72 @@
+// The server's database: accounts, their tokens, their players and who follows whom. Passwords and tokens are kept only
+// as hashes. A failure of the database is thrown, and rolls the transaction back like a refusal. One thread at a time.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/files.h"
+#include "server/state/player_state.h"
+
+namespace SQLite {
+class Database;
+}
+
+namespace hexwatch {
+
+using AccountId = std::int64_t;
+
+// The numbers are stored.
+enum class TokenKind { Account = 1, Api = 2, Payment = 3, OneTime = 4, WebOrder = 5 };
+
+struct TokenGrant {
+  AccountId account = 0;
+  std::string note;
+};
+
+// How one player stands to another.
+struct Relation {
+  int status = 0;  // One of ApiFriendUpdate's FRIEND_STATUS values.
+  std::string last_support_time;
+};
+
+class Store {
+ public:
+  explicit Store(const Path& file);
+  ~Store();
+
+  // All that `work` writes takes effect, or none of it when it throws.
+  void InTransaction(const std::function<void()>& work);
+
+  // The first log-in with an address creates its account. None for a wrong password.
+  std::optional<AccountId> LogIn(const std::string& email, const std::string& password);
+  // The account of whoever started this server. No address leads to it.
+  AccountId LocalAccount();
+
+  // A new random token. Only an account's newest tokens of each kind stay valid.
+  std::string IssueToken(TokenKind kind, AccountId account, const std::string& note = {});
+  std::optional<TokenGrant> FindToken(TokenKind kind, std::string_view token);
+  void RevokeToken(std::string_view token);
+
+  std::optional<PlayerState> PlayerOf(AccountId account);
+  std::optional<PlayerState> FindPlayer(const std::string& uuid);
+  std::optional<AccountId> AccountOfNewestPlayer();
+  std::vector<std::string> NewestPlayerIds(int count);
+  void SavePlayer(AccountId account, const PlayerState& player);
+
+  Relation RelationOf(const std::string& from, const std::string& to);
+  void SetRelation(const std::string& from, const std::string& to, const Relation& relation);
+  // Everyone who follows this player or is followed by them, by id.
+  std::vector<std::string> FriendsOf(const std::string& uuid);
+  int CountFollowed(const std::string& uuid);
+
+ private:
+  std::unique_ptr<SQLite::Database> database_;
+};
+
+}  // namespace hexwatch
