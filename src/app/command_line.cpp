@@ -1,0 +1,20 @@
+#include "app/command_line.h"
+
+#include <CLI/CLI.hpp>
+
+namespace hexwatch {
+
+CommandLine CommandLine::Parse(int argc, const char* const* argv) {
+  CommandLine line;
+  CLI::App parser("Hexwatch: gather your watch and hold the line.", "hexwatch");
+  parser.set_version_flag("--version", "hexwatch " HEXWATCH_VERSION);
+  parser.add_option("--data-dir", line.data_dir, "Keep all files here instead of in the XDG folders")->type_name("DIR");
+  try {
+    parser.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    line.exit_code = parser.exit(error);
+  }
+  return line;
+}
+
+}  // namespace hexwatch

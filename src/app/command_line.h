@@ -1,0 +1,17 @@
+// The game's command line.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace hexwatch {
+
+struct CommandLine {
+  static CommandLine Parse(int argc, const char* const* argv);
+
+  // Set when there is nothing more to do: the help or the version was printed, or the arguments were wrong.
+  std::optional<int> exit_code;
+  std::string data_dir;
+};
+
+}  // namespace hexwatch

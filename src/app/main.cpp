@@ -1,0 +1,56 @@
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <thread>
+
+#include "app/command_line.h"
+#include "app/game.h"
+#include "engine/audio/audio.h"
+#include "engine/core/resources.h"
+#include "engine/core/step_pacer.h"
+#include "engine/platform/window.h"
+
+namespace hexwatch {
+namespace {
+
+int Fail(const std::string& reason) {
+  std::fprintf(stderr, "hexwatch: %s\n", reason.c_str());
+  return EXIT_FAILURE;
+}
+
+void RunUntilQuit(Engine& engine, Window& window) {
+  StepPacer pacer(StepPacer::Clock::now());
+  while (!Device::IsQuitting()) {
+    std::this_thread::sleep_until(pacer.NextStep());
+    window.PumpEvents();
+    for (int due = pacer.TakeDueSteps(StepPacer::Clock::now()); due > 0 && !Device::IsQuitting(); --due) engine.Step();
+    if (window.IsMinimized()) continue;
+    engine.Draw();
+    window.Present();
+  }
+}
+
+int Run(const CommandLine& line) {
+  const Result<std::unique_ptr<Window>> opened = Window::Open("Hexwatch");
+  if (!opened) return Fail(opened.error());
+  Window& window = **opened;
+
+  Game game({.folders = line.data_dir.empty() ? UserFolders::Standard("hexwatch") : UserFolders::Under(line.data_dir),
+             .device_language = SystemLanguage(),
+             .seed = std::random_device()()});
+  window.Attach();
+  Shared<Audio>().Attach(AudioDevice::OpenSpeakers());
+  if (const auto icon = Resources::ReadBytes("window_icon.png")) window.SetIcon(*icon);
+  if (!game.Start()) return Fail("The game's content is missing from " + ContentFolder().string() + ".");
+
+  RunUntilQuit(game.engine(), window);
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace hexwatch
+
+int main(int argc, char** argv) {
+  const auto line = hexwatch::CommandLine::Parse(argc, argv);
+  return line.exit_code ? *line.exit_code : hexwatch::Run(line);
+}

@@ -1,0 +1,61 @@
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "play/driver/screen_probe.h"
+#include "play/driver/vocabulary.h"
+
+namespace hexwatch::play {
+namespace {
+
+void ReportFailure(Playthrough& play, const ScriptLine& line, const char* reason) {
+  fmt::print(stderr, "{}: {}\n  FAILED: {}\n", line.where, line.text, reason);
+  if (!play.IsRunning()) return;
+  fmt::print(stderr, "{}", DescribeScreen());
+  if (!play.options().shots_folder.empty()) play.TakePicture("failure");
+}
+
+int Play(const Path& file, const PlayOptions& options) {
+  const Vocabulary vocabulary;
+  Playthrough play(options);
+  ScriptLine current{file.string(), "(reading the script)"};
+  try {
+    for (const ScriptLine& line : ReadScript(file)) {
+      current = line;
+      Words words(line.text);
+      vocabulary.Run(play, words);
+    }
+    current = {file.string(), "(at the end)"};
+    play.Finish();
+  } catch (const ScriptFailure& failure) {
+    ReportFailure(play, current, failure.what());
+    return EXIT_FAILURE;
+  }
+  fmt::print("{}: passed\n", file.string());
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace hexwatch::play
+
+int main(int argc, char** argv) {
+  hexwatch::play::PlayOptions options;
+  std::string file;
+  std::vector<int> size{options.screen_size.x, options.screen_size.y};
+  const std::map<std::string, std::string> device_languages{{"jp", "ja"}, {"en", "en"}, {"cn", "zh"}};
+
+  CLI::App parser("Plays a script against the whole game, without a window.", "hexwatch-play");
+  parser.add_option("FILE", file, "The script")->required();
+  parser.add_option("--shots", options.shots_folder, "Keep the pictures in this folder")->type_name("DIR");
+  parser.add_option("--lang", options.device_language, "The device's language")
+      ->transform(CLI::CheckedTransformer(device_languages));
+  parser.add_option("--size", size, "The screen's size")
+      ->delimiter('x')
+      ->expected(2)
+      ->check(CLI::PositiveNumber)
+      ->type_name("WxH");
+  parser.add_option("--seed", options.seed, "The seed of the game and the server");
+  CLI11_PARSE(parser, argc, argv);
+
+  options.screen_size = {size[0], size[1]};
+  return hexwatch::play::Play(file, options);
+}

@@ -1,0 +1,86 @@
+#include "play/driver/playthrough.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/numbers.h"
+#include "engine/core/string_utils.h"
+#include "engine/io/http.h"
+#include "engine/render/renderer.h"
+
+namespace hexwatch::play {
+
+Playthrough::Playthrough(PlayOptions options) : options_(std::move(options)) {}
+
+void Playthrough::EnsureStarted() {
+  if (game_) return;
+  game_ = std::make_unique<Game>(GameOptions{.folders = UserFolders::Under(folder() / "game"),
+                                             .device_language = options_.device_language,
+                                             .seed = options_.seed});
+  WallClock::SetVirtual(stopped_at_);
+  Screen::SetSize(options_.screen_size);
+  Shared<HttpClient>().SetLockstep(true);
+  Shared<Log>().terminal_level = LogLevel::Warning;
+  Shared<Log>().written.Add({this, &Playthrough::OnLogLine});
+  if (!game_->Start()) throw ScriptFailure("the game's content is not built");
+}
+
+void Playthrough::StopGame() {
+  if (game_) stopped_at_ = WallClock::UtcNow();
+  game_.reset();
+  FailOnUnexpectedError();
+}
+
+void Playthrough::Step(int count) {
+  EnsureStarted();
+  for (int i = 0; i < count && !Device::IsQuitting(); ++i) {
+    game_->engine().Step();
+    FailOnUnexpectedError();
+  }
+  if (Device::IsQuitting() && !may_quit) throw ScriptFailure("the game has quit");
+}
+
+void Playthrough::StepUntilClear(const Obstacle& obstacle) {
+  EnsureStarted();
+  for (int steps_left = ToInt(patience_seconds * kStepsPerSecond);; --steps_left) {
+    const std::string reason = obstacle();
+    if (reason.empty()) return;
+    if (steps_left <= 0) throw ScriptFailure(fmt::format("after {} s, {}", patience_seconds, reason));
+    Step();
+  }
+}
+
+void Playthrough::TakePicture(const std::string& name) {
+  EnsureStarted();
+  if (!window_) {
+    Result<std::unique_ptr<Window>> opened = Window::OpenOffscreen(options_.screen_size);
+    if (!opened) throw ScriptFailure(opened.error());
+    window_ = std::move(*opened);
+  }
+  const Bitmap frame = Renderer::Instance().Capture();
+  if (options_.shots_folder.empty()) return;
+  const Path file = options_.shots_folder / (name + ".png");
+  if (!WriteFile(file, EncodePng(frame))) throw ScriptFailure("cannot write " + file.string());
+}
+
+void Playthrough::ExpectError(std::string text) { expected_errors_.push_back({std::move(text)}); }
+
+void Playthrough::Finish() {
+  StopGame();
+  for (const auto& [text, seen] : expected_errors_) {
+    if (!seen) throw ScriptFailure(fmt::format("the expected error \"{}\" never came", text));
+  }
+}
+
+void Playthrough::OnLogLine(const LogLine& line) {
+  if (line.level != LogLevel::Error) return;
+  bool expected = false;
+  for (ExpectedError& error : expected_errors_) {
+    if (Contains(line.text, error.text)) expected = error.seen = true;
+  }
+  if (!expected) unexpected_errors_.push_back(line.text);
+}
+
+void Playthrough::FailOnUnexpectedError() const {
+  if (!unexpected_errors_.empty()) throw ScriptFailure("the game logged an error: " + unexpected_errors_.front());
+}
+
+}  // namespace hexwatch::play

@@ -1,0 +1,73 @@
+// One run of a script: the game, its data folder and its virtual time. The game starts when it is first stepped, so the
+// lines before that can prepare what it will find.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "app/game.h"
+#include "engine/core/date_time.h"
+#include "engine/core/log.h"
+#include "engine/platform/screen.h"
+#include "engine/platform/window.h"
+#include "play/driver/script.h"
+
+namespace hexwatch::play {
+
+struct PlayOptions {
+  Path shots_folder;  // Empty: pictures are drawn, but not kept.
+  std::string device_language = "en";
+  IVec2 screen_size{kReferenceWidth, kReferenceHeight};
+  std::uint64_t seed = 1;
+};
+
+class Playthrough : public Trackable {
+ public:
+  // What stands in the way; empty when nothing does.
+  using Obstacle = std::function<std::string()>;
+
+  explicit Playthrough(PlayOptions options);
+
+  // Fails the script when the game logs an error that is not expected, or quits.
+  void Step(int count = 1);
+  // Steps until there is no obstacle. Fails the script with the last one when that takes longer than
+  // `patience_seconds`.
+  void StepUntilClear(const Obstacle& obstacle);
+  void EnsureStarted();
+  // Ends the game as closing its window would. The next step starts it again on the same data folder.
+  void StopGame();
+  bool IsRunning() const { return game_ != nullptr; }
+
+  void TakePicture(const std::string& name);
+
+  // From now on, errors that contain `text` pass, and at least one must come before the script ends.
+  void ExpectError(std::string text);
+  // The checks at the end of the script.
+  void Finish();
+
+  const PlayOptions& options() const { return options_; }
+  const Path& folder() const { return folder_.path(); }
+
+  // In game time.
+  float patience_seconds = 60;
+  bool may_quit = false;
+
+ private:
+  struct ExpectedError {
+    std::string text;
+    bool seen = false;
+  };
+
+  void OnLogLine(const LogLine& line);
+  void FailOnUnexpectedError() const;
+
+  PlayOptions options_;
+  TemporaryFolder folder_;
+  DateTime stopped_at_ = MakeDateTime({2026, 4, 1, 12});
+  std::vector<ExpectedError> expected_errors_;
+  std::vector<std::string> unexpected_errors_;
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<Game> game_;
+};
+
+}  // namespace hexwatch::play

@@ -1,0 +1,37 @@
+// What a player would see and could touch. Objects are named as docs/testing.md describes: "OKButton",
+// "Window/OKButton", "Row[2]/Button", "Row{Mira}".
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/game_object.h"
+
+namespace hexwatch::play {
+
+// The active objects of that name, scene by scene in layout order.
+std::vector<GameObject*> FindShown(const std::string& name);
+
+// The visible texts on the object and below it, without mark-up.
+std::vector<std::string> TextsIn(GameObject& object);
+std::vector<std::string> TextsOnScreen();
+
+// False for a control that is switched off.
+bool IsInteractable(GameObject& object);
+
+// Where a finger would go for an object.
+struct Aim {
+  Vec2 point;
+  std::string obstacle;  // Empty when a press at the point reaches the object.
+};
+
+// Of several objects of that name, the first that a press reaches.
+Aim AimAt(const std::string& name);
+
+// The visible texts that overflow their box or lack a glyph.
+std::vector<std::string> FindBlemishes();
+
+// The scenes and texts, for a failure's report.
+std::string DescribeScreen();
+
+}  // namespace hexwatch::play

@@ -1,0 +1,42 @@
+// Everything that a script can say. Each topic adds its words in a file of its own.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/core/geometry.h"
+#include "play/driver/playthrough.h"
+
+namespace hexwatch::play {
+
+struct Vocabulary {
+  // Takes its arguments and answers a test, which says what is amiss, or nothing when the condition holds.
+  using ConditionParser = std::function<Playthrough::Obstacle(Words&)>;
+  // Takes its arguments and answers a way to read the value.
+  using ValueParser = std::function<std::function<std::string()>(Words&)>;
+
+  // All topics.
+  Vocabulary();
+  Vocabulary(const Vocabulary&) = delete;
+
+  void Run(Playthrough& play, Words& words) const;
+  // "[not] CONDITION ..." or "VALUE ... OPERATOR TEXT".
+  Playthrough::Obstacle ParseCondition(Words& words) const;
+  // "KIND:ARGUMENT" in screen pixels; nothing when `word` is not of that form, and so names an object.
+  std::optional<Vec2> ParsePlace(const std::string& word) const;
+
+  std::map<std::string, std::function<void(Playthrough&, Words&)>> commands;
+  std::map<std::string, ConditionParser> conditions;
+  std::map<std::string, ValueParser> values;
+  std::map<std::string, std::function<Vec2(const std::string& argument)>> places;
+};
+
+void AddFlowWords(Vocabulary& vocabulary);
+void AddPointerWords(Vocabulary& vocabulary);
+void AddScreenWords(Vocabulary& vocabulary);
+
+// "X,Y"
+Vec2 ParsePair(const std::string& text);
+
+}  // namespace hexwatch::play
