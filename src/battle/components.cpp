@@ -5,9 +5,11 @@
 namespace hexwatch {
 
 void RegisterBattleComponents(ComponentRegistry& registry) {
+  RegisterBattleEnemyComponents(registry);
   RegisterBattleFlowComponents(registry);
   RegisterBattleHudComponents(registry);
   RegisterBattleMapComponents(registry);
+  RegisterBattleSkillComponents(registry);
   RegisterBattleUnitComponents(registry);
 }
 

@@ -8,9 +8,11 @@ class ComponentRegistry;
 void RegisterBattleComponents(ComponentRegistry& registry);
 
 // Its parts, one for each folder.
+void RegisterBattleEnemyComponents(ComponentRegistry& registry);
 void RegisterBattleFlowComponents(ComponentRegistry& registry);
 void RegisterBattleHudComponents(ComponentRegistry& registry);
 void RegisterBattleMapComponents(ComponentRegistry& registry);
+void RegisterBattleSkillComponents(ComponentRegistry& registry);
 void RegisterBattleUnitComponents(ComponentRegistry& registry);
 
 }  // namespace hexwatch

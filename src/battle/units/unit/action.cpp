@@ -2,12 +2,12 @@
 // that has waited acts in the first frame that offers a target.
 #include "battle/enemies/shooting_manager.h"
 #include "battle/flow/battle_game_manager.h"
+#include "battle/services.h"
 #include "battle/units/unit/projectiles.h"
-#include "battle/units/unit/services.h"
 
 namespace hexwatch {
 
-using namespace unit_services;
+using namespace battle_services;
 
 namespace {
 

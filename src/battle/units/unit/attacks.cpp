@@ -1,9 +1,9 @@
 // What each type of action does. An action that finds no target does nothing, and the unit stays ready.
-#include "battle/units/unit/services.h"
+#include "battle/services.h"
 
 namespace hexwatch {
 
-using namespace unit_services;
+using namespace battle_services;
 using enum UnitEntity::ATTACK_TYPE;
 
 struct UnitEntity::AttackRules {

@@ -1,11 +1,11 @@
 // Holding enemies on the unit's cell, and the icons that show how many more it can take.
-#include "battle/units/unit/services.h"
+#include "battle/services.h"
 #include "data/character_master.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace hexwatch {
 
-using namespace unit_services;
+using namespace battle_services;
 
 namespace {
 

@@ -1,12 +1,12 @@
 // A charmed unit lets its enemies go and turns on its allies; a charmed healer treats the enemy. With nobody in reach
 // it hurts itself, which brings it to its senses sooner.
 #include "battle/enemies/shooting_manager.h"
+#include "battle/services.h"
 #include "battle/units/unit/projectiles.h"
-#include "battle/units/unit/services.h"
 
 namespace hexwatch {
 
-using namespace unit_services;
+using namespace battle_services;
 
 struct UnitEntity::CharmRules {
   static constexpr float kLeastDamageShare = 0.05f;

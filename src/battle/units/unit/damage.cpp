@@ -4,12 +4,12 @@
 //   defence' = defence + defence * changes
 //   damage   = max(attack' - defence', 5 % of attack') * (1 + damage bonus)
 #include "battle/map/logic_map_manager.h"
+#include "battle/services.h"
 #include "battle/skills/skill.h"
-#include "battle/units/unit/services.h"
 
 namespace hexwatch {
 
-using namespace unit_services;
+using namespace battle_services;
 
 namespace {
 

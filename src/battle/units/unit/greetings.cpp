@@ -1,10 +1,10 @@
 // What the units already on the field do when another one is deployed.
 #include "battle/hud/unit_panel.h"
-#include "battle/units/unit/services.h"
+#include "battle/services.h"
 
 namespace hexwatch {
 
-using namespace unit_services;
+using namespace battle_services;
 
 struct UnitEntity::GreetingRules {
   static constexpr float kHanzoBonusStep = 0.01f;

@@ -1,9 +1,9 @@
 // Healing: the healer's action, how strong a heal is, and growth of the maximum HP.
-#include "battle/units/unit/services.h"
+#include "battle/services.h"
 
 namespace hexwatch {
 
-using namespace unit_services;
+using namespace battle_services;
 
 namespace {
 

@@ -1,11 +1,11 @@
 // What happens besides the damage when a unit's blow or spell lands, and when it kills.
 #include "battle/hud/life_skill_bar.h"
-#include "battle/units/unit/services.h"
+#include "battle/services.h"
 #include "data/battle/hex/hex_utility.h"
 
 namespace hexwatch {
 
-using namespace unit_services;
+using namespace battle_services;
 
 struct UnitEntity::HitRules {
   static constexpr float kInstantKill = 999999;

@@ -1,9 +1,9 @@
 // A hit on a unit: who else may take it, what softens it, and the last chances before it lands.
-#include "battle/units/unit/services.h"
+#include "battle/services.h"
 
 namespace hexwatch {
 
-using namespace unit_services;
+using namespace battle_services;
 
 struct UnitEntity::IntakeRules {
   static constexpr float kCoverBelow = 0.5f;

@@ -4,13 +4,13 @@
 #include "battle/hud/life_skill_bar.h"
 #include "battle/hud/unit_panel.h"
 #include "battle/map/logic_map_manager.h"
+#include "battle/services.h"
 #include "battle/skills/trap_manager.h"
-#include "battle/units/unit/services.h"
 #include "data/character_master.h"
 
 namespace hexwatch {
 
-using namespace unit_services;
+using namespace battle_services;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Deployment: a unit takes its place, numbers, behaviour and skill, and its traits act.
 #include "battle/flow/battle_game_manager.h"
 #include "battle/hud/unit_panel.h"
-#include "battle/units/unit/services.h"
+#include "battle/services.h"
 #include "battle/units/unit_parameters.h"
 #include "data/battle/hex/hex_utility.h"
 #include "data/character_master.h"
@@ -9,7 +9,7 @@
 
 namespace hexwatch {
 
-using namespace unit_services;
+using namespace battle_services;
 
 namespace {
 

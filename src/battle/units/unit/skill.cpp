@@ -6,11 +6,11 @@
 #include "battle/hud/life_skill_bar.h"
 #include "battle/map/color_hex_manager.h"
 #include "battle/map/unit_range_drawer.h"
-#include "battle/units/unit/services.h"
+#include "battle/services.h"
 
 namespace hexwatch {
 
-using namespace unit_services;
+using namespace battle_services;
 
 namespace {
 

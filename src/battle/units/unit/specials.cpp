@@ -1,10 +1,10 @@
 // Special functions: the extra act that some skills add to each action while they run. Each act takes one use off the
 // skill, which ends when its uses run out.
-#include "battle/units/unit/services.h"
+#include "battle/services.h"
 
 namespace hexwatch {
 
-using namespace unit_services;
+using namespace battle_services;
 
 // Each answers whether it used the skill.
 struct UnitEntity::SpecialRules {

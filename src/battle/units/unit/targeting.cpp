@@ -1,9 +1,9 @@
 // Whom a unit acts on. The lists are refilled in each frame in which it is ready; ties go to whoever came first.
-#include "battle/units/unit/services.h"
+#include "battle/services.h"
 
 namespace hexwatch {
 
-using namespace unit_services;
+using namespace battle_services;
 
 namespace {
 

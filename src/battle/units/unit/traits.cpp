@@ -1,11 +1,11 @@
 // What a unit's traits do at the moment it is deployed, and the bond that Kankuro forms with a neighbour.
 #include "battle/map/logic_map_manager.h"
+#include "battle/services.h"
 #include "battle/skills/trap_manager.h"
-#include "battle/units/unit/services.h"
 
 namespace hexwatch {
 
-using namespace unit_services;
+using namespace battle_services;
 
 struct UnitEntity::TraitRules {
   static constexpr float kHandOverSp = 10;

@@ -1,4 +1,5 @@
-// Short ways to the battle's managers, for the files that make up UnitEntity. They all exist while a unit does.
+// Short ways to the managers of a battle, for the rules of units, enemies and skills. They all exist while an entity
+// does.
 #pragma once
 
 #include "battle/enemies/enemy_entity.h"
@@ -11,7 +12,7 @@
 #include "battle/units/unit_entity_manager.h"
 #include "engine/core/random.h"
 
-namespace hexwatch::unit_services {
+namespace hexwatch::battle_services {
 
 // Traits are defined at this level only.
 inline constexpr int kTraitLevel = 1;
@@ -38,4 +39,4 @@ auto PickAny(const List& list) {
 // For a lookup that may find nothing: the record, or one that changes nothing.
 inline BattleParams OrNeutral(const BattleParams* record) { return record ? *record : BattleParams{}; }
 
-}  // namespace hexwatch::unit_services
+}  // namespace hexwatch::battle_services

@@ -1,0 +1,34 @@
+// Transformations. The base unit is hidden, and its other form takes its cell, its skill records and its ailments until
+// the form's time is up or its own skill ends it. If the form dies or retreats, the base unit is gone with it.
+#pragma once
+
+#include <map>
+
+#include "data/unit_id.h"
+#include "engine/scene/component.h"
+
+namespace hexwatch {
+
+class UnitEntity;
+
+class Morph {
+ public:
+  // The routines run on `host`.
+  explicit Morph(Component& host) : host_(host) {}
+
+  void InitMorphDic() { orders_.clear(); }
+  void StartMorph(UnitEntity& ue);
+  // These two take the transformed form; any other unit changes nothing.
+  void Retreat(const UnitEntity& ue);
+  void ReturnNormal(UnitID uid);
+
+ private:
+  enum class Order { GoOn, Return, Retreat };
+
+  Routine coreMorph(Handle<UnitEntity> base);
+
+  Component& host_;
+  std::map<UnitID, Order> orders_;  // by the form's id
+};
+
+}  // namespace hexwatch
