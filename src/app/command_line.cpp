@@ -9,6 +9,8 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
   CLI::App parser("Hexwatch: gather your watch and hold the line.", "hexwatch");
   parser.set_version_flag("--version", "hexwatch " HEXWATCH_VERSION);
   parser.add_option("--data-dir", line.data_dir, "Keep all files here instead of in the XDG folders")->type_name("DIR");
+  parser.add_option("--server", line.server_url, "Use this hexwatch-server instead of starting one")->type_name("URL");
+  parser.add_option("--settings", line.settings_file, "Use the servers that this file names")->type_name("FILE");
   try {
     parser.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

@@ -12,6 +12,8 @@ struct CommandLine {
   // Set when there is nothing more to do: the help or the version was printed, or the arguments were wrong.
   std::optional<int> exit_code;
   std::string data_dir;
+  std::string server_url;
+  std::string settings_file;
 };
 
 }  // namespace hexwatch

@@ -3,6 +3,7 @@
 #include "app/components.h"
 #include "engine/core/random.h"
 #include "engine/scene/world.h"
+#include "framework/common/common_scene.h"
 
 namespace hexwatch {
 
@@ -10,6 +11,8 @@ Game::Game(const GameOptions& options) {
   Device::Instance().folders = options.folders;
   Device::Instance().language = options.device_language;
   Random::Seed(options.seed);
+  Shared<ServerSettings>() = options.servers;
+  Shared<LaunchOptions>().token = options.account_token;
   RegisterGameComponents(Shared<ComponentRegistry>());
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/engine.h"
 #include "engine/platform/device.h"
+#include "net/server_settings.h"
 
 namespace hexwatch {
 
@@ -14,6 +15,8 @@ struct GameOptions {
   UserFolders folders;
   std::string device_language;
   std::uint64_t seed = 0;
+  ServerSettings servers;
+  std::string account_token;  // Empty: the title asks the player to log in.
 };
 
 class Game {

@@ -5,6 +5,7 @@
 
 #include "app/command_line.h"
 #include "app/game.h"
+#include "app/servers.h"
 #include "engine/audio/audio.h"
 #include "engine/core/resources.h"
 #include "engine/core/step_pacer.h"
@@ -35,9 +36,16 @@ int Run(const CommandLine& line) {
   if (!opened) return Fail(opened.error());
   Window& window = **opened;
 
-  Game game({.folders = line.data_dir.empty() ? UserFolders::Standard("hexwatch") : UserFolders::Under(line.data_dir),
+  const UserFolders folders =
+      line.data_dir.empty() ? UserFolders::Standard("hexwatch") : UserFolders::Under(line.data_dir);
+  const Result<Servers> servers = Servers::Choose(line.server_url, line.settings_file, folders.data);
+  if (!servers) return Fail(servers.error());
+
+  Game game({.folders = folders,
              .device_language = SystemLanguage(),
-             .seed = std::random_device()()});
+             .seed = std::random_device()(),
+             .servers = servers->settings,
+             .account_token = servers->AccountToken()});
   window.Attach();
   Shared<Audio>().Attach(AudioDevice::OpenSpeakers());
   if (const auto icon = Resources::ReadBytes("window_icon.png")) window.SetIcon(*icon);

@@ -142,6 +142,12 @@ void LocalServer::ChangeSwitches(const std::function<void(ServerSwitches&)>& cha
   parts_->service->ChangeSwitches(change);
 }
 
+bool LocalServer::HasPlayer() {
+  bool found = false;
+  parts_->service->Administer([&](Call& call) { found = call.store.AccountOfNewestPlayer().has_value(); });
+  return found;
+}
+
 Result<std::string> LocalServer::EditPlayer(const std::function<void(Player&, const Masters&)>& edit) {
   return Attempt([&] {
     std::string uuid;

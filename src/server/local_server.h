@@ -45,6 +45,7 @@ class LocalServer {
 
   // For tests and developers.
   void ChangeSwitches(const std::function<void(ServerSwitches&)>& change);
+  bool HasPlayer();
   // Edits the newest player, first making one for the local account when there is none. Answers the player's id.
   Result<std::string> EditPlayer(const std::function<void(Player&, const Masters&)>& edit);
 

@@ -94,8 +94,7 @@ Player Player::Computer(const ComputerPlayerRow& row, std::string_view lang, con
   for (const ComputerUnit& shown : {row.partner, row.supporter}) {
     player.GainUnit(shown.unit_id, shown.promotion_num);
     OwnedUnit& unit = *player.FindUnit(shown.unit_id);
-    unit.exp = std::max(unit.exp, static_cast<int>(masters.units.TotalExpOfLevel(player.MasterOf(unit), shown.level,
-                                                                                 unit.promotion_num)));
+    player.RaiseLevel(unit, shown.level);
     unit.limit_break_num = shown.limit_break_num;
     unit.skill_levels[0] = shown.skill_level;
   }
@@ -235,12 +234,14 @@ void Player::GainUnit(int unit_id, int promotion_num) {
 }
 
 void Player::SetRank(OwnedUnit& unit, int promotion_num) const {
+  for (; unit.promotion_num < promotion_num; ++unit.promotion_num)
+    RaiseLevel(unit, MasterOf(unit).GetMaxLevel(unit.promotion_num));
+}
+
+void Player::RaiseLevel(OwnedUnit& unit, int level) const {
   const CharacterData& master = MasterOf(unit);
-  for (; unit.promotion_num < promotion_num; ++unit.promotion_num) {
-    const int rank = unit.promotion_num;
-    unit.exp =
-        std::max(unit.exp, static_cast<int>(masters_->units.TotalExpOfLevel(master, master.GetMaxLevel(rank), rank)));
-  }
+  level = std::min(level, master.GetMaxLevel(unit.promotion_num));
+  unit.exp = std::max(unit.exp, static_cast<int>(masters_->units.TotalExpOfLevel(master, level, unit.promotion_num)));
 }
 
 StageStatus Player::StatusOf(int chapter_id) const {

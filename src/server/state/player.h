@@ -55,6 +55,8 @@ class Player : public PlayerState {
   void GainUnit(int unit_id, int promotion_num = 0);
   // Experience counts on from the end of the rank before.
   void SetRank(OwnedUnit& unit, int promotion_num) const;
+  // Up to the top level of its rank.
+  void RaiseLevel(OwnedUnit& unit, int level) const;
 
   StageStatus StatusOf(int chapter_id) const;
   // A status is the best ever, so this never lowers it.

@@ -15,8 +15,8 @@ void ReportFailure(Playthrough& play, const ScriptLine& line, const char* reason
 }
 
 int Play(const Path& file, const PlayOptions& options) {
-  const Vocabulary vocabulary;
   Playthrough play(options);
+  const Vocabulary vocabulary(play.server());
   ScriptLine current{file.string(), "(reading the script)"};
   try {
     for (const ScriptLine& line : ReadScript(file)) {

@@ -14,7 +14,9 @@ void Playthrough::EnsureStarted() {
   if (game_) return;
   game_ = std::make_unique<Game>(GameOptions{.folders = UserFolders::Under(folder() / "game"),
                                              .device_language = options_.device_language,
-                                             .seed = options_.seed});
+                                             .seed = options_.seed,
+                                             .servers = *ServerSettings::ForServer(server_.Url()),
+                                             .account_token = server_.LaunchToken()});
   WallClock::SetVirtual(stopped_at_);
   Screen::SetSize(options_.screen_size);
   Shared<HttpClient>().SetLockstep(true);
@@ -33,6 +35,7 @@ void Playthrough::Step(int count) {
   EnsureStarted();
   for (int i = 0; i < count && !Device::IsQuitting(); ++i) {
     game_->engine().Step();
+    server_.SetTime(WallClock::UtcNow());
     FailOnUnexpectedError();
   }
   if (Device::IsQuitting() && !may_quit) throw ScriptFailure("the game has quit");
@@ -46,6 +49,12 @@ void Playthrough::StepUntilClear(const Obstacle& obstacle) {
     if (steps_left <= 0) throw ScriptFailure(fmt::format("after {} s, {}", patience_seconds, reason));
     Step();
   }
+}
+
+void Playthrough::PassTime(Milliseconds time) {
+  stopped_at_ = (game_ ? WallClock::UtcNow() : stopped_at_) + time;
+  if (game_) WallClock::SetVirtual(stopped_at_);
+  server_.SetTime(stopped_at_);
 }
 
 void Playthrough::TakePicture(const std::string& name) {

@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
+#include "play/driver/play_server.h"
 #include "play/driver/script.h"
 
 namespace hexwatch::play {
@@ -38,6 +39,9 @@ class Playthrough : public Trackable {
   void StopGame();
   bool IsRunning() const { return game_ != nullptr; }
 
+  // Moves the device's clock and the server's on, without a step.
+  void PassTime(Milliseconds time);
+
   void TakePicture(const std::string& name);
 
   // From now on, errors that contain `text` pass, and at least one must come before the script ends.
@@ -46,6 +50,7 @@ class Playthrough : public Trackable {
   void Finish();
 
   const PlayOptions& options() const { return options_; }
+  PlayServer& server() { return server_; }
   const Path& folder() const { return folder_.path(); }
 
   // In game time.
@@ -64,6 +69,7 @@ class Playthrough : public Trackable {
   PlayOptions options_;
   TemporaryFolder folder_;
   DateTime stopped_at_ = MakeDateTime({2026, 4, 1, 12});
+  PlayServer server_{folder() / "server", options_.seed, stopped_at_};
   std::vector<ExpectedError> expected_errors_;
   std::vector<std::string> unexpected_errors_;
   std::unique_ptr<Window> window_;

@@ -27,7 +27,8 @@ bool Holds(const std::string& left, const std::string& relation, const std::stri
 
 }  // namespace
 
-Vocabulary::Vocabulary() {
+Vocabulary::Vocabulary(PlayServer& server) {
+  AddServerWords(*this, server);
   AddFlowWords(*this);
   AddPointerWords(*this);
   AddScreenWords(*this);

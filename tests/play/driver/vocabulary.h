@@ -17,7 +17,7 @@ struct Vocabulary {
   using ValueParser = std::function<std::function<std::string()>(Words&)>;
 
   // All topics.
-  Vocabulary();
+  explicit Vocabulary(PlayServer& server);
   Vocabulary(const Vocabulary&) = delete;
 
   void Run(Playthrough& play, Words& words) const;
@@ -35,6 +35,7 @@ struct Vocabulary {
 void AddFlowWords(Vocabulary& vocabulary);
 void AddPointerWords(Vocabulary& vocabulary);
 void AddScreenWords(Vocabulary& vocabulary);
+void AddServerWords(Vocabulary& vocabulary, PlayServer& server);
 
 // "X,Y"
 Vec2 ParsePair(const std::string& text);
