@@ -2,7 +2,7 @@
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(engine_libraries REQUIRED IMPORTED_TARGET
-  sdl2 SDL2_image glesv2 freetype2 harfbuzz libunibreak openal sndfile libcurl libsodium)
+  sdl2 SDL2_image libwebp glesv2 freetype2 harfbuzz libunibreak openal sndfile libcurl libsodium)
 pkg_check_modules(server_libraries REQUIRED IMPORTED_TARGET cpp-httplib libsodium)
 pkg_check_modules(builder_libraries REQUIRED IMPORTED_TARGET
   yaml-cpp librsvg-2.0 cairo harfbuzz harfbuzz-subset sndfile ogg libsodium)

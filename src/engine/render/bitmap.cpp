@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <webp/decode.h>
+#include <webp/encode.h>
 
 #include <algorithm>
 #include <cstring>
@@ -13,7 +15,9 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 // The library sets its codecs up on first use, which is not safe from two threads at once.
-void PrepareCodecs() { [[maybe_unused]] static const int codecs = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
+void PrepareCodecs() {
+  [[maybe_unused]] static const int codecs = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP);
+}
 
 int ByteAt(std::string_view bytes, std::size_t at) { return static_cast<unsigned char>(bytes[at]); }
 int BigEndian16(std::string_view bytes, std::size_t at) { return ByteAt(bytes, at) << 8 | ByteAt(bytes, at + 1); }
@@ -48,6 +52,12 @@ std::optional<ImageSize> ReadJpegSize(std::string_view bytes) {
     }
   }
   return std::nullopt;
+}
+
+std::optional<ImageSize> ReadWebpSize(std::string_view bytes) {
+  ImageSize size;
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  return WebPGetInfo(data, bytes.size(), &size.width, &size.height) ? std::optional(size) : std::nullopt;
 }
 
 Surface Borrow(const Bitmap& bitmap) {
@@ -108,6 +118,7 @@ std::optional<ImageSize> ReadImageSize(std::string_view bytes) {
   if (bytes.starts_with("\x89PNG")) size = ReadPngSize(bytes);
   if (bytes.starts_with("\xFF\xD8")) size = ReadJpegSize(bytes);
   if (bytes.starts_with("GIF8")) size = ReadGifSize(bytes);
+  if (bytes.starts_with("RIFF")) size = ReadWebpSize(bytes);
   const auto fits = [](int side) { return side > 0 && side <= kMaxImageSide; };
   return size && fits(size->width) && fits(size->height) ? size : std::nullopt;
 }
@@ -140,6 +151,31 @@ std::string EncodeJpeg(const Bitmap& bitmap, int quality) {
   std::string bytes;
   SDL_RWops stream = StreamInto(bytes);
   return IMG_SaveJPG_RW(Borrow(bitmap).get(), &stream, SDL_FALSE, quality) == 0 ? bytes : std::string();
+}
+
+std::string EncodeWebp(const Bitmap& bitmap, int quality) {
+  constexpr int kEffort = 2;  // Of 6. More takes several times as long and saves a few percent.
+  WebPConfig config;
+  WebPPicture picture;
+  if (!WebPConfigPreset(&config, WEBP_PRESET_DRAWING, static_cast<float>(quality)) || !WebPPictureInit(&picture))
+    return {};
+  config.method = kEffort;
+  config.alpha_quality = quality;
+  config.alpha_filtering = 0;  // Prediction only hinders the hard edges of a drawing.
+
+  std::string bytes;
+  picture.width = bitmap.width;
+  picture.height = bitmap.height;
+  picture.custom_ptr = &bytes;
+  picture.writer = [](const std::uint8_t* data, std::size_t size, const WebPPicture* self) {
+    static_cast<std::string*>(self->custom_ptr)->append(reinterpret_cast<const char*>(data), size);
+    return 1;
+  };
+  const auto* pixels = reinterpret_cast<const std::uint8_t*>(bitmap.pixels.data());
+  const bool encoded = WebPPictureImportRGBA(&picture, pixels, bitmap.width * static_cast<int>(sizeof(Pixel))) &&
+                       WebPEncode(&config, &picture);
+  WebPPictureFree(&picture);
+  return encoded ? bytes : std::string();
 }
 
 }  // namespace hexwatch

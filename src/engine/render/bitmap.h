@@ -1,5 +1,5 @@
-// A picture in memory, and its way to and from PNG and JPEG. None of this needs a window or a GL context, and all of it
-// may be used from any thread.
+// A picture in memory, and its way to and from PNG, JPEG and WebP. None of this needs a window or a GL context, and all
+// of it may be used from any thread.
 #pragma once
 
 #include <cstdint>
@@ -60,11 +60,13 @@ struct ImageSize {
 // Pictures with a longer side are refused: they come from the network, and no device is sure to take them.
 inline constexpr int kMaxImageSide = 8192;
 
-// Reads only the header of a PNG, JPEG or GIF file. Empty for anything else.
+// Reads only the header of a PNG, JPEG, WebP or GIF file. Empty for anything else.
 std::optional<ImageSize> ReadImageSize(std::string_view bytes);
 std::optional<Bitmap> DecodeImage(std::string_view bytes);
 std::string EncodePng(const Bitmap& bitmap);
 // For large pictures without transparency. `quality` runs from 0 to 100.
 std::string EncodeJpeg(const Bitmap& bitmap, int quality);
+// Like JPEG, but with transparency. Several times smaller than a PNG of a drawing.
+std::string EncodeWebp(const Bitmap& bitmap, int quality);
 
 }  // namespace hexwatch

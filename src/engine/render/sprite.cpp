@@ -18,7 +18,8 @@ struct PngFile {
 };
 
 std::shared_ptr<Sprite> OnlySprite(const std::shared_ptr<SpriteAtlas>& atlas) {
-  return atlas && atlas->Sprites().size() == 1 ? atlas->Sprites().front() : nullptr;
+  if (!atlas) return nullptr;
+  return atlas->Sprites().size() == 1 ? atlas->Sprites().front() : atlas->GetSprite(SpriteAtlas::kBody);
 }
 
 // Whoever holds the sprite holds its file, so that the file is not released and then read a second time.

@@ -10,7 +10,7 @@
 namespace hexwatch {
 namespace {
 
-// The file is this line, the index as one line of JSON, and then the pages, each a PNG file.
+// The file is this line, the index as one line of JSON, and then the pages, each a picture file.
 constexpr std::string_view kMagic = "HXAT1\n";
 constexpr int kPageSide = 2048;
 // Each picture's edge is repeated this far, so that filtering, also of smaller copies, does not reach its neighbours.
@@ -158,7 +158,7 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Decode(std::string bytes, std::string_
   return std::make_shared<SpriteAtlas>(std::move(sprites));
 }
 
-std::string WriteSpriteAtlas(const std::vector<SpriteSource>& sources) {
+std::string WriteSpriteAtlas(const std::vector<SpriteSource>& sources, std::string (*encode_page)(const Bitmap&)) {
   Index index;
   std::vector<Tile> tiles;
   std::vector<std::size_t> tile_of_sprite;
@@ -189,9 +189,9 @@ std::string WriteSpriteAtlas(const std::vector<SpriteSource>& sources) {
     for (const Tile& tile : tiles) {
       if (tile.page == number) PasteWithGutter(tile, gutter, page);
     }
-    const std::string png = EncodePng(page);
-    index.page_bytes.push_back(png.size());
-    pages += png;
+    const std::string file = encode_page(page);
+    index.page_bytes.push_back(file.size());
+    pages += file;
   }
   return std::string(kMagic) + ToJsonText(index) + '\n' + pages;
 }

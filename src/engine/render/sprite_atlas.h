@@ -15,6 +15,9 @@ namespace hexwatch {
 
 class SpriteAtlas {
  public:
+  // An atlas that has a sprite of this name can also be read as that one picture.
+  static constexpr char kBody[] = "body";
+
   explicit SpriteAtlas(std::vector<std::shared_ptr<Sprite>> sprites);
 
   static constexpr std::string_view kExtension = ".atlas";
@@ -42,6 +45,7 @@ struct SpriteSource {
 
 // Packs the pictures onto as many pages as they need and answers the atlas file. Equal pictures are stored once, and
 // the same sources always give the same bytes. Safe to call from any thread.
-std::string WriteSpriteAtlas(const std::vector<SpriteSource>& sources);
+std::string WriteSpriteAtlas(const std::vector<SpriteSource>& sources,
+                             std::string (*encode_page)(const Bitmap&) = EncodePng);
 
 }  // namespace hexwatch

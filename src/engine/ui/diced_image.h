@@ -1,5 +1,6 @@
 // Shows one of the patterns of a picture set, such as one expression of a character. The set is an atlas whose sprites
-// are named by pattern. Without a set, or with a pattern that the set lacks, it shows nothing.
+// are named by pattern. If it also has a SpriteAtlas::kBody, a pattern holds only the part in which it differs from
+// that, and the body fills in the rest. Without a set, or with a pattern that the set lacks, it shows nothing.
 #pragma once
 
 #include <memory>
@@ -26,11 +27,14 @@ class DicedImage : public Image {
     ShowPattern();
   }
 
+  void Draw(QuadBatch& batch, Color tint) const override;
+
  private:
-  void ShowPattern() { SetSprite(textures_ ? textures_->GetSprite(pattern_) : nullptr); }
+  void ShowPattern();
 
   std::shared_ptr<SpriteAtlas> textures_;
   std::string pattern_;
+  std::shared_ptr<Sprite> body_;
 };
 
 }  // namespace hexwatch

@@ -114,6 +114,13 @@ void Image::DrawSliced(QuadBatch& batch, const Sprite& sprite, Color color) cons
   if (filled != rect) batch.PopClip();
 }
 
+void Image::DrawPart(QuadBatch& batch, const Sprite* sprite, const Rect& shown, Color color) const {
+  const Rect place = PlaceOf(sprite);
+  const auto uv_at = [&](Vec2 point) { return sprite->UvAt((point - place.min) / place.Size() * sprite->size); };
+  const UvRect uv = sprite ? UvRect{uv_at(shown.min), uv_at(shown.max)} : UvRect{};
+  batch.AddRect({sprite ? sprite->texture.get() : nullptr, blend}, shown, color, uv);
+}
+
 void Image::DrawPlain(QuadBatch& batch, const Sprite* sprite, Color color) const {
   const Rect place = PlaceOf(sprite);
   const Rect frame = place.Intersection(transform().LocalRect());
@@ -121,12 +128,7 @@ void Image::DrawPlain(QuadBatch& batch, const Sprite* sprite, Color color) const
   if (shown.IsEmpty()) return;
 
   const bool is_sector = fill == FillMethod::Radial && fill_amount_ < 1;
-  if (!is_sector && corner_cut <= 0) {
-    const auto uv_at = [&](Vec2 point) { return sprite->UvAt((point - place.min) / place.Size() * sprite->size); };
-    const UvRect uv = sprite ? UvRect{uv_at(shown.min), uv_at(shown.max)} : UvRect{};
-    batch.AddRect({sprite ? sprite->texture.get() : nullptr, blend}, shown, color, uv);
-    return;
-  }
+  if (!is_sector && corner_cut <= 0) return DrawPart(batch, sprite, shown, color);
 
   ConvexShape shape(shown);
   if (corner_cut > 0) shape.CutCorners(frame, corner_cut);

@@ -46,8 +46,13 @@ class Image : public Graphic {
   DERIVED_FIELDS(Graphic, sprite_, hide_when_empty, fit, border_scale, corner_cut, fill, fill_amount_, fill_reversed,
                  blend)
 
- private:
+ protected:
+  // Where the sprite's whole picture lies.
   Rect PlaceOf(const Sprite* sprite) const;
+  // Draws as much of the sprite, or of a block of colour, as lies in `shown`.
+  void DrawPart(QuadBatch& batch, const Sprite* sprite, const Rect& shown, Color color) const;
+
+ private:
   Rect FilledPart(Rect whole) const;
   void DrawSliced(QuadBatch& batch, const Sprite& sprite, Color color) const;
   void DrawPlain(QuadBatch& batch, const Sprite* sprite, Color color) const;
