@@ -88,9 +88,14 @@ void ArtLibrary::Add(const std::string& path, Drawing drawing) {
   drawings_.emplace(path, std::move(drawing));
 }
 
+void ArtLibrary::AddMaker(const std::string& path, Maker maker) {
+  const std::scoped_lock lock(mutex_);
+  makers_[path] = std::move(maker);
+}
+
 bool ArtLibrary::Has(const std::string& path) const {
   const std::scoped_lock lock(mutex_);
-  return drawings_.contains(path);
+  return drawings_.contains(path) || makers_.contains(path);
 }
 
 std::vector<std::string> ArtLibrary::List(std::string_view folder) const {
@@ -105,6 +110,7 @@ std::vector<std::string> ArtLibrary::List(std::string_view folder) const {
 
 Drawing ArtLibrary::Source(const std::string& path, const Where& asked_at, const Blanks& blanks) const {
   const std::scoped_lock lock(mutex_);
+  if (const auto maker = makers_.find(path); maker != makers_.end()) return maker->second(blanks);
   const auto found = drawings_.find(path);
   if (found == drawings_.end()) throw ContentError(asked_at, "there is no drawing " + path);
   Drawing drawing = found->second;

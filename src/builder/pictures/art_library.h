@@ -8,6 +8,7 @@
 // Safe to use from any thread.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -25,12 +26,17 @@ using Blanks = std::map<std::string, std::string>;
 
 class ArtLibrary {
  public:
+  using Maker = std::function<Drawing(const Blanks&)>;
+
   // Reads the sources. A file whose root has `data-sheet` holds many drawings: each nested <svg>
   // with a `data-name` counts as a file of that name in the same folder.
   void Load(const SourceTree& sources, Problems& problems);
 
   // Offers a generated drawing to the steps and drawings that come later.
   void Add(const std::string& path, Drawing drawing);
+
+  // The same for one that is only drawn when it is asked for, with whatever blanks the asker gives.
+  void AddMaker(const std::string& path, Maker maker);
 
   bool Has(const std::string& path) const;
   // The paths of all drawings in or below the folder.
@@ -50,6 +56,7 @@ class ArtLibrary {
 
   mutable std::mutex mutex_;
   std::map<std::string, Drawing> drawings_;
+  std::map<std::string, Maker> makers_;
   std::map<std::string, std::string, std::less<>> shared_elements_;
   std::string shared_style_;
 };

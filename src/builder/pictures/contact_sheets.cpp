@@ -14,7 +14,7 @@ namespace hexwatch {
 namespace {
 
 constexpr int kPageWidth = 1920;
-constexpr int kTallestPage = 1600;
+constexpr int kTallestPage = 2400;
 constexpr int kSmallestCell = 120;
 constexpr int kLargestCell = 464;
 constexpr int kGap = 12;
