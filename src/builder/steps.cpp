@@ -1,5 +1,6 @@
 #include "builder/steps.h"
 
+#include "builder/cast/cast_step.h"
 #include "builder/items/item_step.h"
 #include "builder/layouts/layout_steps.h"
 #include "builder/pictures/contact_sheets.h"
@@ -24,6 +25,7 @@ constexpr Step kSteps[] = {
     {"sound", BuildSounds},
     {"text", ReadTexts},
 
+    {"cast", BuildCast},
     {"tables/items", BuildItems},
     {"tables/player_levels", BuildPlayerLevels},
     {"tables/stories", BuildStoryTables},
