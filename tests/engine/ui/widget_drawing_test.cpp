@@ -1,5 +1,6 @@
 #include "support/drawing_test.h"
 
+#include "engine/ui/diced_image.h"
 #include "engine/ui/rich_text.h"
 #include "support/ui_test.h"
 
@@ -28,6 +29,29 @@ TEST_F(WidgetDrawingTest, FillsMasksAndGroupsShapeWhatIsDrawn) {
   }
   for (const Vec2& empty : {Vec2(-450, 50), {40, 300}, {60, 0}}) EXPECT_THAT(Seen(empty.x, empty.y), IsColor(0, 0, 0));
   EXPECT_THAT(Seen(40, 0), IsColor(0.5f, 0, 0));
+}
+
+TEST_F(WidgetDrawingTest, APatternTakesThePlaceOfItsPartOfTheBodyEvenWhileFading) {
+  Bitmap face(200, 200);
+  face.Paste(Bitmap(64, 64, {0, 0, 255, 255}), {0, 0, 64, 64}, 16, 16);
+  const std::string file = WriteSpriteAtlas({{SpriteAtlas::kBody, Bitmap(200, 200, {255, 0, 0, 255})}, {"smile", face}},
+                                            [](const Bitmap& page) { return EncodeWebp(page, 90); });
+  EXPECT_EQ(Sprite::Decode(file, "portrait")->name, SpriteAtlas::kBody);
+
+  Show(R"(- {name: Portrait, DicedImage: {color: "#FFFFFF80"}})");
+  auto& portrait = Get<DicedImage>("Portrait");
+  portrait.SetDicingTextures(SpriteAtlas::Decode(file, "portrait"));
+  portrait.SetPattern("smile");
+  portrait.SetNativeSize();
+  frame = Capture();
+  EXPECT_THAT(Seen(-50, 50), IsColor(0, 0, 0.5f));
+  for (const Vec2& around : {Vec2(-92, 50), {-50, 92}, {50, 50}, {-50, -50}}) {
+    EXPECT_THAT(Seen(around.x, around.y), IsColor(0.5f, 0, 0));
+  }
+
+  portrait.SetPattern("frown");
+  frame = Capture();
+  EXPECT_THAT(Seen(50, 50), IsColor(0, 0, 0));
 }
 
 TEST_F(WidgetDrawingTest, TextIsColouredOutlinedAndRevealed) {
