@@ -184,6 +184,10 @@ TEST_F(CastTest, ARecipeChangesWithAllThatAPictureIsMadeFrom) {
     Source(std::string("cast/") + file, ReplaceAll(ReadFile(options_.source / "cast" / file).value(), from, to));
     EXPECT_TRUE(seen.insert(recipe(0, 0)).second) << file;
   }
+
+  const std::string hats = "cast/wardrobe/parts/hat.svg";
+  Source(hats, ReplaceAll(ReadFile(options_.source / hats).value(), "class=\"gold", "class=\"red"));
+  EXPECT_TRUE(seen.contains(recipe(0, 0))) << "he wears no hat";
 }
 
 }  // namespace

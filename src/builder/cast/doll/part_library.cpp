@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "builder/pictures/svg_text.h"
+#include "builder/pipeline/blob_cache.h"
 #include "engine/core/string_utils.h"
 
 namespace hexwatch {
@@ -64,6 +65,21 @@ std::string EllipsePath(Vec2 centre, Vec2 radius) {
   return path + "Z";
 }
 
+void Describe(const PartShape& shape, std::string& text) {
+  text += fmt::format("({} {} {} {} {} {} {} {}", static_cast<int>(shape.kind), shape.paint.name,
+                      static_cast<int>(shape.paint.tone), shape.path, shape.transform, shape.stroke_width,
+                      shape.opacity, shape.deep_shade);
+  for (const PartShape& child : shape.children) Describe(child, text);
+  text += ')';
+}
+
+// Of the shapes as they were read, so that it covers whatever the part uses from elsewhere in its file.
+std::string DigestOf(const DollPart& part) {
+  std::string text = part.category + part.style;
+  for (const auto& [layer, shape] : part.layers) Describe(shape, text += layer);
+  return Recipe(text).Key();
+}
+
 class PartReader {
  public:
   PartReader(const std::string& file, std::string_view svg, const DollPalette& palette)
@@ -72,8 +88,10 @@ class PartReader {
   }
 
   DollPart ReadPart(const SvgElement& element, const std::string& category) const {
-    DollPart part{category, TextOf(element, "data-style"), Words(TextOf(element, "data-with")), {}, PlaceOf(element)};
+    DollPart part{category,        TextOf(element, "data-style"), Words(TextOf(element, "data-with")), {}, "",
+                  PlaceOf(element)};
     ReadLayers(element, part);
+    part.digest = DigestOf(part);
     return part;
   }
 

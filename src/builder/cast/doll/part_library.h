@@ -39,6 +39,7 @@ struct DollPart {
   std::string style;                    // Of a weapon: the poses that wield it.
   std::vector<std::string> companions;  // Worn with it, unless the doll has its own of their category.
   std::multimap<std::string, PartShape> layers;
+  std::string digest;  // Differs whenever the drawing does.
   Where where;
 };
 

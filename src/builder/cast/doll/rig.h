@@ -60,6 +60,7 @@ class DollRig {
   std::map<std::string, JointPlacement> Place(const DollPose& pose, const std::map<std::string, Vec2>& pivots) const;
 
   const std::vector<Layer>& Layers() const { return layers_; }  // From back to front.
+  const std::map<std::string, DollPose>& Poses() const { return poses_; }
   const std::vector<Action>& Actions() const { return actions_; }
 
  private:

@@ -21,10 +21,6 @@ constexpr std::string_view kColourSuffix = "_colour";
 }  // namespace
 
 Wardrobe::Wardrobe(const SourceTree& sources) {
-  Recipe digest("wardrobe 1");
-  for (const std::string& file : sources.Find(kFolder, "")) digest.Add(sources.Read(file));
-  digest_ = digest.Key();
-
   LoadColours(sources.Load("cast/wardrobe/colours.yaml"));
   for (const std::string& file : sources.Find(kPartsFolder, ".svg")) parts_.Load(file, sources.Read(file), paints_);
   for (const std::string& file : sources.Find(kRigsFolder, ".yaml")) {
@@ -36,6 +32,19 @@ Wardrobe::Wardrobe(const SourceTree& sources) {
   for (const SourceNode& body : bodies.Members()) LoadBody(body);
   const SourceNode ranks = sources.Load("cast/wardrobe/ranks.yaml");
   for (const SourceNode& rank : ranks.Items()) ranks_.push_back({PartsOf(rank["parts"]), ColourOf(rank["trim"])});
+  digest_ = DigestOfWhatAllShare(sources);
+}
+
+// A doll's own parts are left out, so that redrawing a hat renders only those who wear it again.
+std::string Wardrobe::DigestOfWhatAllShare(const SourceTree& sources) const {
+  Recipe digest("wardrobe");
+  for (const std::string& file : sources.Find(kFolder, ".yaml")) digest.Add(sources.Read(file));
+  for (const auto& [rig_name, rig] : rigs_) {
+    for (const auto& [pose_name, pose] : rig.Poses()) {
+      for (const DollPart* part : pose.wear) digest.Add(part->digest);
+    }
+  }
+  return digest.Key();
 }
 
 void Wardrobe::LoadColours(const SourceNode& file) {
@@ -116,6 +125,7 @@ Doll Wardrobe::Dress(const SourceNode& row, int promotion) const {
   const RankDress& rank = ranks_[promotion];
   doll.parts.insert(doll.parts.end(), rank.parts.begin(), rank.parts.end());
   doll.palette.Set("trim", rank.trim);
+  for (const DollPart* part : doll.parts) recipe.Add(part->digest);
   doll.recipe = recipe.Add(promotion).Key();
   return doll;
 }

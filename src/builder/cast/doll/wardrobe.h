@@ -30,6 +30,7 @@ class Wardrobe {
   void LoadColours(const SourceNode& file);
   void LoadBody(const SourceNode& node);
   void CheckLayers() const;
+  std::string DigestOfWhatAllShare(const SourceTree& sources) const;
   Color ColourOf(const SourceNode& node) const;
   std::vector<const DollPart*> PartsOf(const SourceNode& list) const;
   void AddCompanions(std::vector<const DollPart*>& parts) const;
