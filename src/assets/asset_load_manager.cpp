@@ -1,5 +1,7 @@
 #include "assets/asset_load_manager.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
 #include "engine/io/asset_delivery.h"
@@ -24,6 +26,10 @@ void AssetLoadManager::OnCreate() {
 }
 
 void AssetLoadManager::ShowLog([[maybe_unused]] std::string_view message) { LOG_DEBUG("[AssetLoad] {}", message); }
+
+bool AssetLoadManager::HasFailedLoad() const {
+  return std::ranges::any_of(connect_list_, [](const auto& entry) { return entry.second->is_error; });
+}
 
 void AssetLoadManager::Initialize() {
   if (!std::exchange(is_initialize_started_, true)) StartRoutine(InitializeDelivery());

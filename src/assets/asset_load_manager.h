@@ -53,6 +53,8 @@ class AssetLoadManager : public Component {
 
   // Whether any record works or waits for a slot.
   bool IsAssetConnect() const { return busy_count_ > 0; }
+  // Whether any record that is still held has failed to load.
+  bool HasFailedLoad() const;
   int GetConnectCount() const { return running_count_; }
 
   // Bytes done and in all, over the records whose size is known.

@@ -1,9 +1,9 @@
 #include "scenes/components.h"
 
-#include "engine/scene/component.h"
+#include "scenes/outgame/components.h"
 
 namespace hexwatch {
 
-void RegisterSceneComponents(ComponentRegistry& registry) {}
+void RegisterSceneComponents(ComponentRegistry& registry) { RegisterOutgameComponents(registry); }
 
 }  // namespace hexwatch

@@ -32,6 +32,7 @@ struct HttpRequest {
   std::string body;  // POST only. Wiped from memory once the transfer has ended.
   int timeout_seconds = 300;
   std::int64_t max_reply_bytes = 256 << 20;
+  std::string user_agent;  // Holds no secret, so unlike a header it does not keep a redirect from being followed.
 };
 
 // One request and its reply. Dropping the last pointer to a running transfer cancels it.

@@ -1,8 +1,6 @@
 // Reads the first finger or the left mouse button as one touch. It also offers the small maths of `Util`.
 #pragma once
 
-#include <string_view>
-
 #include "framework/util/util.h"
 
 namespace hexwatch {
@@ -19,7 +17,8 @@ class TouchUtil : public Util {
   // Whether `c` lies between `a` and `b`.
   static bool IfBetween(float a, float b, float c) { return IsBetween(c, a, b); }
   static float GetEulerRotation(Vec2 vec) { return GetVec2EulerRotation(vec); }
-  static void SetMeshRendererSorting(GameObject& obj, std::string_view sortingLayerName, int order);
+  // The renderer sorts by order alone; it has no sorting layers.
+  static void SetMeshRendererSorting(GameObject& obj, int order);
 };
 
 }  // namespace hexwatch

@@ -16,6 +16,9 @@ class RichText;
 
 class LocalizeRichText : public Component {
  public:
+  // From now on the text shows in the current language's font of that type.
+  static void ApplyFont(RichText& text, FontManager::FontType type);
+
   // Does nothing while the text's object is inactive.
   void UpdateFont();
   // Leaves the text as it is when no number is selected, and logs a number that the table lacks.

@@ -11,7 +11,7 @@ class UITextInput : public UIBase {
  public:
   enum class Action { Cancel, Change };
 
-  void Init(std::string title, std::string input_string, std::string placeholder_string);
+  void Init(std::string title, std::string_view input_string, std::string placeholder_string);
 
   Handle<RichText> title_text;
   Handle<RichText> placeholder_text;
