@@ -2,8 +2,47 @@
 
 #include "battle/units/entity_base.h"
 #include "data/battle/hex/hex_utility.h"
+#include "engine/motion/particle_system.h"
+#include "framework/s_audio.h"
 
 namespace hexwatch {
+namespace {
+
+constexpr int kEffectLayer = 22;
+
+}  // namespace
+
+void VFXManager::OnCreate() {
+  BattleInstances::Claim(this);
+  for (VfxDefine* define : library->GetComponentsInChildren<VfxDefine>()) mVfxDefines[define->id] = define;
+}
+
+const VfxDefine* VFXManager::Define(VFXOBJS vfx) const {
+  const auto found = mVfxDefines.find(vfx);
+  return found != mVfxDefines.end() ? found->second.get() : nullptr;
+}
+
+GameObject* VFXManager::Spawn(Vec3 pos, VFXOBJS vfx, bool goLoop, float gscale, float gRotX) {
+  const VfxDefine* define = Define(vfx);
+  if (!define || !define->GetComponent<ParticleSystem>()) {
+    LOG_ERROR("The effect {} is not defined", static_cast<int>(vfx));
+    return nullptr;
+  }
+  if (!define->AudioLabel.empty()) SAudio::PlaySE(define->AudioLabel);
+
+  GameObject& effect = define->VfxPrefab().Clone(&object());
+  effect.SetLayer(kEffectLayer);
+  Transform& place = effect.transform();
+  place.SetWorldPosition(pos - define->VfxClose * Normalized(pos - mMapCamera->transform().WorldPosition()));
+  place.SetWorldRotation(FromEuler({gRotX > 0 ? gRotX : define->VfxRotateX, 0, 0}));
+  place.SetScale(gscale > 0 ? gscale : define->VfxScale);
+
+  ParticleSystem& particles = *effect.GetComponent<ParticleSystem>();
+  particles.sorting_order = define->VfxSortOrder;
+  particles.stop_action = ParticleSystem::StopAction::Destroy;
+  particles.looping = goLoop && define->VfxLoop == 1;
+  return &effect;
+}
 
 GameObject* VFXManager::SetVFX(Vec3 pos, VFXOBJS vfx, bool goLoop, float gscale, float gRotX) {
   VFXManager* self = instance();

@@ -13,6 +13,21 @@ namespace hexwatch {
 
 class EntityBase;
 
+// How one effect is shown. It lies on the effect's own template: a sleeping object with a particle system.
+class VfxDefine : public Component {
+ public:
+  GameObject& VfxPrefab() const { return object(); }
+
+  VFXOBJS id = VFXOBJS::VFXEND;
+  float VfxScale = 1;
+  int VfxSortOrder = 0;
+  float VfxRotateX = 0;
+  float VfxClose = 0;  // How far it is moved towards the camera.
+  int VfxLoop = 0;     // 1 allows it to loop. Only for effects that their callers remove.
+  std::string AudioLabel;
+  FIELDS(id, VfxScale, VfxSortOrder, VfxRotateX, VfxClose, VfxLoop, AudioLabel)
+};
+
 class VFXManager : public Component {
  public:
   static VFXManager* instance() { return BattleInstances::VFXManagerI(); }
@@ -28,8 +43,20 @@ class VFXManager : public Component {
   static GameObject* SetEnemyHitVFX(Vec3 pos) { return SetVFX(pos, VFXOBJS::VHIT_UNIT); }
   static GameObject* SetUnitHitVFX(Vec3 pos) { return SetVFX(pos, VFXOBJS::VHIT_ENEMY); }
 
+  // Null for an empty slot.
+  const VfxDefine* Define(VFXOBJS vfx) const;
+
+  Handle<GameObject> library;  // Inactive; holds the definitions.
+  Handle<GameObject> mMapCamera;
+  FIELDS(library, mMapCamera)
+
+ protected:
+  void OnCreate() override;
+
  private:
   GameObject* Spawn(Vec3 pos, VFXOBJS vfx, bool goLoop, float gscale, float gRotX);
+
+  std::map<VFXOBJS, Handle<VfxDefine>> mVfxDefines;
 };
 
 }  // namespace hexwatch

@@ -7,6 +7,7 @@
 
 #include "engine/core/fields.h"
 #include "engine/core/geometry.h"
+#include "engine/render/lighting.h"
 
 namespace hexwatch {
 
@@ -15,18 +16,15 @@ inline constexpr float kUnsetLightValue = 99999;
 inline constexpr Vec3 kUnsetLightVector{kUnsetLightValue, kUnsetLightValue, kUnsetLightValue};
 inline constexpr Color kUnsetLightColor{kUnsetLightValue, kUnsetLightValue, kUnsetLightValue, 1};
 
-enum class StageShadow { None = 0, Hard = 1, Soft = 2 };
-enum class StageLightKind { Spot = 0, Directional = 1, Point = 2, Area = 3 };
-
 struct VisualMapAddLight {
   VisualMapAddLight& CopyFrom(const VisualMapAddLight& old) { return *this = old; }
 
   bool mLightUse = false;
   float mLightIntensity = kUnsetLightValue;
   Color mLightColor = kUnsetLightColor;
-  StageShadow mLightShadow = StageShadow::Soft;
+  LightShadows mLightShadow = LightShadows::Soft;
   float mLightShadowStrength = kUnsetLightValue;
-  StageLightKind mLightType = StageLightKind::Point;
+  LightType mLightType = LightType::Point;
   Vec3 mLightPos = kUnsetLightVector;
   Vec3 mLightDir = kUnsetLightVector;  // Euler angles
   float mLightRange = kUnsetLightValue;
@@ -59,7 +57,7 @@ struct VisualMapSetting {
   float mStageLightIntensity = 0;
   Vec3 mStageLightDir;
   Color mStageLightColor{1, 1, 1, 1};
-  StageShadow mStageLightShadow = StageShadow::None;
+  LightShadows mStageLightShadow = LightShadows::None;
   float mStageLightShadowStrength = 0;
   bool mEnvLightUse = false;
   float mEnvLightIntensity = kUnsetLightValue;

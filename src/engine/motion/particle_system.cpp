@@ -124,7 +124,7 @@ void ParticleSystem::SetStartColor(Color min, Color max) {
 }
 
 void ParticleSystem::SetAllSimulationSpeeds(float speed) {
-  for (ParticleSystem* system : Roster<ParticleSystem>::All()) system->simulation_speed = speed;
+  for (ParticleSystem* system : Roster<ParticleSystem>::Live()) system->simulation_speed = speed;
 }
 
 void ParticleSystem::StepAll(float seconds) {

@@ -29,7 +29,7 @@ class ParticleSystem : public Drawable {
   // Every emitter's particles then take a colour between the two.
   void SetStartColor(Color min, Color max);
 
-  // Of every system that exists now, active or not.
+  // Of every system that is active now.
   static void SetAllSimulationSpeeds(float speed);
   static void StepAll(float seconds);
 

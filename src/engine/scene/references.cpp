@@ -15,7 +15,18 @@ GameObject* FollowPath(GameObject* object, const std::vector<std::string>& names
 
 }  // namespace
 
-GameObject* Template::Instantiate(GameObject* parent) const { return InstantiateLayout(path, parent); }
+std::shared_ptr<Template> Template::Decode(std::string_view bytes, std::string_view name) {
+  Result<Json> json = Json::Parse(bytes);
+  if (!json) return nullptr;
+  if (json->IsObject())
+    return std::make_shared<Template>(Template{std::string(name), std::make_shared<Json>(std::move(*json))});
+  Template built_in;
+  return FromJson(*json, built_in) ? std::make_shared<Template>(built_in) : nullptr;
+}
+
+GameObject* Template::Instantiate(GameObject* parent) const {
+  return downloaded ? &BuildLayout(*downloaded, parent) : InstantiateLayout(path, parent);
+}
 
 Json Codec<Template>::Write(const Template& value) { return value.path; }
 

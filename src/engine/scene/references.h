@@ -11,6 +11,9 @@ namespace hexwatch {
 
 // A layout to make objects from while the game runs.
 struct Template {
+  // A downloaded one: the layout itself, or the path of a built-in one. Null for anything else.
+  static std::shared_ptr<Template> Decode(std::string_view bytes, std::string_view name);
+
   // Null, with an error in the log, when there is no such layout.
   GameObject* Instantiate(GameObject* parent = nullptr) const;
 
@@ -24,6 +27,7 @@ struct Template {
   explicit operator bool() const { return !path.empty(); }
 
   std::string path;
+  std::shared_ptr<const Json> downloaded;  // If set, `path` is only its name.
 };
 
 HEXWATCH_DECLARE_CODEC(Template);

@@ -17,17 +17,14 @@ class Roster {
     members.emplace_back(component);
   }
 
-  // In the order of their creation.
-  static std::vector<T*> All() {
+  // Those that are active and enabled, in the order of their creation.
+  static std::vector<T*> Live() {
     std::vector<Handle<T>>& members = Shared<Roster>().members_;
     DropTheGone(members);
-    return {members.begin(), members.end()};
-  }
-
-  // Those that are active and enabled.
-  static std::vector<T*> Live() {
-    std::vector<T*> live = All();
-    std::erase_if(live, [](const T* component) { return !component->IsActiveAndEnabled(); });
+    std::vector<T*> live;
+    for (T* member : members) {
+      if (member->IsActiveAndEnabled()) live.push_back(member);
+    }
     return live;
   }
 
