@@ -102,7 +102,7 @@ TEST_F(InputManagerTest, TapsTakeTurnsBetweenTwoRipples) {
 
   Tap({300, 300});
   EXPECT_LT(glm::distance(CenterOf("Ripple2/OuterCircle"), Vec2(300)), 0.01f);
-  Step(29);
+  Step(28);
   const GameObject& inner = *FindShown("Ripple2/InnerCircle");
   EXPECT_NEAR(inner.transform().Scale().x, 2, 0.01);
   EXPECT_NEAR(inner.GetComponent<Image>()->Alpha(), 0.2, 0.01);

@@ -34,7 +34,7 @@ bool Call::Covers(const Json& sent, const Json& understood) {
 
 void Call::LoadPlayer(AccountId id) {
   account = id;
-  if (std::optional<PlayerState> state = store.PlayerOf(id)) player.emplace(std::move(*state), masters, server_time);
+  if (std::optional<StoredPlayer> state = store.PlayerOf(id)) player.emplace(std::move(*state), masters, server_time);
 }
 
 void Call::IdentifyByAccountToken(std::string_view token) {
@@ -76,7 +76,7 @@ std::optional<Player> Call::FindOther(const std::string& uuid) const {
   if (const ComputerPlayerRow* row = FindBy(masters.computer_players, &ComputerPlayerRow::uuid, uuid)) {
     return Player::Computer(*row, Language(), masters, Now());
   }
-  std::optional<PlayerState> state = store.FindPlayer(uuid);
+  std::optional<StoredPlayer> state = store.FindPlayer(uuid);
   if (!state) return std::nullopt;
   return Player(std::move(*state), masters, server_time);
 }

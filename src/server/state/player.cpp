@@ -49,8 +49,8 @@ ApiResponseFriendUnit OwnedUnit::ToFriendRow() const {
   return {id, unit_id, like, exp, bonds, promotion_num, limit_break_num, SkillLevelsText(skill_levels), kFirstSkill};
 }
 
-Player::Player(PlayerState state, const Masters& masters, DateTime server_time)
-    : PlayerState(std::move(state)), masters_(&masters), server_time_(server_time) {
+Player::Player(StoredPlayer state, const Masters& masters, DateTime server_time)
+    : StoredPlayer(std::move(state)), masters_(&masters), server_time_(server_time) {
   std::erase_if(lots, [&](const ApiResponseItemData& lot) { return lot.qty <= 0 || HasPassed(lot.expiring, Now()); });
   std::erase_if(paid_gems, [](const ApiResponsePaymentStone& batch) { return batch.current_amount <= 0; });
   std::erase_if(passes, [&](const ApiResponseProductSubscription& pass) { return HasPassed(pass.expiring, Now()); });

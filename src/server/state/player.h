@@ -19,12 +19,12 @@ constexpr StageStatus StatusOfStars(int stars) {
 }
 inline bool IsStoryOnly(const StoryChapterData& chapter) { return chapter.ResourceLinkString.empty(); }
 
-class Player : public PlayerState {
+class Player : public StoredPlayer {
  public:
   // Whatever is gained beyond this is lost, so that no total can overflow.
   static constexpr int kMaxHeld = 999'999'999;
 
-  Player(PlayerState state, const Masters& masters, DateTime server_time);
+  Player(StoredPlayer state, const Masters& masters, DateTime server_time);
 
   // With the hero, the starting team, parties and gifts.
   static Player Create(std::string uuid, std::string name, const Masters& masters, DateTime server_time);

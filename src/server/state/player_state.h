@@ -71,7 +71,7 @@ struct StoredCard : ApiResponsePurchaseCard {
   DERIVED_FIELDS(ApiResponsePurchaseCard, declines)
 };
 
-struct PlayerState {
+struct StoredPlayer {
   std::string uuid;
   std::string lang;
   std::string name;

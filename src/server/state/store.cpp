@@ -62,9 +62,9 @@ class Query : public SQLite::Statement {
     return texts;
   }
 
-  std::optional<PlayerState> FirstPlayer() {
+  std::optional<StoredPlayer> FirstPlayer() {
     if (!executeStep()) return std::nullopt;
-    Result<PlayerState> state = FromJsonText<PlayerState>(getColumn(0).getString());
+    Result<StoredPlayer> state = FromJsonText<StoredPlayer>(getColumn(0).getString());
     if (!state) throw std::runtime_error("a player's record is damaged");
     return std::move(*state);
   }
@@ -150,11 +150,11 @@ void Store::RevokeToken(std::string_view token) {
   Query(*database_, "DELETE FROM tokens WHERE hash = ?", ContentHash(token)).exec();
 }
 
-std::optional<PlayerState> Store::PlayerOf(AccountId account) {
+std::optional<StoredPlayer> Store::PlayerOf(AccountId account) {
   return Query(*database_, "SELECT state FROM players WHERE account = ?", account).FirstPlayer();
 }
 
-std::optional<PlayerState> Store::FindPlayer(const std::string& uuid) {
+std::optional<StoredPlayer> Store::FindPlayer(const std::string& uuid) {
   return Query(*database_, "SELECT state FROM players WHERE uuid = ?", uuid).FirstPlayer();
 }
 
@@ -166,7 +166,7 @@ std::vector<std::string> Store::NewestPlayerIds(int count) {
   return Query(*database_, "SELECT uuid FROM players ORDER BY serial DESC LIMIT ?", count).Texts();
 }
 
-void Store::SavePlayer(AccountId account, const PlayerState& player) {
+void Store::SavePlayer(AccountId account, const StoredPlayer& player) {
   // Most requests only read, and then nothing is written.
   Query(*database_,
         "INSERT INTO players (account, uuid, state) VALUES (?, ?, ?) ON CONFLICT (account) DO UPDATE SET state = "

@@ -53,11 +53,11 @@ class Store {
   std::optional<TokenGrant> FindToken(TokenKind kind, std::string_view token);
   void RevokeToken(std::string_view token);
 
-  std::optional<PlayerState> PlayerOf(AccountId account);
-  std::optional<PlayerState> FindPlayer(const std::string& uuid);
+  std::optional<StoredPlayer> PlayerOf(AccountId account);
+  std::optional<StoredPlayer> FindPlayer(const std::string& uuid);
   std::optional<AccountId> AccountOfNewestPlayer();
   std::vector<std::string> NewestPlayerIds(int count);
-  void SavePlayer(AccountId account, const PlayerState& player);
+  void SavePlayer(AccountId account, const StoredPlayer& player);
 
   Relation RelationOf(const std::string& from, const std::string& to);
   void SetRelation(const std::string& from, const std::string& to, const Relation& relation);

@@ -151,7 +151,7 @@ void AddServerWords(Vocabulary& vocabulary, PlayServer& server) {
   };
   values["stored"] = [&server](Words& words) {
     return FromServer(server,
-                      [field = words.Take()](Player& player) { return Json(ToJson<PlayerState>(player)[field]); });
+                      [field = words.Take()](Player& player) { return Json(ToJson<StoredPlayer>(player)[field]); });
   };
 }
 
