@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace hexwatch {
+namespace hexwatch::server {
 
 // The first row whose `field` equals `value`, or null.
 template <class Rows, class Field, class Value>
@@ -17,4 +17,4 @@ bool Includes(const Values& values, const Value& value) {
   return std::ranges::find(values, value) != values.end();
 }
 
-}  // namespace hexwatch
+}  // namespace hexwatch::server

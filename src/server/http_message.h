@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace hexwatch {
+namespace hexwatch::server {
 
 struct ServerRequest {
   // Empty when the request has none.
@@ -35,4 +35,4 @@ struct ServerReply {
   int status = kOk;
 };
 
-}  // namespace hexwatch
+}  // namespace hexwatch::server

@@ -11,6 +11,9 @@
 namespace hexwatch {
 namespace {
 
+using server::AccountId, server::Call, server::Masters, server::Refusal, server::ServerReply, server::ServerRequest,
+    server::Service, server::TokenKind;
+
 constexpr const char* kHost = "127.0.0.1";
 constexpr const char* kNameOfMadePlayer = "Tester";
 constexpr std::size_t kMaxBodyBytes = 256 << 10;
@@ -148,7 +151,7 @@ bool LocalServer::HasPlayer() {
   return found;
 }
 
-Result<std::string> LocalServer::EditPlayer(const std::function<void(Player&, const Masters&)>& edit) {
+Result<std::string> LocalServer::EditPlayer(const PlayerEdit& edit) {
   return Attempt([&] {
     std::string uuid;
     parts_->service->Administer([&](Call& call) {

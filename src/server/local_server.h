@@ -15,8 +15,14 @@
 
 namespace hexwatch {
 
+// The server's insides have a namespace of their own: tests link them with the game, which has a party, a route and a
+// player's state too.
+namespace server {
 class Player;
 struct Masters;
+}  // namespace server
+
+using PlayerEdit = std::function<void(server::Player&, const server::Masters&)>;
 
 struct ServerOptions {
   Path data_folder;
@@ -24,7 +30,7 @@ struct ServerOptions {
   ServerSwitches switches;
 
   // Unset, these are the built content, the system's clock and an unforeseeable seed. Tokens never come from the seed.
-  std::shared_ptr<const Masters> masters;
+  std::shared_ptr<const server::Masters> masters;
   std::function<DateTime()> clock;  // Called on the server's threads.
   std::optional<std::uint64_t> seed;
 };
@@ -47,7 +53,7 @@ class LocalServer {
   void ChangeSwitches(const std::function<void(ServerSwitches&)>& change);
   bool HasPlayer();
   // Edits the newest player, first making one for the local account when there is none. Answers the player's id.
-  Result<std::string> EditPlayer(const std::function<void(Player&, const Masters&)>& edit);
+  Result<std::string> EditPlayer(const PlayerEdit& edit);
 
  private:
   struct Parts;

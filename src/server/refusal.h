@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace hexwatch {
+namespace hexwatch::server {
 
 struct Refusal {
   enum class Status {
@@ -54,4 +54,4 @@ inline void RequireCount(long long count, int least = 1) {
   RequireValid(count >= least && count <= kMaxRequestCount, "a count is out of range");
 }
 
-}  // namespace hexwatch
+}  // namespace hexwatch::server

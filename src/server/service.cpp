@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "server/site.h"
 
-namespace hexwatch {
+namespace hexwatch::server {
 namespace {
 
 // A change of this makes every game wipe its download cache and end. New or changed content needs none, because the
@@ -107,4 +107,4 @@ ServerReply Service::Envelope(Call& call, const Refusal* refusal) const {
   return {envelope.Dump()};
 }
 
-}  // namespace hexwatch
+}  // namespace hexwatch::server

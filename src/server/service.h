@@ -9,7 +9,7 @@
 
 #include "server/routes/router.h"
 
-namespace hexwatch {
+namespace hexwatch::server {
 
 class Service {
  public:
@@ -42,4 +42,4 @@ class Service {
   ServerSwitches switches_;
 };
 
-}  // namespace hexwatch
+}  // namespace hexwatch::server

@@ -11,7 +11,7 @@
 #include "server/content/pages.h"
 #include "server/find.h"
 
-namespace hexwatch {
+namespace hexwatch::server {
 namespace {
 
 // Pages below this folder have places to fill, and are shown only by the routes that fill them.
@@ -103,4 +103,4 @@ std::optional<ServerReply> ServeSite(const ServerRequest& request, const Masters
   return std::nullopt;
 }
 
-}  // namespace hexwatch
+}  // namespace hexwatch::server

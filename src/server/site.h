@@ -7,9 +7,9 @@
 #include "server/content/masters.h"
 #include "server/http_message.h"
 
-namespace hexwatch {
+namespace hexwatch::server {
 
 // None when the request is not for any of these.
 std::optional<ServerReply> ServeSite(const ServerRequest& request, const Masters& masters);
 
-}  // namespace hexwatch
+}  // namespace hexwatch::server

@@ -3,7 +3,7 @@
 
 #include "server/server_test.h"
 
-namespace hexwatch {
+namespace hexwatch::server {
 namespace {
 
 using namespace std::chrono_literals;
@@ -213,4 +213,4 @@ TEST_F(AccountTest, DeveloperRoutesExistOnlyWhenSwitchedOn) {
 }
 
 }  // namespace
-}  // namespace hexwatch
+}  // namespace hexwatch::server

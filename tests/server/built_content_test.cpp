@@ -7,7 +7,7 @@
 #include "server/site.h"
 #include "server/state/player.h"
 
-namespace hexwatch {
+namespace hexwatch::server {
 namespace {
 
 class BuiltContentTest : public testing::Test {
@@ -88,4 +88,4 @@ TEST_F(BuiltContentTest, EveryPageIsThereInThreeLanguages) {
 }
 
 }  // namespace
-}  // namespace hexwatch
+}  // namespace hexwatch::server

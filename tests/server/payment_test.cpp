@@ -2,7 +2,7 @@
 
 #include "server/server_test.h"
 
-namespace hexwatch {
+namespace hexwatch::server {
 namespace {
 
 using namespace std::chrono_literals;
@@ -125,4 +125,4 @@ TEST_F(PaymentTest, ThePayerAndTheAppMustBeKnown) {
 }
 
 }  // namespace
-}  // namespace hexwatch
+}  // namespace hexwatch::server

@@ -3,7 +3,7 @@
 
 #include "server/server_test.h"
 
-namespace hexwatch {
+namespace hexwatch::server {
 namespace {
 
 using namespace std::chrono_literals;
@@ -258,4 +258,4 @@ TEST_F(RulesTest, DrawsFollowTheRatePage) {
 }
 
 }  // namespace
-}  // namespace hexwatch
+}  // namespace hexwatch::server

@@ -4,7 +4,7 @@
 #include "server/content/masters.h"
 #include "server/server_test.h"
 
-namespace hexwatch {
+namespace hexwatch::server {
 namespace {
 
 using RefusalTest = ServerTest;
@@ -182,4 +182,4 @@ TEST_F(RefusalTest, ASecondServerCannotShareThePort) {
 }
 
 }  // namespace
-}  // namespace hexwatch
+}  // namespace hexwatch::server

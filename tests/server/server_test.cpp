@@ -8,7 +8,7 @@
 #include "support/engine_test.h"
 #include "support/yaml.h"
 
-namespace hexwatch {
+namespace hexwatch::server {
 namespace {
 
 const Json& Walk(const Json& root, std::string_view path) {
@@ -123,4 +123,4 @@ std::string ServerTest::DumpDatabase() const {
   return dump;
 }
 
-}  // namespace hexwatch
+}  // namespace hexwatch::server

@@ -11,7 +11,7 @@
 #include "engine/core/json.h"
 #include "server/local_server.h"
 
-namespace hexwatch {
+namespace hexwatch::server {
 
 struct Reply {
   // The value at a path such as "ret.items.0.qty", as JSON text but without the quotes of a string.
@@ -64,4 +64,4 @@ class ServerTest : public testing::Test {
   std::atomic<std::int64_t> now_ = ToUnixMilliseconds(MakeDateTime({2026, 4, 1, 12}));
 };
 
-}  // namespace hexwatch
+}  // namespace hexwatch::server

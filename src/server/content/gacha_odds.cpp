@@ -3,7 +3,7 @@
 #include "data/master/master_constants.h"
 #include "server/find.h"
 
-namespace hexwatch {
+namespace hexwatch::server {
 namespace {
 
 constexpr double kWhole = 100;
@@ -60,4 +60,4 @@ const GachaPool* FindPool(const Masters& masters, const ApiResponseMasterGachaHo
   return FindBy(masters.gacha_pools, &GachaPool::name, banner.ratio_url.substr(kRatePagePath.size()));
 }
 
-}  // namespace hexwatch
+}  // namespace hexwatch::server

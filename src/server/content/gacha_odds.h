@@ -8,7 +8,7 @@
 #include "engine/core/random.h"
 #include "server/content/masters.h"
 
-namespace hexwatch {
+namespace hexwatch::server {
 
 // What a banner's `ratio_url` begins with in the tables; the pool's name follows.
 inline constexpr std::string_view kRatePagePath = "rates/";
@@ -29,4 +29,4 @@ int DrawUnit(const std::vector<UnitOdds>& odds, RandomSource& random);
 // The pool that paying with this item draws from on this banner, or null.
 const GachaPool* FindPool(const Masters& masters, const ApiResponseMasterGachaHousingData& banner, int paid_item_id);
 
-}  // namespace hexwatch
+}  // namespace hexwatch::server

@@ -6,7 +6,7 @@
 #include "framework/util/util.h"
 #include "server/find.h"
 
-namespace hexwatch {
+namespace hexwatch::server {
 namespace {
 
 struct TableLanguage {
@@ -125,4 +125,4 @@ std::string Masters::Name(EnumLocalize::Category category, int id, std::string_v
   return entry ? entry->text : std::string();
 }
 
-}  // namespace hexwatch
+}  // namespace hexwatch::server

@@ -19,7 +19,7 @@
 #include "engine/core/result.h"
 #include "server/content/tables.h"
 
-namespace hexwatch {
+namespace hexwatch::server {
 
 // Both bounds count as inside, and an empty one is open.
 bool IsInPeriod(DateTime now, const std::string& start, const std::string& end = {});
@@ -49,4 +49,4 @@ struct Masters : ServerTables {
   std::map<std::string, std::string, std::less<>> pages;             // By path below pages/.
 };
 
-}  // namespace hexwatch
+}  // namespace hexwatch::server

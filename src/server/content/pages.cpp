@@ -4,7 +4,7 @@
 
 #include "engine/core/string_utils.h"
 
-namespace hexwatch {
+namespace hexwatch::server {
 namespace {
 
 constexpr std::string_view kFrameFile = "frame.html";
@@ -42,4 +42,4 @@ std::string EscapeHtml(std::string_view text) {
   return ReplaceAll(escaped, "\"", "&quot;");
 }
 
-}  // namespace hexwatch
+}  // namespace hexwatch::server

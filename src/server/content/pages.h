@@ -10,7 +10,7 @@
 
 #include "server/content/masters.h"
 
-namespace hexwatch {
+namespace hexwatch::server {
 
 // Each value is HTML: escape what is not.
 using PageValues = std::vector<std::pair<std::string_view, std::string>>;
@@ -21,4 +21,4 @@ std::optional<std::string> RenderPage(const Masters& masters, std::string_view n
 
 std::string EscapeHtml(std::string_view text);
 
-}  // namespace hexwatch
+}  // namespace hexwatch::server

@@ -7,7 +7,7 @@
 
 #include "engine/core/fields.h"
 
-namespace hexwatch {
+namespace hexwatch::server {
 
 // One text in the three languages.
 struct Phrase {
@@ -101,4 +101,4 @@ struct ServerTables {
   FIELDS(new_player, computer_players, giveaways, mails, gacha_pools)
 };
 
-}  // namespace hexwatch
+}  // namespace hexwatch::server

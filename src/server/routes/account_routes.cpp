@@ -4,7 +4,7 @@
 #include "net/server_settings.h"
 #include "server/routes/router.h"
 
-namespace hexwatch {
+namespace hexwatch::server {
 namespace {
 
 // Wider than the game's input fields, whose limits are a matter of layout.
@@ -121,4 +121,4 @@ void AddAccountRoutes(Router& router) {
   router.Post<ApiParty>(UpdateParties);
 }
 
-}  // namespace hexwatch
+}  // namespace hexwatch::server

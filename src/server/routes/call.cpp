@@ -3,7 +3,7 @@
 #include "data/master/master_constants.h"
 #include "net/api/requests.h"
 
-namespace hexwatch {
+namespace hexwatch::server {
 namespace {
 
 // A player id doubles as the friend code, so it is nine digits that are easy to pass on.
@@ -87,4 +87,4 @@ int Call::PathNumber(std::size_t place) const {
   return *number;
 }
 
-}  // namespace hexwatch
+}  // namespace hexwatch::server

@@ -16,7 +16,7 @@
 #include "server/state/store.h"
 #include "server/switches.h"
 
-namespace hexwatch {
+namespace hexwatch::server {
 
 struct Call {
   // Refuses a body that is not JSON, lacks a field of the record, or holds a value that does not fit its field.
@@ -69,4 +69,4 @@ struct Call {
   std::optional<ServerReply> page{};
 };
 
-}  // namespace hexwatch
+}  // namespace hexwatch::server

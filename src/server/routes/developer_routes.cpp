@@ -3,7 +3,7 @@
 #include "server/routes/login_bonus.h"
 #include "server/routes/router.h"
 
-namespace hexwatch {
+namespace hexwatch::server {
 namespace {
 
 ApiResponseItemUse AddItem(Call& call, const ApiItemCount& body) {
@@ -37,4 +37,4 @@ void AddDeveloperRoutes(Router& router) {
   router.Post<DebugApiChangeTime>(ShiftTime);
 }
 
-}  // namespace hexwatch
+}  // namespace hexwatch::server

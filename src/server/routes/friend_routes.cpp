@@ -2,7 +2,7 @@
 #include "net/api/requests.h"
 #include "server/routes/router.h"
 
-namespace hexwatch {
+namespace hexwatch::server {
 namespace {
 
 constexpr int kRemove = ApiFriendUpdate::FRIEND_STATUS_REMOVE;
@@ -128,4 +128,4 @@ void AddFriendRoutes(Router& router) {
   router.Get<ApiRecommendedPlayer>(RecommendSupporters);
 }
 
-}  // namespace hexwatch
+}  // namespace hexwatch::server

@@ -5,7 +5,7 @@
 #include "server/content/gacha_odds.h"
 #include "server/routes/router.h"
 
-namespace hexwatch {
+namespace hexwatch::server {
 namespace {
 
 using Banner = ApiResponseMasterGachaHousingData;
@@ -82,4 +82,4 @@ void AddGachaRoutes(Router& router) {
   router.Post<ApiExcuteGacha>(Draw);
 }
 
-}  // namespace hexwatch
+}  // namespace hexwatch::server

@@ -3,7 +3,7 @@
 #include "net/api/requests.h"
 #include "server/routes/router.h"
 
-namespace hexwatch {
+namespace hexwatch::server {
 namespace {
 
 constexpr int kStamina = MasterConstants::ITEM_STAMINA_ID;
@@ -103,4 +103,4 @@ void AddItemRoutes(Router& router) {
   router.Post<ApiExchange>(Exchange);
 }
 
-}  // namespace hexwatch
+}  // namespace hexwatch::server

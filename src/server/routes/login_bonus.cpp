@@ -3,7 +3,7 @@
 #include "framework/util/util.h"
 #include "server/find.h"
 
-namespace hexwatch {
+namespace hexwatch::server {
 namespace {
 
 using Campaign = ApiResponseMasterLoginBonus;
@@ -169,4 +169,4 @@ ApiResponseLoginBonus DescribeLoginBonuses(const Player& player, const Masters& 
   return reply;
 }
 
-}  // namespace hexwatch
+}  // namespace hexwatch::server

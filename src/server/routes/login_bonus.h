@@ -4,7 +4,7 @@
 
 #include "server/state/player.h"
 
-namespace hexwatch {
+namespace hexwatch::server {
 
 // Hands out all that is due, and answers with what that was.
 ApiResponseLogin GrantLoginBonuses(Player& player, const Masters& masters);
@@ -12,4 +12,4 @@ ApiResponseLogin GrantLoginBonuses(Player& player, const Masters& masters);
 // The cards as they stand, without stamping them.
 ApiResponseLoginBonus DescribeLoginBonuses(const Player& player, const Masters& masters);
 
-}  // namespace hexwatch
+}  // namespace hexwatch::server

@@ -3,7 +3,7 @@
 #include "server/routes/login_bonus.h"
 #include "server/routes/router.h"
 
-namespace hexwatch {
+namespace hexwatch::server {
 namespace {
 
 void SetLanguage(Call& call, const ApiLang::SendParamater& body) {
@@ -35,4 +35,4 @@ void AddLoginRoutes(Router& router) {
   router.Get<ApiLoginBonus>(GetLoginBonuses);
 }
 
-}  // namespace hexwatch
+}  // namespace hexwatch::server

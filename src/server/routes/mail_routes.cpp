@@ -2,7 +2,7 @@
 #include "net/api/requests.h"
 #include "server/routes/router.h"
 
-namespace hexwatch {
+namespace hexwatch::server {
 namespace {
 
 // Null for a mail that was deleted, ran out unread, or has left the table.
@@ -69,4 +69,4 @@ void AddMailRoutes(Router& router) {
   router.Post<ApiMailDelete>(DeleteMails);
 }
 
-}  // namespace hexwatch
+}  // namespace hexwatch::server

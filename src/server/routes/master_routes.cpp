@@ -4,7 +4,7 @@
 #include "server/content/gacha_odds.h"
 #include "server/routes/router.h"
 
-namespace hexwatch {
+namespace hexwatch::server {
 namespace {
 
 using MASTER_ID = ApiMaster::MASTER_ID;
@@ -84,4 +84,4 @@ void AddMasterRoutes(Router& router) {
   router.Post<ApiMaster>(GetBundle);
 }
 
-}  // namespace hexwatch
+}  // namespace hexwatch::server

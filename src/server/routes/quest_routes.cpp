@@ -5,7 +5,7 @@
 #include "net/api/requests.h"
 #include "server/routes/router.h"
 
-namespace hexwatch {
+namespace hexwatch::server {
 namespace {
 
 constexpr int kStamina = MasterConstants::ITEM_STAMINA_ID;
@@ -196,4 +196,4 @@ void AddQuestRoutes(Router& router) {
   router.Post<ApiBattleEnd>(Finish);
 }
 
-}  // namespace hexwatch
+}  // namespace hexwatch::server

@@ -1,6 +1,6 @@
 #include "server/routes/router.h"
 
-namespace hexwatch {
+namespace hexwatch::server {
 namespace {
 
 bool IsPlace(const std::string& segment) { return segment.starts_with('{'); }
@@ -27,4 +27,4 @@ const Route* Router::Match(const ServerRequest& request, std::vector<std::string
   return nullptr;
 }
 
-}  // namespace hexwatch
+}  // namespace hexwatch::server

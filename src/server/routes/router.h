@@ -12,7 +12,7 @@
 
 #include "server/routes/call.h"
 
-namespace hexwatch {
+namespace hexwatch::server {
 
 // What a caller must show.
 enum class Access {
@@ -88,4 +88,4 @@ void AddMailRoutes(Router& router);
 void AddShopRoutes(Router& router);
 void AddDeveloperRoutes(Router& router);
 
-}  // namespace hexwatch
+}  // namespace hexwatch::server

@@ -10,7 +10,7 @@
 #include "server/content/pages.h"
 #include "server/routes/router.h"
 
-namespace hexwatch {
+namespace hexwatch::server {
 namespace {
 
 using Product = ApiResponseMasterShopProduct;
@@ -278,4 +278,4 @@ void AddShopRoutes(Router& router) {
   router.Get(kConfirmPath, ConfirmOrder);
 }
 
-}  // namespace hexwatch
+}  // namespace hexwatch::server

@@ -4,7 +4,7 @@
 #include "net/api/requests.h"
 #include "server/routes/router.h"
 
-namespace hexwatch {
+namespace hexwatch::server {
 namespace {
 
 constexpr int kCoins = MasterConstants::ITEM_DOLLER_ID;
@@ -182,4 +182,4 @@ void AddUnitRoutes(Router& router) {
   router.Get<ApiExStill>(GetExtraStills);
 }
 
-}  // namespace hexwatch
+}  // namespace hexwatch::server

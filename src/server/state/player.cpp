@@ -8,7 +8,7 @@
 #include "server/find.h"
 #include "server/refusal.h"
 
-namespace hexwatch {
+namespace hexwatch::server {
 namespace {
 
 constexpr int kHeroId = static_cast<int>(MasterConstants::UNIT_GAIA_ID);
@@ -328,4 +328,4 @@ ApiResponsePlayer Player::Block(std::string token) const {
   };
 }
 
-}  // namespace hexwatch
+}  // namespace hexwatch::server

@@ -9,7 +9,7 @@
 #include "server/content/masters.h"
 #include "server/state/player_state.h"
 
-namespace hexwatch {
+namespace hexwatch::server {
 
 using StageStatus = UserStoryData::StageStatus;
 
@@ -91,4 +91,4 @@ std::string DateAfterDays(DateTime now, int days);
 // Whether a date is set and lies before `now`.
 bool HasPassed(const std::string& date, DateTime now);
 
-}  // namespace hexwatch
+}  // namespace hexwatch::server

@@ -12,7 +12,7 @@
 #include "net/api/payment_responses.h"
 #include "net/api/responses.h"
 
-namespace hexwatch {
+namespace hexwatch::server {
 
 struct OwnedUnit {
   bool operator==(const OwnedUnit&) const = default;
@@ -119,4 +119,4 @@ struct StoredPlayer {
          products_bought, passes, cards)
 };
 
-}  // namespace hexwatch
+}  // namespace hexwatch::server

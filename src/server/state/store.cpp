@@ -10,7 +10,7 @@
 #include "engine/io/catalog.h"
 #include "net/api/requests.h"
 
-namespace hexwatch {
+namespace hexwatch::server {
 namespace {
 
 constexpr int kBusyMilliseconds = 5000;
@@ -202,4 +202,4 @@ int Store::CountFollowed(const std::string& uuid) {
            .FirstNumber());
 }
 
-}  // namespace hexwatch
+}  // namespace hexwatch::server

@@ -17,7 +17,7 @@ namespace SQLite {
 class Database;
 }
 
-namespace hexwatch {
+namespace hexwatch::server {
 
 using AccountId = std::int64_t;
 
@@ -69,4 +69,4 @@ class Store {
   std::unique_ptr<SQLite::Database> database_;
 };
 
-}  // namespace hexwatch
+}  // namespace hexwatch::server

@@ -42,8 +42,6 @@ void PlayServer::ChangeSwitches(const std::function<void(ServerSwitches&)>& chan
   if (server_) server_->ChangeSwitches([this](ServerSwitches& switches) { switches = options_.switches; });
 }
 
-void PlayServer::EditPlayer(const std::function<void(Player&, const Masters&)>& edit) {
-  OrFail(Running().EditPlayer(edit));
-}
+void PlayServer::EditPlayer(const PlayerEdit& edit) { OrFail(Running().EditPlayer(edit)); }
 
 }  // namespace hexwatch::play

@@ -26,7 +26,7 @@ class PlayServer {
   void ChangeSwitches(const std::function<void(ServerSwitches&)>& change);
   bool HasPlayer() { return Running().HasPlayer(); }
   // Makes the player first when there is none.
-  void EditPlayer(const std::function<void(Player&, const Masters&)>& edit);
+  void EditPlayer(const PlayerEdit& edit);
 
   bool email_mode = false;
 

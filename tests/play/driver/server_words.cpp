@@ -8,6 +8,8 @@
 namespace hexwatch::play {
 namespace {
 
+using server::Masters, server::OwnedUnit, server::Player, server::RequireFound;
+
 // "90", "15 minutes", "7 hours" or "2 days".
 std::chrono::seconds TakeDuration(Words& words) {
   const int count = words.TakeInteger();
@@ -150,8 +152,8 @@ void AddServerWords(Vocabulary& vocabulary, PlayServer& server) {
     });
   };
   values["stored"] = [&server](Words& words) {
-    return FromServer(server,
-                      [field = words.Take()](Player& player) { return Json(ToJson<StoredPlayer>(player)[field]); });
+    return FromServer(
+        server, [field = words.Take()](Player& player) { return Json(ToJson<server::StoredPlayer>(player)[field]); });
   };
 }
 
