@@ -52,11 +52,11 @@ TEST_F(TextsTest, RefusesFaultyTexts) {
 
 TEST_F(LayoutsTest, TheEnginesComplaintsAndMissingCaptionsNameTheirLines) {
   Source("text/ui/a.yaml", "7: x");
-  Source("layouts/label.yaml", "params: {caption: 0}\nsize: [10, 10]");
+  Source("layouts/label.yaml", "params: {title: 7}\nLocalizeRichTextUI: {text_no_list: [$title]}");
   Source("layouts/screen.yaml", R"(name: Screen
 children:
-  - {name: Good, use: label, caption: 7}
-  - {name: Mute, use: label, caption: 8}
+  - {name: Good, use: label}
+  - {name: Mute, use: label, title: 8}
   - name: Group
     children:
       - {name: Odd, Teapot: {}})");

@@ -68,7 +68,7 @@ class ItemStep {
         item.id += unit.id;
         item.rarity = unit.rarity;
         item.param = unit.id;
-        Add(item, row, SubjectFor(unit, source));
+        build_.Errors().Guard(row.where, [&] { Add(item, row, SubjectFor(unit, source)); });
       }
     }
   }

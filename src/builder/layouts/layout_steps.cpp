@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/scene/layout.h"
 #include "engine/scene/layout_expansion.h"
+#include "framework/panel/localize_rich_text.h"
 
 namespace hexwatch {
 namespace {
@@ -24,11 +25,20 @@ void NotePlaces(Json& object, const SourceNode& node) {
   }
 }
 
-void ReferToCaptions(Build& build, const SourceNode& node) {
-  if (node.key.ends_with("caption") && ParseInt(node.scalar).value_or(0) > 0) {
-    ReferToText(build, EnumLocalize::Category::UI, node.Int(), node.where);
+// A caption may reach its text through any parameter, so it is looked for by value. One that this
+// file does not hold is a template's, and is reported with that.
+void ReferToCaption(Build& build, const SourceNode& node, int number) {
+  if (node.scalar == std::to_string(number)) ReferToText(build, EnumLocalize::Category::UI, number, node.where);
+  for (const SourceNode& child : node.children) ReferToCaption(build, child, number);
+}
+
+void CheckCaptions(Build& build, const std::string& file, GameObject& root) {
+  for (const LocalizeRichText* text : root.GetComponentsInChildren<LocalizeRichText>()) {
+    for (const int number : text->text_no_list) {
+      if (build.Texts().Find(EnumLocalize::Category::UI, number)) continue;
+      ReferToCaption(build, build.Sources().Load(file), number);
+    }
   }
-  for (const SourceNode& child : node.children) ReferToCaptions(build, child);
 }
 
 // The engine words a problem as "file:line: problem".
@@ -51,7 +61,6 @@ void BuildLayouts(Build& build) {
       const SourceNode source = build.Sources().Load(file);
       Json layout = source.ToJson();
       NotePlaces(layout, source);
-      ReferToCaptions(build, source);
       build.Publish(Destination::Resource("layouts/" + NameBelow(kFolder, file)), layout, {file});
     });
   }
@@ -62,7 +71,8 @@ void CheckLayouts(Build& build) {
   Resources::Mount(build.Options().out / FolderOf(Destination::Kind::Resource));
   RegisterGameComponents(Shared<ComponentRegistry>());
   for (const std::string& file : build.Sources().Find(kFolder, ".yaml")) {
-    for (const std::string& problem : CheckLayout(NameBelow(kFolder, file))) {
+    const auto inspect = [&](GameObject& root) { CheckCaptions(build, file, root); };
+    for (const std::string& problem : CheckLayout(NameBelow(kFolder, file), inspect)) {
       Report(build, file, problem);
     }
   }
