@@ -78,7 +78,8 @@ class ItemStep {
     const std::optional<Translations> name = build_.Texts().Find(Category::CHARACTER, number);
     if (!name) source.Fail("unit " + std::to_string(unit.id) + " has no name");
     return {*name,
-            {{"tone", source["tone_by_rarity"][std::to_string(unit.rarity)].Text()},
+            {{"unit", std::to_string(unit.id)},
+             {"tone", source["tone_by_rarity"][std::to_string(unit.rarity)].Text()},
              {"glyph", source["glyph_by_class"][std::to_string(unit.class_id)].Text()}}};
   }
 
