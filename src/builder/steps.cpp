@@ -1,5 +1,6 @@
 #include "builder/steps.h"
 
+#include "builder/battlefield/battlefield_step.h"
 #include "builder/cast/cast_step.h"
 #include "builder/items/item_step.h"
 #include "builder/layouts/layout_steps.h"
@@ -31,6 +32,7 @@ constexpr Step kSteps[] = {
     {"tables/stories", BuildStoryTables},
     {"tables/shop_reactions", BuildShopReactions},
 
+    {"battlefield", BuildBattlefields},
     {"server", BuildServerFiles},
 
     {"art", BuildPictures},
