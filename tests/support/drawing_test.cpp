@@ -17,8 +17,12 @@ Bitmap DrawingTest::Capture() { return Renderer::Instance().Capture(); }
 
 Bitmap DrawingTest::SaveShot(std::string_view name) {
   Bitmap frame = Capture();
-  EXPECT_TRUE(WriteFile(ProgramFolder().parent_path() / "shots" / fmt::format("{}.png", name), EncodePng(frame)));
+  SavePicture(name, frame);
   return frame;
+}
+
+void SavePicture(std::string_view name, const Bitmap& picture) {
+  EXPECT_TRUE(WriteFile(ProgramFolder().parent_path() / "shots" / fmt::format("{}.png", name), EncodePng(picture)));
 }
 
 Color ColorAt(const Bitmap& frame, Vec2 position) {

@@ -24,6 +24,9 @@ class DrawingTest : private OffscreenContext, public EngineTest {
   static Bitmap SaveShot(std::string_view name);
 };
 
+// Leaves a picture in the build folder, as shots/NAME.png.
+void SavePicture(std::string_view name, const Bitmap& picture);
+
 // The colour at a screen position, counted from the bottom left.
 Color ColorAt(const Bitmap& frame, Vec2 position);
 

@@ -73,14 +73,14 @@ class Landscaper {
 
   // Whether the camera shows the place on any screen from 4:3 to 20:9, when it aims up to `roam` off the middle.
   bool CanBeSeen(Vec2 place, Vec2 roam) const {
-    constexpr float kNear = 0.37f;
+    constexpr float kNear = 0.41f;
     constexpr float kFar = 0.66f;
-    constexpr float kHalfWidth = 0.6f;
+    constexpr float kHalfWidth = 0.62f;
     constexpr float kWidening = 0.38f;
     const Vec2 beyond =
         Vec2(std::abs(place.x) - roam.x, place.y - std::copysign(roam.y, place.y)) - Vec2(HEX_DEFINES::UNIT_H, 0);
     const bool in_depth = place.y < 0 ? beyond.y > -kNear * distance_ : beyond.y < kFar * distance_;
-    return in_depth && beyond.x < kHalfWidth * distance_ + kWidening * place.y;
+    return in_depth && beyond.x < kHalfWidth * distance_ + kWidening * (place.y + roam.y);
   }
 
   int TerraceOf(Cell cell) const {
@@ -90,14 +90,16 @@ class Landscaper {
     constexpr float kClimbBeside = 0.4f;
     constexpr float kClimbBefore = 0.08f;
     constexpr float kRoughness = 1.3f;
-    constexpr float kLakeDepth = 7;
+    constexpr float kLakeDepth = 9;
+    constexpr float kDryingBehind = 1.6f;
     const Vec2 place = PlaceOf(cell);
     const int steps = StepsFromMap(cell);
     const float climb = cell.row < 0 ? kClimbBehind : (cell.row < size_.row ? kClimbBeside : kClimbBefore);
     const float land =
         kLowland + climb * static_cast<float>(std::min(steps - 1, 5)) + kRoughness * Noise(seed_, place / kHillSize);
     // Lakes gather in front of the map.
-    const float wet = Noise(seed_ + 1, place / kLakeSize) - place.y / distance_ + 2 * theme_.wetness - 1;
+    const float wet =
+        Noise(seed_ + 1, place / kLakeSize) - kDryingBehind * place.y / distance_ + 2 * theme_.wetness - 1;
     const int highest = steps == 1 ? kLowland : static_cast<int>(theme_.terraces.size()) - 1;
     return std::clamp(RoundToInt(std::max(land, static_cast<float>(kLowland)) - kLakeDepth * std::max(wet, 0.0f)), 0,
                       std::min(highest, static_cast<int>(theme_.terraces.size()) - 1));
