@@ -46,6 +46,11 @@ children:
   - {name: Icon$i, repeat: 5, SpriteRenderer: {}}
 )";
 
+constexpr std::string_view kEnemyLayout = R"(
+EnemyEntity: {mSpriteRenderer: Figure, mLifeSkillBar: Bar}
+children: [{name: Figure, SpriteRenderer: {}}, {name: Bar, use: test/bar}]
+)";
+
 constexpr std::string_view kBattleLayout = R"(
 name: Battle
 SetupManager: {}
@@ -53,6 +58,10 @@ UpdateManager: {}
 children:
   - {name: Map, LogicMapManager: {}, FieldControl: {mDamage: 10, mBigDamage: 50}}
   - {name: Units, BattleUnitData: {}, UnitEntityManager: {mUnitEntityPrefab: test/unit}}
+  - {name: Waves, WaveManager: {mStartWarnTime: 4, mPrefabWaveWarning: test/warning}}
+  - {name: Enemies, EnemyEntityManager: {mEnemyEntityPrefab: test/enemy}}
+  - {name: Skills, SkillManager: {}, Skill: {}, TrapManager: {}}
+  - {name: Shots, use: test/shots}
 )";
 
 // Stands in for the battle scene's update hook.
@@ -109,6 +118,11 @@ BattleTest::BattleTest() : stage(std::make_shared<StageData>()) {
   RegisterBattleComponents(Shared<ComponentRegistry>());
   AddLayout("test/bar", kBarLayout);
   AddLayout("test/unit", kUnitLayout);
+  AddLayout("test/enemy", kEnemyLayout);
+  AddLayout("test/warning", "{LineRenderer: {}, EnemyWarn: {mObjLine: .}}");
+  AddLayout("test/shot", "{SpriteRenderer: {}}");
+  const std::vector<std::string> shots(static_cast<size_t>(FlyObjID::MAX), "{ShootPrefab: test/shot, mGravity: 20}");
+  AddLayout("test/shots", "ShootingManager: {mShootObjs: [" + Join(shots, ",") + "]}");
   AddAnimation();
   stage->MaxUnit = kMaxUnits;
   stage->mLogicMapData = OpenGround(kWidth, kHeight, kCentre.row);
@@ -174,6 +188,12 @@ void BattleTest::StartBattle() {
   game.StartRules(stage);
   SetupManager::instance()->DoSetup();
   SkillManager::instance()->InitSkillEnvironment({});
+}
+
+void BattleTest::EndBattle() {
+  battle->Destroy();
+  dormant_->Destroy();
+  Step();
 }
 
 UnitEntity& BattleTest::Deploy(UnitID unit, Cell cell, int direction, int rank) {

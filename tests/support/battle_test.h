@@ -45,6 +45,8 @@ class BattleTest : public EngineTest {
 
   // Builds the battle on `stage` and puts it in play. Deploy and Spawn do this if the test has not.
   void StartBattle();
+  // Takes it down, so that another can start.
+  void EndBattle();
   // As a guest of level 1, from a panel of its own.
   UnitEntity& Deploy(UnitID unit, Cell cell = kCentre, int direction = 0, int rank = 0);
   EnemyEntity& Spawn(const EnemyData& kind = Dummy(), int route = kMainRoute);
