@@ -9,5 +9,6 @@ void BuildPlayerLevels(Build& build);
 // Categories, stories, fields and chapters, with the rewards and guest parties that chapters name.
 void BuildStoryTables(Build& build);
 void BuildShopReactions(Build& build);
+void BuildEnemies(Build& build);
 
 }  // namespace hexwatch
