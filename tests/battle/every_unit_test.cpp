@@ -60,7 +60,7 @@ class EveryUnitTest : public BattleTest, public testing::WithParamInterface<Unit
     kind.Defense = 40;
     kind.Resistance = 20;
     kind.Attack = ToInt(5 * (2 * unit.PrmDefense() + 40));
-    Stand(unit.ColRow(), kind);
+    Stand(unit.ColRow(), kind).ApplyPercentDamage(0.65f);  // Some skills wait for a weakened enemy.
     kind.IsFly = kind.IsLongRange = kind.IsMagicAttack = true;
     kind.Attack /= 4;
     Stand({2, 3}, kind);
