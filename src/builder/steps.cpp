@@ -7,6 +7,7 @@
 #include "builder/pictures/contact_sheets.h"
 #include "builder/pictures/picture_step.h"
 #include "builder/server_files.h"
+#include "builder/skills/skill_step.h"
 #include "builder/sound/sound_step.h"
 #include "builder/tables/table_steps.h"
 #include "builder/text/font_step.h"
@@ -27,6 +28,8 @@ constexpr Step kSteps[] = {
     {"text", ReadTexts},
 
     {"cast", BuildCast},
+    {"skills", BuildSkills},
+    {"tables/enemies", BuildEnemies},
     {"tables/items", BuildItems},
     {"tables/player_levels", BuildPlayerLevels},
     {"tables/stories", BuildStoryTables},
