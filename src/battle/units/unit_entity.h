@@ -169,14 +169,23 @@ class UnitEntity : public EntityBase {
   bool IsAnimating() const { return mIsAnimating; }
   // Flat bonuses that last until the next action comes due. A 0 leaves that bonus alone.
   void SetModData(float modAtk, float modDef);
+  void clearModData() { mModAttack = mModDefense = 0; }
   float ModAttack() const { return mModAttack; }
   float ModDefense() const { return mModDefense; }
+  // A count of actions, which each action lowers. A count below 1 changes nothing.
+  void setMultiAction(int count);
+  void clearMultiAction() { mMultiActionCount = 0; }
 
   // --- Targets (unit/targeting.cpp) ---
 
   void setTargettingType(TARGET_TYPE type) { mTargetType = type; }
   // Chooses anew. The lists are ordered best first.
   void UpdateUnitTargetModule();
+  // Takes the enemy nearest to its goal, and everyone on its cell.
+  void targetAllEnemyClose2GoalHexAll();
+  // Null when there is no target.
+  EnemyEntity* getRandomTarget() const;
+  int GetEnemyNumber() const { return static_cast<int>(mEnemyTargets.size()); }
   const std::vector<Handle<EnemyEntity>>& getAllEnemyTarget() const { return mEnemyTargets; }
   const std::vector<Handle<UnitEntity>>& getUnitTargetList() const { return mUnitTargets; }
 

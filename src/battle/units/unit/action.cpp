@@ -111,7 +111,7 @@ void UnitEntity::BeforeActionProcess(float dt) {
   const float interval = GetCurrentInterval();
   if (mActionTimer < interval) return;
   mActionTimer -= interval;
-  if (!std::exchange(mActionable, true)) mModAttack = mModDefense = 0;
+  if (!std::exchange(mActionable, true)) clearModData();
 }
 
 void UnitEntity::UpdateUnitActionModule(float dt) {
@@ -134,6 +134,10 @@ void UnitEntity::FinishAction() {
   if (mCounterSkillFlag) Skills().ProcessCounteredBattleParams(*this);
   CallFireWorks(*this);
   if (mMultiActionCount > 0) --mMultiActionCount;
+}
+
+void UnitEntity::setMultiAction(int count) {
+  if (count > 0) mMultiActionCount = count;
 }
 
 void UnitEntity::SetModData(float modAtk, float modDef) {

@@ -153,7 +153,7 @@ struct UnitEntity::SkillRules {
 
   static void StartMultiAction(UnitEntity& unit, const BattleParams& row) {
     StartWithNextAttack(unit, row);
-    if (ToInt(row.sp0) >= 1) unit.mMultiActionCount = ToInt(row.sp0);
+    unit.setMultiAction(ToInt(row.sp0));
   }
 
   static void StartAnyOther(UnitEntity& unit, const BattleParams&) {

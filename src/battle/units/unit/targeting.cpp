@@ -98,6 +98,14 @@ void UnitEntity::targetEnemyLowestDef() {
 
 void UnitEntity::targetEnemyInRange() { Assign(mEnemyTargets, Enemies().GetAllEnemies(mTargetRange)); }
 
+void UnitEntity::targetAllEnemyClose2GoalHexAll() {
+  Assign(mEnemyTargets, Enemies().GetAllEnemiesNearest2GoalRange(mTargetRange));
+}
+
+EnemyEntity* UnitEntity::getRandomTarget() const {
+  return mEnemyTargets.empty() ? nullptr : PickAny(mEnemyTargets).get();
+}
+
 void UnitEntity::SortEnemiesByHP(HPOrder mode) {
   const float sign = mode == HPOrder::LowestFirst ? 1 : -1;
   std::ranges::stable_sort(mEnemyTargets, {}, [=](const EnemyEntity* enemy) { return sign * enemy->getHPPercent(); });
