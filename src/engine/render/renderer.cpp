@@ -39,7 +39,9 @@ void Fill(QuadBatch& batch, const Camera* camera, const std::vector<Drawable*>& 
 std::vector<PlacedMesh> MeshesSeenBy(const Camera& camera) {
   std::vector<PlacedMesh> meshes;
   for (const MeshRenderer* shown : Roster<MeshRenderer>::Live()) {
-    if (!shown->mesh || !shown->material.lit || !camera.SeesLayer(shown->object().layer())) continue;
+    if (!shown->mesh || shown->mesh->vertices.empty() || !shown->material.lit ||
+        !camera.SeesLayer(shown->object().layer()))
+      continue;
     meshes.push_back({shown->mesh, shown->transform().WorldMatrix(), shown->material.color, shown->casts_shadow});
   }
   return meshes;

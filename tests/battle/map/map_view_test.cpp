@@ -53,7 +53,7 @@ std::shared_ptr<StageData> MapViewTest::Load(const std::string& name) {
       PutBuilt(prefix + name);
     }
     for (const auto& [scenery, groups] : Assets().GetVisualMapData()->mDictAssetLoadHexChipPath) {
-      if (!Contains(scenery, "sample")) continue;
+      if (!scenery.ends_with(name)) continue;
       PutBuilt(Manager::kSceneryPrefix + scenery);
       for (const std::string& chip : Assets().GetVisualMapData()->GetHexChipList(scenery)) PutBuilt(chip);
     }

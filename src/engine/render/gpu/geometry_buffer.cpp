@@ -39,10 +39,13 @@ GeometryBuffer::~GeometryBuffer() {
   glDeleteBuffers(1, &indices_);
 }
 
-void GeometryBuffer::Fill(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices) {
-  glBindVertexArray(vertex_array_);
+void GeometryBuffer::SetVertices(std::span<const std::byte> vertices) {
   glBindBuffer(GL_ARRAY_BUFFER, vertices_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_DYNAMIC_DRAW);
+}
+
+void GeometryBuffer::SetIndices(std::span<const std::uint32_t> indices) {
+  glBindVertexArray(vertex_array_);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), GL_DYNAMIC_DRAW);
 }
 

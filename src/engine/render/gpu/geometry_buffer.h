@@ -18,7 +18,8 @@ class GeometryBuffer {
   GeometryBuffer(const GeometryBuffer&) = delete;
   GeometryBuffer& operator=(const GeometryBuffer&) = delete;
 
-  void Fill(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices);
+  void SetVertices(std::span<const std::byte> vertices);
+  void SetIndices(std::span<const std::uint32_t> indices);
   // With the shader and the target that are in use.
   void Draw(std::size_t first_index, std::size_t index_count);
 

@@ -14,10 +14,8 @@ namespace hexwatch {
 namespace {
 
 constexpr int kShadowMapSide = 2048;
-constexpr int kFineSamples = 4;
+constexpr int kSamples = 6;
 constexpr std::size_t kMaxLights = 8;  // Besides the sun. The shader has the same number.
-// A display that is faster than the logic shows each step several times; that is not yet standing still.
-constexpr int kFramesUntilStill = 4;
 
 constexpr Shader kShadowShader{"shadow map", "void main() {}", R"(
 layout(location = 0) in vec3 in_position;
@@ -35,26 +33,12 @@ in vec4 haze;
 
 uniform sampler2DShadow shadow_map;
 uniform float shadow_strength;
-uniform int shadow_taps;
-uniform float shadow_spread;
 uniform int light_count;
 uniform vec4 light_places[8];      // w: 1 / range, or 0 for a directional light
 uniform vec4 light_directions[8];  // w: cosine of half the cone, or -2 without a cone
 uniform vec4 light_colors[8];
 uniform vec2 view_size;
 uniform vec4 vignette;
-
-// The taps lie on a sunflower spiral.
-float Sunlit() {
-  float lit = 0.0;
-  vec2 turn = vec2(1.0, 0.0);
-  for (int i = 0; i < shadow_taps; ++i) {
-    vec2 offset = turn * sqrt(float(i) / float(shadow_taps)) * shadow_spread;
-    lit += texture(shadow_map, shadow_point + vec3(offset, 0.0));
-    turn = mat2(-0.7374, 0.6755, -0.6755, -0.7374) * turn;
-  }
-  return shadow_taps > 0 ? mix(1.0, lit / float(shadow_taps), shadow_strength) : 1.0;
-}
 
 vec3 OtherLights() {
   vec3 sum = vec3(0.0);
@@ -70,7 +54,8 @@ vec3 OtherLights() {
 }
 
 void main() {
-  vec3 color = ambient_part + sun_part * Sunlit() + albedo * OtherLights();
+  float sunlit = mix(1.0, texture(shadow_map, shadow_point), shadow_strength);
+  vec3 color = ambient_part + sun_part * sunlit + albedo * OtherLights();
   color = mix(color, haze.rgb, haze.a);
   vec2 off_center = gl_FragCoord.xy / view_size * 2.0 - 1.0;
   color *= mix(vec3(1.0), vignette.rgb, vignette.a * smoothstep(0.3, 1.9, dot(off_center, off_center)));
@@ -111,6 +96,10 @@ void main() {
   float distant = (distance(in_position, eye) - haze_range.x) / max(haze_range.y - haze_range.x, 0.001);
   haze = vec4(haze_color.rgb, haze_color.a * clamp(distant, 0.0, 1.0));
 })"};
+
+constexpr Shader kSampleShader{"mesh sample", R"(
+uniform sampler2D picture;
+void main() { out_color = texelFetch(picture, ivec2(gl_FragCoord.xy), 0); })"};
 
 constexpr Shader kStillWithDepthShader{"still meshes", R"(
 uniform sampler2D picture;
@@ -171,32 +160,21 @@ class SolidState {
   }
 };
 
-// Lives only while a still picture is drawn: at full size it takes as much memory as eight screens.
-class MultisampledCanvas {
- public:
-  explicit MultisampledCanvas(ImageSize size) {
-    glGenFramebuffers(1, &framebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glGenRenderbuffers(buffers_.size(), buffers_.data());
-    Attach(buffers_[0], GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
-    Attach(buffers_[1], GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
-    glViewport(0, 0, size.width, size.height);
-  }
-  ~MultisampledCanvas() {
-    glDeleteFramebuffers(1, &framebuffer_);
-    glDeleteRenderbuffers(buffers_.size(), buffers_.data());
-  }
+// The first sample lies in the middle and the others on a circle of radius 1 around it.
+Vec2 SampleOffset(int number) {
+  const float angle = glm::radians(360.0f) * static_cast<float>(number) / (kSamples - 1);
+  return number == 0 ? Vec2(0) : Vec2(std::cos(angle), std::sin(angle));
+}
 
- private:
-  static void Attach(GLuint buffer, GLenum attachment, GLenum format, ImageSize size) {
-    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, kFineSamples, format, size.width, size.height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
-  }
+Mat4 Shifted(const Mat4& to_clip, Vec2 shift) { return glm::translate(Mat4(1), Vec3(shift, 0)) * to_clip; }
 
-  GLuint framebuffer_ = 0;
-  std::array<GLuint, 2> buffers_{};
-};
+// Against the four sides of the view.
+bool MayShow(const Mat4& world_to_clip, Vec3 center, float radius) {
+  const Mat4 rows = glm::transpose(world_to_clip);
+  return std::ranges::all_of(
+      std::array{rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1], rows[3] - rows[1]},
+      [&](const Vec4& side) { return glm::dot(side, Vec4(center, 1)) > -radius * glm::length(Vec3(side)); });
+}
 
 }  // namespace
 
@@ -222,9 +200,9 @@ class MeshPass::ShadowMap {
   ShadowMap(const ShadowMap&) = delete;
   ShadowMap& operator=(const ShadowMap&) = delete;
 
-  // Looks along the light at a box around the points. The margin keeps the map's edge clear, so that everything
+  // Looks along the light at a box around the casters. The margin keeps the map's edge clear, so that everything
   // outside the box is lit.
-  void Fit(Vec3 light_direction, const std::vector<Vec3>& points) {
+  void Fit(Vec3 light_direction, const std::vector<Piece>& pieces) {
     constexpr float kMargin = 1.02f;
     constexpr float kLeastExtent = 0.01f;
     direction = light_direction;
@@ -232,10 +210,11 @@ class MeshPass::ShadowMap {
     constexpr float kFar = std::numeric_limits<float>::max();
     Vec3 low{kFar, kFar, kFar};
     Vec3 high = -low;
-    for (const Vec3& point : points) {
-      const Vec3 at = TransformPoint(to_light, point);
-      low = glm::min(low, at);
-      high = glm::max(high, at);
+    for (const Piece& piece : pieces) {
+      if (!piece.casts_shadow) continue;
+      const Vec3 at = TransformPoint(to_light, piece.center);
+      low = glm::min(low, at - piece.radius);
+      high = glm::max(high, at + piece.radius);
     }
     const Vec3 half = glm::max((high - low) * (kMargin / 2), kLeastExtent);
     world_to_clip = glm::translate(glm::scale(Mat4(1), 1.0f / half), (low + high) * -0.5f) * to_light;
@@ -261,71 +240,90 @@ void MeshPass::Draw(std::vector<PlacedMesh> meshes, MeshLook look, const Texture
   meshes_ = std::move(meshes);
   look_ = std::move(look);
   if (meshes_changed) Merge();
-  if (changed) DrawShadows();
-  unchanged_frames_ = changed ? 0 : std::min(unchanged_frames_ + 1, kFramesUntilStill);
-  still_is_current_ = still_is_current_ && !changed;
-
-  if (!still_is_current_ && (wishes.finest || unchanged_frames_ == kFramesUntilStill)) DrawStill();
-  if (still_is_current_) return ShowStill(target, wishes.depth);
-  if (look_.background) gpu_.Clear(target, *look_.background);
-  gpu_.BindTarget(target, true);
-  DrawLit(false);
+  if (changed) {
+    DrawShadows();
+    Select([&](const Piece& piece) { return MayShow(look_.world_to_clip, piece.center, piece.radius); });
+    samples_in_still_ = 0;
+    if (!wishes.finest) return DrawSample(0, target);
+  }
+  const int wanted_samples = wishes.finest ? kSamples : std::min(samples_in_still_ + 1, kSamples);
+  while (samples_in_still_ < wanted_samples) RefineStill();
+  ShowStill(target, wishes.depth);
 }
 
 void MeshPass::Merge() {
   Mesh merged;
-  const auto append_those = [&](bool casting) {
-    for (const PlacedMesh& placed : meshes_) {
-      if (placed.casts_shadow == casting) merged.Append(*placed.mesh, placed.placement, placed.tint);
+  pieces_.clear();
+  for (const PlacedMesh& placed : meshes_) {
+    const std::size_t first_vertex = merged.vertices.size();
+    merged.Append(*placed.mesh, placed.placement, placed.tint);
+    Vec3 low(std::numeric_limits<float>::max());
+    Vec3 high = -low;
+    for (const MeshVertex& vertex : std::span(merged.vertices).subspan(first_vertex)) {
+      low = glm::min(low, vertex.position);
+      high = glm::max(high, vertex.position);
     }
-  };
-  append_those(true);
-  caster_index_count_ = merged.indices.size();
-  caster_points_.clear();
-  for (const MeshVertex& vertex : merged.vertices) caster_points_.push_back(vertex.position);
-  append_those(false);
-  index_count_ = merged.indices.size();
-  geometry_.Fill(std::as_bytes(std::span(merged.vertices)), merged.indices);
+    pieces_.push_back({merged.indices.size(), (low + high) / 2.0f, glm::distance(low, high) / 2, placed.casts_shadow});
+  }
+  geometry_.SetVertices(std::as_bytes(std::span(merged.vertices)));
+  indices_ = std::move(merged.indices);
   shadow_map_->direction.reset();
+}
+
+void MeshPass::Select(const std::function<bool(const Piece&)>& wanted) {
+  std::vector<std::uint32_t> selected;
+  std::size_t first = 0;
+  for (const Piece& piece : pieces_) {
+    if (wanted(piece)) selected.insert(selected.end(), indices_.data() + first, indices_.data() + piece.end_index);
+    first = piece.end_index;
+  }
+  geometry_.SetIndices(selected);
+  selected_indices_ = selected.size();
 }
 
 void MeshPass::DrawShadows() {
   constexpr float kSlopeBias = 2;
   constexpr float kConstantBias = 8;
   const PlacedLight* sun = FindSun(look_.lights);
-  if (sun == nullptr || !CastsShadows(*sun) || caster_points_.empty()) return shadow_map_->direction.reset();
+  if (sun == nullptr || !CastsShadows(*sun) || std::ranges::none_of(pieces_, &Piece::casts_shadow))
+    return shadow_map_->direction.reset();
   if (shadow_map_->direction == sun->direction) return;
-  shadow_map_->Fit(sun->direction, caster_points_);
+  shadow_map_->Fit(sun->direction, pieces_);
+  Select(&Piece::casts_shadow);
   glBindFramebuffer(GL_FRAMEBUFFER, shadow_map_->framebuffer);
   glViewport(0, 0, kShadowMapSide, kShadowMapSide);
   const SolidState state;
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(kSlopeBias, kConstantBias);
   gpu_.Use(kShadowShader).Set("world_to_clip", shadow_map_->world_to_clip);
-  geometry_.Draw(0, caster_index_count_);
+  geometry_.Draw(0, selected_indices_);
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void MeshPass::DrawLit(bool fine) {
-  constexpr int kSoftTaps = 10;
-  constexpr float kSoftSpreadTexels = 2.6f;
+void MeshPass::DrawSample(int number, const Texture* target) {
+  constexpr float kEdgeSpreadPixels = 0.42f;
+  constexpr float kSoftSpreadTexels = 1.3f;
   constexpr float kLiftTexels = 2;
   const PlacedLight* found = FindSun(look_.lights);
   const PlacedLight sun = found != nullptr ? *found : PlacedLight{};
-  const int taps = fine && sun.shadows == LightShadows::Soft ? kSoftTaps : 1;
+  const Vec2 view_size(look_.size.width, look_.size.height);
+  // Clip space is two units across.
+  const Vec2 offset = 2.0f * SampleOffset(number);
+  const float shadow_spread = sun.shadows == LightShadows::Soft ? kSoftSpreadTexels / kShadowMapSide : 0;
   const Air& air = look_.air;
+
+  if (look_.background) gpu_.Clear(target, *look_.background);
+  gpu_.BindTarget(target, true);
   const SolidState state;
   ShaderPass pass = gpu_.Use(kLitShader);
-  pass.Set("world_to_clip", look_.world_to_clip)
+  pass.Set("world_to_clip", Shifted(look_.world_to_clip, offset * kEdgeSpreadPixels / view_size))
       .Set("eye", look_.eye)
-      .Set("view_size", Vec2{static_cast<float>(look_.size.width), static_cast<float>(look_.size.height)})
+      .Set("view_size", view_size)
       .Set("sun_direction", sun.direction)
       .Set("sun_color", sun.color)
       .SetRawTexture("shadow_map", shadow_map_->texture)
-      .Set("world_to_shadow", shadow_map_->world_to_clip)
-      .Set("shadow_strength", sun.shadow_strength)
-      .Set("shadow_taps", shadow_map_->direction ? taps : 0)
-      .Set("shadow_spread", kSoftSpreadTexels / kShadowMapSide)
+      .Set("world_to_shadow", Shifted(shadow_map_->world_to_clip, offset * shadow_spread))
+      .Set("shadow_strength", shadow_map_->direction ? sun.shadow_strength : 0)
       .Set("shadow_lift", kLiftTexels * shadow_map_->texel_length)
       .Set("sky_color", air.sky_color.ToVec4())
       .Set("ground_color", air.ground_color.ToVec4())
@@ -333,21 +331,22 @@ void MeshPass::DrawLit(bool fine) {
       .Set("haze_range", Vec2{air.haze_start, air.haze_end})
       .Set("vignette", air.vignette.ToVec4());
   SetOtherLights(pass, look_.lights, found);
-  geometry_.Draw(0, index_count_);
+  geometry_.Draw(0, selected_indices_);
 }
 
-void MeshPass::DrawStill() {
-  const ImageSize size = look_.size;
-  const GLuint still = gpu_.Framebuffer(&FitTarget(still_, size), true);
-  const MultisampledCanvas canvas(size);
-  const Color background = look_.background.value_or(Color{0, 0, 0, 0});
-  glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
-  glClear(GL_COLOR_BUFFER_BIT);
-  DrawLit(true);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, still);
-  glBlitFramebuffer(0, 0, size.width, size.height, 0, 0, size.width, size.height,
-                    GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-  still_is_current_ = true;
+// The still keeps the depth of the first sample and the mean colour of all.
+void MeshPass::RefineStill() {
+  const int number = samples_in_still_++;
+  const Texture& canvas = FitTarget(number == 0 ? still_ : newest_sample_, look_.size);
+  if (!look_.background) gpu_.Clear(&canvas, Color::Clear());
+  DrawSample(number, &canvas);
+  if (number == 0) return;
+  gpu_.Use(kSampleShader).Set("picture", canvas);
+  gpu_.BindTarget(still_.get());
+  glEnable(GL_BLEND);
+  glBlendColor(0, 0, 0, 1 / static_cast<float>(samples_in_still_));
+  glBlendFunc(GL_CONSTANT_ALPHA, GL_ONE_MINUS_CONSTANT_ALPHA);
+  gpu_.DrawWholeTarget();
 }
 
 void MeshPass::ShowStill(const Texture* target, bool with_depth) {

@@ -1,10 +1,12 @@
 // Draws the lit meshes of one camera, with the shadows of its strongest directional light.
 //
 // A software renderer pays about half a microsecond for every triangle, and scenery rarely moves. So the meshes are
-// merged into one buffer, and while neither they, the lights nor the camera change, the pass keeps a finely drawn
-// picture of them (smooth edges, soft shadows) and only copies that. While something moves it draws them plainly.
+// merged into one buffer, and while neither they, the lights nor the camera change, the pass keeps a picture of them
+// and only copies that. The first few still frames each add a slightly shifted sample to the picture, which smooths its
+// edges and softens its shadows without any frame costing much more than a moving one.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -54,7 +56,7 @@ class MeshPass {
  public:
   struct Wishes {
     bool depth = false;   // Leave the meshes' depth in the target.
-    bool finest = false;  // Draw finely even if something has just moved.
+    bool finest = false;  // Take all samples now.
   };
 
   explicit MeshPass(Gpu& gpu);
@@ -65,23 +67,32 @@ class MeshPass {
  private:
   class ShadowMap;
 
+  // One mesh's share of the merged ones.
+  struct Piece {
+    std::size_t end_index = 0;
+    Vec3 center;
+    float radius = 0;
+    bool casts_shadow = false;
+  };
+
   void Merge();
+  void Select(const std::function<bool(const Piece&)>& wanted);
   void DrawShadows();
-  void DrawLit(bool fine);
-  void DrawStill();
+  void DrawSample(int number, const Texture* target);
+  void RefineStill();
   void ShowStill(const Texture* target, bool with_depth);
 
   Gpu& gpu_;
   std::vector<PlacedMesh> meshes_;
   MeshLook look_;
   GeometryBuffer geometry_;
-  std::size_t index_count_ = 0;
-  std::size_t caster_index_count_ = 0;  // The meshes that cast shadows come first.
-  std::vector<Vec3> caster_points_;
+  std::vector<std::uint32_t> indices_;
+  std::vector<Piece> pieces_;
+  std::size_t selected_indices_ = 0;
   std::unique_ptr<ShadowMap> shadow_map_;
   std::shared_ptr<Texture> still_;
-  bool still_is_current_ = false;
-  int unchanged_frames_ = 0;
+  std::shared_ptr<Texture> newest_sample_;
+  int samples_in_still_ = 0;
 };
 
 }  // namespace hexwatch

@@ -98,7 +98,8 @@ void QuadPass::Draw(const QuadBatch& batch, const Texture* target, bool has_dept
   if (groups.empty()) return;
   indices_.clear();
   for (const ShapeGroup& group : groups) indices_.insert(indices_.end(), group.indices.begin(), group.indices.end());
-  geometry_.Fill(std::as_bytes(std::span(batch.Vertices())), indices_);
+  geometry_.SetVertices(std::as_bytes(std::span(batch.Vertices())));
+  geometry_.SetIndices(indices_);
 
   gpu_.BindTarget(target);
   glActiveTexture(GL_TEXTURE0);
