@@ -9,6 +9,8 @@ void RegisterBattleComponents(ComponentRegistry& registry) {
   RegisterBattleFlowComponents(registry);
   RegisterBattleHudComponents(registry);
   RegisterBattleMapComponents(registry);
+  RegisterBattleOverlayComponents(registry);
+  RegisterBattleResultComponents(registry);
   RegisterBattleSkillComponents(registry);
   RegisterBattleUnitComponents(registry);
 }

@@ -12,6 +12,8 @@ void RegisterBattleEnemyComponents(ComponentRegistry& registry);
 void RegisterBattleFlowComponents(ComponentRegistry& registry);
 void RegisterBattleHudComponents(ComponentRegistry& registry);
 void RegisterBattleMapComponents(ComponentRegistry& registry);
+void RegisterBattleOverlayComponents(ComponentRegistry& registry);
+void RegisterBattleResultComponents(ComponentRegistry& registry);
 void RegisterBattleSkillComponents(ComponentRegistry& registry);
 void RegisterBattleUnitComponents(ComponentRegistry& registry);
 
