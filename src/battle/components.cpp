@@ -8,6 +8,7 @@ void RegisterBattleComponents(ComponentRegistry& registry) {
   RegisterBattleEnemyComponents(registry);
   RegisterBattleFlowComponents(registry);
   RegisterBattleHudComponents(registry);
+  RegisterBattleInputComponents(registry);
   RegisterBattleMapComponents(registry);
   RegisterBattleOverlayComponents(registry);
   RegisterBattleResultComponents(registry);

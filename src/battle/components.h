@@ -11,6 +11,7 @@ void RegisterBattleComponents(ComponentRegistry& registry);
 void RegisterBattleEnemyComponents(ComponentRegistry& registry);
 void RegisterBattleFlowComponents(ComponentRegistry& registry);
 void RegisterBattleHudComponents(ComponentRegistry& registry);
+void RegisterBattleInputComponents(ComponentRegistry& registry);
 void RegisterBattleMapComponents(ComponentRegistry& registry);
 void RegisterBattleOverlayComponents(ComponentRegistry& registry);
 void RegisterBattleResultComponents(ComponentRegistry& registry);

@@ -77,6 +77,10 @@ void SAudio::CrossFade(const std::string& name) {
   if (const auto track = TrackToStart(name)) Music().CrossFade(*track, kFadeSeconds);
 }
 
+bool SAudio::IsBGMPlaying(const std::string& name) {
+  return Music().IsPlaying(ResourceManager::Instance().GetAudioBGMFileName(name));
+}
+
 void SAudio::StopBGM() { Music().Stop(); }
 void SAudio::PauseBGM() { Music().SetPaused(true); }
 void SAudio::UnPauseBGM() { Music().SetPaused(false); }

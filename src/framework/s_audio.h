@@ -33,6 +33,7 @@ class SAudio {
   static void FadeOutAndFadeIn(const std::string& name);
   static void CrossFade(const std::string& name);
 
+  static bool IsBGMPlaying(const std::string& name);
   static void StopBGM();
   static void PauseBGM();
   static void UnPauseBGM();

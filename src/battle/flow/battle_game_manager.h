@@ -6,9 +6,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "battle/battle_instances.h"
 #include "battle/map/route_manager.h"
+#include "data/master/story_masters.h"
 #include "data/player/records.h"
 #include "data/unit_id.h"
 #include "engine/scene/component.h"
@@ -16,10 +18,15 @@
 namespace hexwatch {
 
 enum class BattlePlayStat;
+class InputEventParams;
+struct ApiResponseFriendUnit;
+struct GuestPartyData;
 struct StageData;
 
 class BattleGameManager : public Component {
  public:
+  static constexpr int MAX_UNIT_PANEL = 12;
+
   struct BattleParam {
     int MaxLife = 0;
     int CurrentLife = 0;
@@ -52,6 +59,8 @@ class BattleGameManager : public Component {
   static BattleGameManager* instance() { return BattleInstances::BattleGameManagerI(); }
 
   static const StageData* CurrentStageData() { return instance()->mCurrentStageData.get(); }
+  // Null in a battle that belongs to no chapter.
+  static const StoryChapterData* CurrentStoryChapterData();
   static const LogicMapData* LogicMap();
   static const hexwatch::RouteManager* RouteManager() { return instance()->mRouteManager.get(); }
 
@@ -79,6 +88,8 @@ class BattleGameManager : public Component {
 
   // Losing the last life with the last enemy is a loss.
   BattlePlayStat CheckWinLose() const;
+  void StartWin();
+  void StartGameOver();
   void DamageLife();
   void AddExit();
   void NotifyUnitDead() { ++mUnitDeathCount; }
@@ -91,7 +102,8 @@ class BattleGameManager : public Component {
   void UseLimitedSkill(UnitID unit);
 
  protected:
-  void OnCreate() override { BattleInstances::Claim(this); }
+  void OnCreate() override;
+  void OnDestroy() override;
 
  private:
   struct ExMultipliers {
@@ -101,7 +113,27 @@ class BattleGameManager : public Component {
     std::string mExLimitPattern = "0";
   };
 
+  struct Member {
+    UnitID unit;
+    int promotion;
+  };
+  using Party = std::vector<Member>;
+
+  void Setup() { StartRoutine(RunSetup()); }
+  Routine RunSetup();
+  // False when no stage was chosen.
+  bool startByCommon();
+  Party LoadGuestParty(const GuestPartyData& guests);
+  Party LoadOwnParty(int party_no);
+  void AcceptSupporter(const ApiResponseFriendUnit& supporter);
+  void reloadPartyUnitData(const Party& party);
+  void setupGame(const std::shared_ptr<StageData>& stage, const Party& party);
+  void SetUpCounters(const StageData& stage);
+  void resetUnitPanelHolder(const Party& party);
+  void onInput(const InputEventParams& event);
+
   std::shared_ptr<StageData> mCurrentStageData;
+  std::optional<StoryChapterData> mCurrentStoryChapterData;
   std::unique_ptr<hexwatch::RouteManager> mRouteManager;
   std::optional<UserCharacterData> mFriendChar;
 

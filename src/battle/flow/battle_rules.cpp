@@ -1,12 +1,24 @@
 // The rules half of BattleGameManager.
+#include "battle/enemies/enemy_entity_manager.h"
 #include "battle/flow/battle_game_manager.h"
+#include "battle/flow/battle_mode.h"
 #include "battle/flow/battle_scene.h"
+#include "battle/flow/play_speed_manager.h"
 #include "battle/hud/cost_view.h"
+#include "battle/hud/enemy_kills_view.h"
+#include "battle/hud/life_view.h"
+#include "battle/overlays/non_canvas_ui_manager.h"
+#include "battle/units/unit_entity_manager.h"
 #include "data/battle/stage_data.h"
 #include "data/battle/unit_char_def.h"
 #include "engine/core/format.h"
 
 namespace hexwatch {
+
+const StoryChapterData* BattleGameManager::CurrentStoryChapterData() {
+  const auto& chapter = instance()->mCurrentStoryChapterData;
+  return chapter ? &*chapter : nullptr;
+}
 
 const LogicMapData* BattleGameManager::LogicMap() {
   const StageData* stage = CurrentStageData();
@@ -51,9 +63,30 @@ BattlePlayStat BattleGameManager::CheckWinLose() const {
   return mBattleParam.CurrentProgress >= mBattleParam.MaxEnemies ? BattlePlayStat::WIN : BattlePlayStat::IN_GAME;
 }
 
-void BattleGameManager::DamageLife() { --mBattleParam.CurrentLife; }
+void BattleGameManager::StartWin() {
+  BattleMode::instance()->FinishUnitSelect();  // Or its coloured cells would stay under the victory.
+  PlaySpeedManager::Setup();
+  UnitEntityManager::instance()->StartWinProcess();
+  EnemyEntityManager::instance()->KillAllEnemies();
+  NonCanvasUIManager::instance()->ResetUI();
+  NonCanvasUIManager::instance()->StartUI(NonCanvasUIManager::MODE::WINGAME);
+}
 
-void BattleGameManager::AddExit() { ++mBattleParam.CurrentProgress; }
+void BattleGameManager::StartGameOver() {
+  PlaySpeedManager::Setup();
+  NonCanvasUIManager::instance()->ResetUI();
+  NonCanvasUIManager::instance()->StartUI(NonCanvasUIManager::MODE::LOSEGAME);
+}
+
+void BattleGameManager::DamageLife() {
+  --mBattleParam.CurrentLife;
+  if (LifeView* view = LifeView::instance()) view->SetLife(mBattleParam.CurrentLife);
+}
+
+void BattleGameManager::AddExit() {
+  ++mBattleParam.CurrentProgress;
+  if (EnemyKillsView* view = EnemyKillsView::instance()) view->SetKillsCount(mBattleParam.CurrentProgress);
+}
 
 BattleGameManager::SkillLimit BattleGameManager::CanUseLimitedSkill(UnitID unit) const {
   const auto found = LimitedSkillsInBattle.find(UnitCharDef::GetBaseUnitID(unit));

@@ -84,7 +84,7 @@ void TrapManager::UpdateSub(float dt) {
 
 void TrapManager::onInput(const InputEventParams& iep) {
   if (iep.TouchInfo() != TouchInfo::Began || PauseManager::instance()->IsPaused()) return;
-  if (BattleMode::instance()->ModeGame() != BATTLE_MODE_GAME::GAME) return;
+  if (BattleMode::instance()->GetModeGame() != BATTLE_MODE_GAME::GAME) return;
   const Cell cell = HexUtility::Pos2ColRow(iep.PosStage());
   TrapObject* tapped = Find([&](const TrapObject& trap) { return trap.Colrow() == cell; });
   if (tapped && tapped->IsExecutable()) tapped->ExecTrap();

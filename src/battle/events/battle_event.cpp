@@ -1,0 +1,172 @@
+#include "battle/events/battle_event.h"
+
+#include "assets/battle_resource_manager.h"
+#include "battle/flow/battle_game_manager.h"
+#include "battle/flow/battle_mode.h"
+#include "battle/flow/battle_scene.h"
+#include "battle/flow/exit_view.h"
+#include "battle/flow/play_speed_manager.h"
+#include "battle/flow/update_manager.h"
+#include "battle/hud/unit_panel_holder.h"
+#include "battle/input/place_direction.h"
+#include "battle/map/logic_map_manager.h"
+#include "battle/services.h"
+#include "engine/core/resources.h"
+#include "framework/input/input_manager.h"
+#include "framework/scene/scene_manager.h"
+
+namespace hexwatch {
+namespace {
+
+using namespace battle_services;
+
+bool IsInPlay() { return BattleScene::instance()->GetPlayStat() == BattlePlayStat::IN_GAME; }
+
+bool IsJustDecided() {
+  const BattlePlayStat state = BattleScene::instance()->GetPlayStat();
+  return state == BattlePlayStat::WIN || state == BattlePlayStat::LOSE;
+}
+
+}  // namespace
+
+void BattleEvent::Setup() {
+  const std::string& stage = BattleGameManager::CurrentStageData()->StageName;
+  const auto* script = BattleResourceManager::Instance().AssetLoad_GetBattleEventScriptData(stage);
+  if (instance() && script) instance()->Run(*script);
+}
+
+void BattleEvent::Run(BattleEventScript::Script script) {
+  mScriptData = std::move(script);
+  UpdateManager::RegisterUpdateMethod({this, &BattleEvent::updateMethod});
+}
+
+void BattleEvent::updateMethod(float) {
+  if (mEndEvent || !(IsInPlay() || IsJustDecided())) return;
+  for (Then then = Then::Continue; then == Then::Continue;) {
+    then = mPtrCode < mScriptData.size() ? execCode(mScriptData[mPtrCode]) : Then::End;
+    if (then == Then::End) return endBattleEvent();
+    if (then != Then::Wait) ++mPtrCode;
+  }
+}
+
+BattleEvent::Then BattleEvent::execCode(const Code& ep) {
+  using Inst = BattleEventScript::Inst;
+  const bool flag = ep.f0 != 0;
+  const int number = ToInt(ep.f0);
+  switch (ep.inst) {
+    case Inst::StartFolio:
+      return StartStory(ep);
+    case Inst::WaitFolioEnd:
+      return AwaitStoryEnd();
+    case Inst::WaitEnemy:
+      return AwaitBattle(Enemies().isInLiveEnemy(ep.str));
+    case Inst::WaitKillEnemyCount:
+      return AwaitBattle(Enemies().AllDeadEnemies() >= number);
+    case Inst::WaitPlaceUnit:
+      return AwaitBattle(Units().IsUnitLived(ep.uid0) != nullptr);
+    case Inst::WaitKillEnemy:
+      return AwaitBattle(Enemies().IsInDeadEnemy(ep.str));
+    case Inst::WaitAppearedForcedTouchUnitID:
+      return AwaitForcedPanel();
+    case Inst::SetModeTutorial:
+      flag ? PlaySpeedManager::instance()->StartTutorial() : PlaySpeedManager::instance()->EndTutorial();
+      return Then::NextFrame;
+    case Inst::End:
+      return Then::End;
+
+    case Inst::SetForcedTouchUnitID:
+      UnitPanelHolder::Manipulator().SetForcedTouchUnitID(ep.uid0);
+      break;
+    case Inst::SetForcedPutOnColRow:
+      LogicMapManager::Manipulator().SetForcedPutOnColRow({number, ToInt(ep.f1)});
+      break;
+    case Inst::SetForcedDirection:
+      PlaceDirection::Manipulator().SetForcedDirection(number);
+      break;
+    case Inst::UnsetForced:
+      offForcedAll();
+      break;
+    case Inst::SetNoRetreat:
+      PlaceDirection::instance()->SetNoRetreat(flag);
+      break;
+    case Inst::SetLockNextPlayState:
+      BattleScene::instance()->SetLockNextPlayStateByEvent(flag);
+      break;
+    case Inst::SetShowAllHeader:
+      showAllHeader(flag);
+      break;
+    case Inst::AddCost:
+      Cost().AddCost(number);
+      break;
+    case Inst::None:
+      break;
+  }
+  return Then::Continue;
+}
+
+// A decided battle stands still, so what has not happened by then never will.
+BattleEvent::Then BattleEvent::AwaitBattle(bool happened) {
+  if (happened) return Then::NextFrame;
+  return IsInPlay() ? Then::Wait : Then::End;
+}
+
+BattleEvent::Then BattleEvent::AwaitForcedPanel() {
+  const bool picked = IsInPlay() && UnitPanelHolder::Manipulator().IsAppearedForcedTouchUnitID();
+  if (picked) BattleMode::instance()->ChangeSubModePanelSelect();
+  return AwaitBattle(picked);
+}
+
+BattleEvent::Then BattleEvent::StartStory(const Code& ep) {
+  startFolioEvent(ep.str);
+  if (ep.f0 != 0) {
+    InputManager::Disable();
+    PlaySpeedManager::instance()->SetPauseSpeed();
+  }
+  return Then::NextFrame;
+}
+
+BattleEvent::Then BattleEvent::AwaitStoryEnd() const {
+  if (mFolioRunning) return Then::Wait;
+  Resources::ReleaseUnused();
+  InputManager::Enable();
+  PlaySpeedManager::instance()->ResumeUnlessPaused();
+  BattleScene::instance()->PlayBGM();
+  return Then::NextFrame;
+}
+
+void BattleEvent::startFolioEvent(std::string scenario) {
+  mFolioRunning = true;
+  StartRoutine(FolioKicker(std::move(scenario)));
+}
+
+Routine BattleEvent::FolioKicker(std::string scenario) {
+  SceneManager::AddScene(scene_name::kFolio, {{"scenariokey", scenario}});
+  co_await WaitWhile([] { return SceneManager::IsActiveScene(scene_name::kFolio); });
+  mFolioRunning = false;
+}
+
+void BattleEvent::endBattleEvent() {
+  offForcedAll();
+  showAllHeader(true);
+  InputManager::Enable();
+  PlaySpeedManager::instance()->EndTutorial();
+  PlaySpeedManager::instance()->ResumeUnlessPaused();
+  UpdateManager::UnregisterUpdateMethod({this, &BattleEvent::updateMethod});
+  BattleScene::instance()->SetLockNextPlayStateByEvent(false);
+  mEndEvent = true;
+}
+
+void BattleEvent::offForcedAll() {
+  UnitPanelHolder::Manipulator().SetManipulate(false);
+  LogicMapManager::Manipulator().SetManipulate(false);
+  PlaceDirection::Manipulator().SetManipulate(false);
+  if (PlaceDirection* ring = PlaceDirection::instance()) ring->SetNoRetreat(false);
+}
+
+void BattleEvent::showAllHeader(bool flag) {
+  ExitView::instance()->SetEnableExitButton(flag);
+  mObjPlaySpeed->SetActive(flag);
+  mBtnPause->SetActive(flag);
+}
+
+}  // namespace hexwatch

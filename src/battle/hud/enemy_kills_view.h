@@ -1,0 +1,34 @@
+// Shows how many of the stage's enemies are gone, defeated or through a goal, and how many there are in all.
+#pragma once
+
+#include <array>
+
+#include "battle/battle_instances.h"
+#include "engine/scene/component.h"
+
+namespace hexwatch {
+
+class Image;
+
+class EnemyKillsView : public Component {
+ public:
+  static EnemyKillsView* instance() { return BattleInstances::EnemyKillsViewI(); }
+
+  static void Setup();
+  void SetKillsCount(int value) { mKillsCount = value; }
+  void SetEnemyCount(int value) { mEnemyCount = value; }
+  int KillsCount() const { return mKillsCount; }
+
+  std::array<Handle<Image>, 3> mImageKillsCount;
+  std::array<Handle<Image>, 3> mImageEnemyCount;
+  FIELDS(mImageKillsCount, mImageEnemyCount)
+
+ private:
+  void OnCreate() override;
+  void updateMethod(float dt);
+
+  int mKillsCount = 0;
+  int mEnemyCount = 0;
+};
+
+}  // namespace hexwatch
