@@ -1,6 +1,7 @@
 #include "builder/steps.h"
 
 #include "builder/battlefield/battlefield_step.h"
+#include "builder/battlefield/event_script_step.h"
 #include "builder/cast/cast_step.h"
 #include "builder/items/item_step.h"
 #include "builder/layouts/layout_steps.h"
@@ -36,6 +37,7 @@ constexpr Step kSteps[] = {
     {"tables/shop_reactions", BuildShopReactions},
 
     {"battlefield", BuildBattlefields},
+    {"stages", BuildBattleEventScripts},
     {"server", BuildServerFiles},
 
     {"art", BuildPictures},

@@ -1,0 +1,270 @@
+// Opening a battle, and playing it. Every order is given with the pointer, as a player gives it.
+
+#include "assets/battle_resource_manager.h"
+#include "battle/flow/battle_game_manager.h"
+#include "battle/flow/battle_mode.h"
+#include "battle/flow/battle_scene.h"
+#include "battle/flow/update_manager.h"
+#include "battle/hud/sortie_view.h"
+#include "battle/hud/unit_panel.h"
+#include "battle/hud/unit_panel_holder.h"
+#include "battle/input/place_direction.h"
+#include "battle/services.h"
+#include "battle/skills/trap_manager.h"
+#include "data/battle/hex/hex_utility.h"
+#include "data/battle/stage_data.h"
+#include "data/master_data_manager.h"
+#include "engine/core/type_names.h"
+#include "engine/render/camera.h"
+#include "engine/ui/hit_test.h"
+#include "framework/common/common_scene.h"
+#include "framework/input/input_manager.h"
+#include "framework/scene/scene_manager.h"
+#include "net/connect_manager.h"
+#include "play/driver/screen_probe.h"
+#include "play/driver/vocabulary.h"
+
+namespace hexwatch::play {
+namespace {
+
+using namespace battle_services;
+
+// In the order of a unit's directions.
+constexpr std::string_view kFacings[] = {"right", "lower_right", "lower_left", "left", "upper_left", "upper_right"};
+constexpr float kDegreesPerFacing = 60;
+constexpr float kFacingDragLength = 4;
+constexpr int kStepsOfCameraMove = 16;
+
+void Await(Playthrough& play, auto holds, std::string_view otherwise) {
+  play.StepUntilClear([&] { return std::string(holds() ? "" : otherwise); });
+}
+
+void AwaitTransfers(Playthrough& play) {
+  Await(
+      play, [] { return !ConnectManager::IsApiConnecting() && !ConnectManager::IsAssetConnect(); },
+      "the game is still loading");
+}
+
+// --- Opening
+
+void LoadStage(Playthrough& play, const std::string& name) {
+  BattleResourceManager& assets = BattleResourceManager::Instance();
+  assets.LoadBattleEventScriptData();
+  assets.LoadVisualMapData();
+  assets.LoadStageData(name);
+  AwaitTransfers(play);
+  const auto stage = Common().keepData.SelectedStageData = assets.GetStageData(name);
+  if (!stage) throw ScriptFailure("there is no stage " + name);
+
+  const std::string scenery = stage->GetVisualMapName();
+  if (!scenery.empty()) assets.LoadVisualMapObject(scenery);
+  assets.AllReleaseHexChip();
+  for (const std::string& chip : assets.GetVisualMapData()->GetHexChipList(scenery)) assets.LoadHexChip(chip);
+  AwaitTransfers(play);
+  assets.SetHexChipObjects();
+}
+
+void ChooseSupporter(Playthrough& play) {
+  ConnectManager::ConnectGetRecommendedPlayer([](ApiConnect& connect) {
+    const auto& offered = connect.GetPayload<ApiResponseRecommendedPlayerBase>().players;
+    if (!offered.empty()) Common().keepSelectSupporter = offered.front();
+  });
+  AwaitTransfers(play);
+  if (!Common().keepSelectSupporter) throw ScriptFailure("the server offers no supporter");
+}
+
+void OpenBattle(Playthrough& play, Words& words) {
+  AwaitTransfers(play);
+  const StoryChapterData* row = MasterDataManager::GetStoryChapterData(words.TakeInteger());
+  if (!row) throw ScriptFailure("the game knows no such chapter; has the player logged in?");
+  const StoryChapterData chapter = *row;
+  const int party = words.TakeIf("party") ? words.TakeInteger() : 1;
+  const bool challenge = words.TakeIf("challenge");
+
+  CommonScene& common = Common();
+  common.ClearBattleCompanions();
+  common.keepData = {.SelectedPartyID = party, .SelectedChapterData = chapter, .Is4StarChallenge = challenge};
+  common.keepStoryData.story_category_id = chapter.StoryCategoryID;
+  common.keepStoryData.story_id = chapter.StoryID;
+  common.keepStoryData.story_field_id = chapter.StoryFieldID;
+  common.keepStoryData.story_chapter_id = chapter.StoryChapterID;
+  CommonScene::Set4StarChallenge(challenge);
+  if (words.TakeIf("supporter")) ChooseSupporter(play);
+  if (chapter.GuestPartyID > 0) {
+    MasterDataManager::LoadGuestPartyMaster();
+    AwaitTransfers(play);
+    common.keepGuestPartyData = *MasterDataManager::GetGuestPartyData(chapter.GuestPartyID);
+  }
+
+  const auto lender = common.keepSelectSupporter.value_or(ApiResponseRecommendedPlayerData{});
+  ConnectManager::ConnectBattleStart(chapter.StoryChapterID, party, lender.uuid, lender.supporter.unit_id, challenge);
+  LoadStage(play, challenge ? chapter.Star4ResourceLinkString : chapter.ResourceLinkString);
+  SceneManager::ChangeScene(SceneManager::GetActiveSceneName(), scene_name::kBattle);
+  Await(
+      play, [] { return SceneManager::GetActiveSceneName() == scene_name::kBattle; }, "the battle has not opened");
+}
+
+// --- Looking
+
+void RequireBattle() {
+  if (!BattleScene::instance()) throw ScriptFailure("there is no battle");
+}
+
+// "supporter" stands for the borrowed unit.
+UnitID ParseUnit(const std::string& word) {
+  RequireBattle();
+  const UserCharacterData* lent = BattleGameManager::instance()->GetFriendChar();
+  return word == "supporter" && lent ? lent->UnitId() : UnitID{Words(word).TakeInteger()};
+}
+
+const UnitPanel& PanelOf(UnitID unit) {
+  for (const UnitPanel* panel : UnitPanelHolder::instance()->pListUnitPanel()) {
+    if (panel->pUnitId() == unit) return *panel;
+  }
+  throw ScriptFailure(fmt::format("{} is not in the party", ToString(unit)));
+}
+
+UnitEntity& OnField(UnitID id) {
+  UnitEntity* unit = Units().IsUnitLived(id);
+  if (!unit) throw ScriptFailure(fmt::format("{} is not on the field", ToString(id)));
+  return *unit;
+}
+
+Vec2 OnScreen(Vec3 point) {
+  RequireBattle();
+  return Vec2(Util::FindCameraWithTag("MapCamera")->WorldToScreenPoint(point));
+}
+
+Vec2 CellPlace(const std::string& pair) {
+  const Vec2 cell = ParsePair(pair);
+  return OnScreen(HexUtility::ColRow2Pos(ToInt(cell.x), ToInt(cell.y)));
+}
+
+Vec2 RingPlace(const std::string& part) {
+  RequireBattle();
+  const Vec3 centre = PlaceDirection::instance()->transform().WorldPosition();
+  if (part == "centre") return OnScreen(centre);
+  if (const auto* facing = std::ranges::find(kFacings, part); facing != std::end(kFacings)) {
+    const float yaw = static_cast<float>(facing - kFacings) * kDegreesPerFacing;
+    return OnScreen(centre + FromEuler({0, yaw, 0}) * Vec3(kFacingDragLength, 0, 0));
+  }
+  const std::vector<GameObject*> icons = FindShown("PlacementObjects/" + part);
+  if (icons.empty()) throw ScriptFailure("the ring shows no " + part);
+  return OnScreen(icons.front()->transform().WorldPosition());
+}
+
+bool TakesOrders() {
+  return BattleScene::instance()->GetPlayStat() == BattlePlayStat::IN_GAME && InputManager::IsEnabled();
+}
+
+// --- Playing
+
+class Commander {
+ public:
+  Commander(const Vocabulary& vocabulary, Playthrough& play, Words& words)
+      : vocabulary_(vocabulary), play_(play), words_(words), unit_(ParseUnit(words.Take())) {}
+
+  void Deploy() {
+    const std::string cell = words_.Take();
+    const std::string facing = words_.Take();
+    Await(
+        play_, [this] { return TakesOrders() && IsPanelReady(); }, "the unit cannot be deployed");
+    Do(fmt::format("press panel:{}", static_cast<int>(unit_)));
+    play_.Step(kStepsOfCameraMove);
+    Do("move cell:" + cell);
+    Do("release");
+    ExpectMode(BATTLE_MODE_GAME::UNIT_DIRECTION, "the unit cannot stand there");
+    Do("swipe ring:centre ring:" + facing);
+    if (!PanelOf(unit_).TestState(UnitPanel::STATE::BATTLE)) throw ScriptFailure("the unit may not face that way");
+    play_.Step(kStepsOfCameraMove);
+  }
+
+  void UseSkill() {
+    Await(
+        play_, [this] { return OnField(unit_).canUseSkill(); }, "the skill is not ready");
+    SelectAndTap(words_.empty() ? "ring:SkillIcon" : "cell:" + words_.Take());
+  }
+
+  void Retreat() { SelectAndTap("ring:RetreatIcon"); }
+
+ private:
+  // In a tutorial the script picks the panel first.
+  bool IsPanelReady() const {
+    const UnitPanel& panel = PanelOf(unit_);
+    const bool forced = UnitPanelHolder::Manipulator().IsManipulated();
+    return panel.IsAvailable() && (!forced || panel.TestState(UnitPanel::STATE::SELECTED));
+  }
+
+  void SelectAndTap(const std::string& target) {
+    Await(play_, TakesOrders, "the battle is not in play");
+    const Cell cell = OnField(unit_).ColRow();
+    Do(fmt::format("tap cell:{},{}", cell.col, cell.row));
+    ExpectMode(BATTLE_MODE_GAME::UNIT_SELECT, "the unit cannot be selected");
+    play_.Step(kStepsOfCameraMove);
+    Do("tap " + target);
+    play_.Step(kStepsOfCameraMove);
+  }
+
+  static void ExpectMode(BATTLE_MODE_GAME mode, const char* otherwise) {
+    if (BattleMode::instance()->GetModeGame() != mode) throw ScriptFailure(otherwise);
+  }
+
+  void Do(const std::string& line) {
+    Words command(line);
+    vocabulary_.Run(play_, command);
+  }
+
+  const Vocabulary& vocabulary_;
+  Playthrough& play_;
+  Words& words_;
+  UnitID unit_;
+};
+
+void AddValues(Vocabulary& vocabulary) {
+  // Outside a battle they are empty.
+  const auto add = [&](const char* name, auto read) {
+    vocabulary.values[name] = [read](Words&) {
+      return [read] { return BattleScene::instance() ? fmt::format("{}", read()) : ""; };
+    };
+  };
+  add("state", [] { return EnumName(BattleScene::instance()->GetPlayStat()); });
+  add("mode", [] { return EnumName(BattleMode::instance()->GetModeGame()); });
+  add("cost", [] { return Cost().GetCost(); });
+  add("life", [] { return BattleGameManager::instance()->Counters().CurrentLife; });
+  add("kills", [] { return BattleGameManager::instance()->Counters().CurrentProgress; });
+  add("sortie", [] { return SortieView::instance()->LeftUnits(); });
+  add("units", [] { return Units().LiveUnitNum(); });
+  add("enemies", [] { return Enemies().GetAllEnemies().size(); });
+  add("clock", [] { return UpdateManager::instance()->BattleTimer(); });
+  add("speed", [] { return fmt::format("{:.1f}", UpdateManager::instance()->GetDeltaTime() * kStepsPerSecond); });
+
+  const auto add_for_unit = [&](const char* name, int (*read)(const UnitEntity&)) {
+    vocabulary.values[name] = [read](Words& words) {
+      return [read, unit = ParseUnit(words.Take())] { return std::to_string(read(OnField(unit))); };
+    };
+  };
+  add_for_unit("facing", [](const UnitEntity& unit) { return unit.UnitDirection(); });
+  add_for_unit("sp", [](const UnitEntity& unit) { return ToInt(unit.GetSkillPoints().current); });
+  add_for_unit("traps", [](const UnitEntity& unit) { return TrapManager::instance()->GetMyTrapCount(unit); });
+}
+
+}  // namespace
+
+void AddBattleWords(Vocabulary& vocabulary) {
+  vocabulary.commands["battle"] = OpenBattle;
+  const std::pair<const char*, void (Commander::*)()> orders[] = {
+      {"deploy", &Commander::Deploy}, {"skill", &Commander::UseSkill}, {"retreat", &Commander::Retreat}};
+  for (const auto& [name, order] : orders) {
+    vocabulary.commands[name] = [&vocabulary, order = order](Playthrough& play, Words& words) {
+      (Commander(vocabulary, play, words).*order)();
+    };
+  }
+  vocabulary.places["cell"] = CellPlace;
+  vocabulary.places["ring"] = RingPlace;
+  vocabulary.places["panel"] = [](const std::string& unit) {
+    return ScreenRectOf(PanelOf(ParseUnit(unit)).object())->Center();
+  };
+  AddValues(vocabulary);
+}
+
+}  // namespace hexwatch::play
