@@ -6,6 +6,7 @@
 #include "battle/flow/battle_scene.h"
 #include "battle/flow/setup_manager.h"
 #include "battle/flow/update_manager.h"
+#include "battle/hud/circle_timer.h"
 #include "battle/hud/cost_view.h"
 #include "battle/hud/sortie_view.h"
 #include "battle/hud/unit_panel.h"
@@ -17,6 +18,8 @@
 #include "data/character_master.h"
 #include "data/master/guest_party_master.h"
 #include "engine/render/sprite_atlas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rich_text.h"
 
 namespace hexwatch {
 namespace {

@@ -11,6 +11,7 @@
 #include "battle/input/place_direction.h"
 #include "battle/map/logic_map_manager.h"
 #include "battle/services.h"
+#include "data/battle/stage_data.h"
 #include "engine/core/resources.h"
 #include "framework/input/input_manager.h"
 #include "framework/scene/scene_manager.h"

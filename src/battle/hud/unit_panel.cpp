@@ -15,7 +15,7 @@ namespace hexwatch {
 namespace {
 
 // These two, in either form, come cheaper for each ally on the field, and twice so for the hero.
-constexpr UnitID kRalliedUnits[] = {UnitID{7001}, UnitID::barborosza};
+constexpr UnitID kRalliedUnits[] = {UnitID::smallbarboros, UnitID::barborosza};
 constexpr int kDiscountPerAlly = 10;
 
 }  // namespace
@@ -57,7 +57,7 @@ void UnitPanel::SetCost(int cost) {
 void UnitPanel::setSpecialCost() {
   if (std::ranges::count(kRalliedUnits, UnitCharDef::GetBaseUnitID(mUnitID)) == 0) return;
   const UnitEntityManager& field = *UnitEntityManager::instance();
-  const int allies = field.LiveUnitNum() + field.CountLivedUnits(UnitID::hero);
+  const int allies = field.LiveUnitNum() + field.CountLivedUnits(UnitID::gaia);
   mCost = std::max(mCostOriginal - kDiscountPerAlly * allies, 1);
 }
 

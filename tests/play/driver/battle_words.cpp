@@ -19,9 +19,11 @@
 #include "engine/ui/hit_test.h"
 #include "framework/common/common_scene.h"
 #include "framework/input/input_manager.h"
+#include "framework/scene/fade_manager.h"
 #include "framework/scene/scene_manager.h"
 #include "net/connect_manager.h"
 #include "play/driver/screen_probe.h"
+#include "play/driver/short_cut.h"
 #include "play/driver/vocabulary.h"
 
 namespace hexwatch::play {
@@ -37,12 +39,6 @@ constexpr int kStepsOfCameraMove = 16;
 
 void Await(Playthrough& play, auto holds, std::string_view otherwise) {
   play.StepUntilClear([&] { return std::string(holds() ? "" : otherwise); });
-}
-
-void AwaitTransfers(Playthrough& play) {
-  Await(
-      play, [] { return !ConnectManager::IsApiConnecting() && !ConnectManager::IsAssetConnect(); },
-      "the game is still loading");
 }
 
 // --- Opening
@@ -66,18 +62,28 @@ void LoadStage(Playthrough& play, const std::string& name) {
 
 void ChooseSupporter(Playthrough& play) {
   ConnectManager::ConnectGetRecommendedPlayer([](ApiConnect& connect) {
-    const auto& offered = connect.GetPayload<ApiResponseRecommendedPlayerBase>().players;
+    const auto& offered = connect.GetPayload<ApiResponseRecommendedPlayerParamBase>().recommended_players;
     if (!offered.empty()) Common().keepSelectSupporter = offered.front();
   });
   AwaitTransfers(play);
   if (!Common().keepSelectSupporter) throw ScriptFailure("the server offers no supporter");
 }
 
+void CloseScenes(Playthrough& play) {
+  FadeManager::Off();
+  for (const std::string& scene : SceneManager::getAllSceneDuringStartup()) {
+    if (scene != scene_name::kCommon) SceneManager::EndScene(scene);
+  }
+  Await(
+      play, [] { return SceneManager::getAllSceneDuringStartup().size() == 1; }, "the open scenes have not ended");
+}
+
 void OpenBattle(Playthrough& play, Words& words) {
-  AwaitTransfers(play);
+  play.IsRunning() ? AwaitTransfers(play) : StartPastTitle(play);
   const StoryChapterData* row = MasterDataManager::GetStoryChapterData(words.TakeInteger());
   if (!row) throw ScriptFailure("the game knows no such chapter; has the player logged in?");
   const StoryChapterData chapter = *row;
+  CloseScenes(play);
   const int party = words.TakeIf("party") ? words.TakeInteger() : 1;
   const bool challenge = words.TakeIf("challenge");
 
@@ -91,15 +97,13 @@ void OpenBattle(Playthrough& play, Words& words) {
   CommonScene::Set4StarChallenge(challenge);
   if (words.TakeIf("supporter")) ChooseSupporter(play);
   if (chapter.GuestPartyID > 0) {
-    MasterDataManager::LoadGuestPartyMaster();
-    AwaitTransfers(play);
     common.keepGuestPartyData = *MasterDataManager::GetGuestPartyData(chapter.GuestPartyID);
   }
 
   const auto lender = common.keepSelectSupporter.value_or(ApiResponseRecommendedPlayerData{});
   ConnectManager::ConnectBattleStart(chapter.StoryChapterID, party, lender.uuid, lender.supporter.unit_id, challenge);
   LoadStage(play, challenge ? chapter.Star4ResourceLinkString : chapter.ResourceLinkString);
-  SceneManager::ChangeScene(SceneManager::GetActiveSceneName(), scene_name::kBattle);
+  SceneManager::AddScene(scene_name::kBattle);
   Await(
       play, [] { return SceneManager::GetActiveSceneName() == scene_name::kBattle; }, "the battle has not opened");
 }

@@ -5,18 +5,20 @@
 #include "engine/core/string_utils.h"
 #include "engine/io/http.h"
 #include "engine/render/renderer.h"
+#include "framework/common/common_scene.h"
 
 namespace hexwatch::play {
 
 Playthrough::Playthrough(PlayOptions options) : options_(std::move(options)) {}
 
-void Playthrough::EnsureStarted() {
+void Playthrough::EnsureStarted(std::optional<std::string> first_scene_name) {
   if (game_) return;
   game_ = std::make_unique<Game>(GameOptions{.folders = UserFolders::Under(folder() / "game"),
                                              .device_language = options_.device_language,
                                              .seed = options_.seed,
                                              .servers = *ServerSettings::ForServer(server_.Url()),
                                              .account_token = server_.LaunchToken()});
+  Shared<LaunchOptions>().first_scene_name = std::move(first_scene_name);
   WallClock::SetVirtual(stopped_at_);
   Screen::SetSize(options_.screen_size);
   Shared<HttpClient>().SetLockstep(true);

@@ -34,7 +34,8 @@ class Playthrough : public Trackable {
   // Steps until there is no obstacle. Fails the script with the last one when that takes longer than
   // `patience_seconds`.
   void StepUntilClear(const Obstacle& obstacle);
-  void EnsureStarted();
+  // A game that this starts opens with `first_scene_name` in place of its own first scene.
+  void EnsureStarted(std::optional<std::string> first_scene_name = {});
   // Ends the game as closing its window would. The next step starts it again on the same data folder.
   void StopGame();
   bool IsRunning() const { return game_ != nullptr; }

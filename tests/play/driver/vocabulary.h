@@ -32,6 +32,7 @@ struct Vocabulary {
   std::map<std::string, std::function<Vec2(const std::string& argument)>> places;
 };
 
+void AddBattleWords(Vocabulary& vocabulary);
 void AddFlowWords(Vocabulary& vocabulary);
 void AddPointerWords(Vocabulary& vocabulary);
 void AddScreenWords(Vocabulary& vocabulary);

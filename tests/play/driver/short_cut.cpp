@@ -1,0 +1,77 @@
+#include "play/driver/short_cut.h"
+
+#include "assets/dicing_texture_manager.h"
+#include "assets/font_manager.h"
+#include "assets/resource_manager.h"
+#include "data/character_master.h"
+#include "data/master_data_manager.h"
+#include "data/user_data_manager.h"
+#include "framework/common/common_scene.h"
+#include "net/connect_manager.h"
+#include "play/driver/playthrough.h"
+
+namespace hexwatch::play {
+namespace {
+
+void LoadTexts(Playthrough& play) {
+  using enum UserSettingData::Language;
+  const std::string& device = play.options().device_language;
+  const auto language = UserDataManager::GetSettingData().language = device == "ja" ? JP : device == "zh" ? CN : EN;
+  ConnectManager::InitializeAssetLoads();
+  AwaitTransfers(play);
+  ConnectManager::UpdateCatalog();
+  AwaitTransfers(play);
+  FontManager::Instance().LoadFontAsset(language);
+  MasterDataManager::LoadLocalizeMasters(language);
+  ResourceManager::Instance().LoadAudioFileList();
+}
+
+void LoadMasters() {
+  MasterDataManager::LoadUserLevelStaminaMaster();
+  MasterDataManager::LoadBattleRewardMaster();
+  MasterDataManager::LoadStoryCategoryMaster();
+  MasterDataManager::LoadStoryMaster();
+  MasterDataManager::LoadStoryFieldMaster();
+  MasterDataManager::LoadStoryChapterMaster();
+  MasterDataManager::LoadGuestPartyMaster();
+  MasterDataManager::LoadUnitPositionMaster();
+  MasterDataManager::LoadFavReactionMaster();
+  DicingTextureManager::Instance().LoadFolioCharacterMaster();
+  MasterDataManager::LoadItemDatas();
+  CharacterMaster::Instance().LoadUnitMaster();
+  MasterDataManager::LoadEventMaster();
+}
+
+}  // namespace
+
+void AwaitTransfers(Playthrough& play) {
+  play.Step();
+  play.StepUntilClear([] {
+    const bool busy = !ConnectManager::IsInitializeCompleted() || ConnectManager::IsCatalogUpdateConnect() ||
+                      ConnectManager::IsApiConnecting() || ConnectManager::IsAssetConnect();
+    return std::string(busy ? "the game is still loading" : "");
+  });
+}
+
+void StartPastTitle(Playthrough& play) {
+  play.server().EditPlayer([](auto&, const auto&) {});  // Makes one if there is none.
+  play.EnsureStarted(/*first_scene_name=*/"");
+  LoadTexts(play);
+  ConnectManager::ConnectUserCheck(Common().TolvarToken());
+  AwaitTransfers(play);
+  ConnectManager::ConnectLogin();
+  AwaitTransfers(play);
+  LoadMasters();
+  AwaitTransfers(play);
+
+  ConnectManager::ConnectUpdateInventoryInfo();
+  ConnectManager::ConnectUpdateQuestInfo();
+  ConnectManager::ConnectGetUnits();
+  ConnectManager::ConnectGetParty();
+  ResourceManager::Instance().LoadResidentResource();
+  AwaitTransfers(play);
+  CommonScene::CheckInitStoryOpen();
+  ConnectManager::ClearDownloadProgress();
+}
+
+}  // namespace hexwatch::play
