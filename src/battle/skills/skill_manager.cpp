@@ -45,8 +45,8 @@ void SkillManager::InitSkillEnvironment(std::span<const UnitID> party) {
   Skill::instance()->InitEnvironment();
   for (const UnitID id : party) {
     const UnitChar* unit = UnitCharDef::Find(id);
-    const std::vector<BattleParams> trait =
-        unit ? GetBattleParamsList(unit->dbgCh1, kAnyLevel) : std::vector<BattleParams>();
+    if (!unit || unit->dbgCh1 == SkillID::None) continue;
+    const std::vector<BattleParams> trait = GetBattleParamsList(unit->dbgCh1, kAnyLevel);
     if (trait.empty()) continue;
     const BattleParams& row = trait.front();
     if (row.skillType == SkillID::seals_901) Cost().AddCost(row.givenCost);

@@ -26,7 +26,7 @@ void LoadTexts(Playthrough& play) {
   ResourceManager::Instance().LoadAudioFileList();
 }
 
-void LoadMasters() {
+void LoadMasters(Playthrough& play) {
   MasterDataManager::LoadUserLevelStaminaMaster();
   MasterDataManager::LoadBattleRewardMaster();
   MasterDataManager::LoadStoryCategoryMaster();
@@ -37,8 +37,11 @@ void LoadMasters() {
   MasterDataManager::LoadUnitPositionMaster();
   MasterDataManager::LoadFavReactionMaster();
   DicingTextureManager::Instance().LoadFolioCharacterMaster();
+  // The connection takes one request for masters at a time.
   MasterDataManager::LoadItemDatas();
+  AwaitTransfers(play);
   CharacterMaster::Instance().LoadUnitMaster();
+  AwaitTransfers(play);
   MasterDataManager::LoadEventMaster();
 }
 
@@ -61,7 +64,7 @@ void StartPastTitle(Playthrough& play) {
   AwaitTransfers(play);
   ConnectManager::ConnectLogin();
   AwaitTransfers(play);
-  LoadMasters();
+  LoadMasters(play);
   AwaitTransfers(play);
 
   ConnectManager::ConnectUpdateInventoryInfo();
