@@ -81,6 +81,7 @@ class StoryStep {
       build_.Declare("guest party", party.guest_party_id, party.where);
       Require(!party.unit_data_array.empty(), party.where, "a guest party needs units");
       for (const GuestUnitData& unit : party.unit_data_array) {
+        build_.Refer("unit", unit.unit_id, party.where);
         Require(unit.lv > 0 && unit.skill_lvs.size() == kSkillsPerUnit, party.where,
                 "a guest needs a level and three skill levels");
       }
