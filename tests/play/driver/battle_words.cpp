@@ -84,7 +84,9 @@ void OpenBattle(Playthrough& play, Words& words) {
   if (!row) throw ScriptFailure("the game knows no such chapter; has the player logged in?");
   const StoryChapterData chapter = *row;
   CloseScenes(play);
-  const int party = words.TakeIf("party") ? words.TakeInteger() : 1;
+  const bool own_party = words.TakeIf("party");
+  const int party = own_party ? words.TakeInteger() : 1;
+  const int guests = words.TakeIf("guests") ? words.TakeInteger() : own_party ? 0 : chapter.GuestPartyID;
   const bool challenge = words.TakeIf("challenge");
 
   CommonScene& common = Common();
@@ -96,13 +98,12 @@ void OpenBattle(Playthrough& play, Words& words) {
   common.keepStoryData.story_chapter_id = chapter.StoryChapterID;
   CommonScene::Set4StarChallenge(challenge);
   if (words.TakeIf("supporter")) ChooseSupporter(play);
-  if (chapter.GuestPartyID > 0) {
-    common.keepGuestPartyData = *MasterDataManager::GetGuestPartyData(chapter.GuestPartyID);
-  }
+  if (const GuestPartyData* lent = MasterDataManager::GetGuestPartyData(guests)) common.keepGuestPartyData = *lent;
 
   const auto lender = common.keepSelectSupporter.value_or(ApiResponseRecommendedPlayerData{});
   ConnectManager::ConnectBattleStart(chapter.StoryChapterID, party, lender.uuid, lender.supporter.unit_id, challenge);
-  LoadStage(play, challenge ? chapter.Star4ResourceLinkString : chapter.ResourceLinkString);
+  const std::string& own_stage = challenge ? chapter.Star4ResourceLinkString : chapter.ResourceLinkString;
+  LoadStage(play, words.TakeIf("stage") ? words.Take() : own_stage);
   SceneManager::AddScene(scene_name::kBattle);
   Await(
       play, [] { return SceneManager::GetActiveSceneName() == scene_name::kBattle; }, "the battle has not opened");
