@@ -36,6 +36,7 @@ constexpr std::string_view kFacings[] = {"right", "lower_right", "lower_left", "
 constexpr float kDegreesPerFacing = 60;
 constexpr float kFacingDragLength = 4;
 constexpr int kStepsOfCameraMove = 16;
+constexpr int kStepsUntilBattleResumes = 4;
 
 void Await(Playthrough& play, auto holds, std::string_view otherwise) {
   play.StepUntilClear([&] { return std::string(holds() ? "" : otherwise); });
@@ -225,6 +226,19 @@ class Commander {
   UnitID unit_;
 };
 
+// One story may follow another within a few steps, so it is this scene that is watched and not its name.
+void ReadStory(const Vocabulary& vocabulary, Playthrough& play, Words&) {
+  Await(
+      play, [] { return SceneManager::GetActiveSceneName() == scene_name::kFolio; }, "no story has opened");
+  const Handle<SceneBase> story = SceneManager::GetSceneBase(scene_name::kFolio);
+  play.StepUntilClear([&] {
+    Words tap("tap at:960,540");
+    if (story && !story->IsEnding()) vocabulary.Run(play, tap);
+    return std::string(story ? "the story goes on" : "");
+  });
+  play.Step(kStepsUntilBattleResumes);
+}
+
 void AddValues(Vocabulary& vocabulary) {
   // Outside a battle they are empty.
   const auto add = [&](const char* name, auto read) {
@@ -257,6 +271,7 @@ void AddValues(Vocabulary& vocabulary) {
 
 void AddBattleWords(Vocabulary& vocabulary) {
   vocabulary.commands["battle"] = OpenBattle;
+  vocabulary.commands["read_story"] = std::bind_front(ReadStory, std::cref(vocabulary));
   const std::pair<const char*, void (Commander::*)()> orders[] = {
       {"deploy", &Commander::Deploy}, {"skill", &Commander::UseSkill}, {"retreat", &Commander::Retreat}};
   for (const auto& [name, order] : orders) {
