@@ -21,7 +21,6 @@ class BattleEvent : public Component {
   // Opens a story over the battle, which runs on.
   void startFolioEvent(std::string scenario);
   bool IsFolioRunning() const { return mFolioRunning; }
-  bool HasEnded() const { return mEndEvent; }
 
   Handle<GameObject> mObjPlaySpeed;
   Handle<GameObject> mBtnPause;

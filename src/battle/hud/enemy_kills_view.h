@@ -17,7 +17,6 @@ class EnemyKillsView : public Component {
   static void Setup();
   void SetKillsCount(int value) { mKillsCount = value; }
   void SetEnemyCount(int value) { mEnemyCount = value; }
-  int KillsCount() const { return mKillsCount; }
 
   std::array<Handle<Image>, 3> mImageKillsCount;
   std::array<Handle<Image>, 3> mImageEnemyCount;

@@ -18,7 +18,6 @@ class LifeView : public Component {
   static void Setup();
   // As far as two digits can show it.
   void SetLife(int life);
-  int Life() const { return mLife; }
 
   std::array<Handle<Image>, 2> mImageLife;
   Handle<Animator> animator;  // with the state "Hurt"
