@@ -4,6 +4,7 @@
 #include "battle/map/effects/blur_texture.h"
 #include "battle/map/effects/ripple_image_effect.h"
 #include "engine/platform/screen.h"
+#include "engine/render/effects/blur.h"
 #include "engine/render/renderer.h"
 #include "support/drawing_test.h"
 
@@ -42,10 +43,10 @@ TEST_F(StandAloneEffectsTest, WaterLiesStillUntilThePointerStirsIt) {
 }
 
 TEST_F(StandAloneEffectsTest, BlurSoftensAnEdgeInWorkTexturesOfTheFirstSize) {
-  const BlurTexture::Weights weights = BlurTexture::GaussianWeights(100);
+  const BlurWeights weights = GaussianWeights(100);
   EXPECT_NEAR(weights[2] / weights[0], std::exp(-0.8f), 1e-5f);
   EXPECT_NEAR(2 * std::reduce(weights.begin(), weights.end()) - weights[0], 1, 1e-5f);
-  EXPECT_EQ(BlurTexture::GaussianWeights(0)[0], 1);
+  EXPECT_EQ(GaussianWeights(0)[0], 1);
 
   Bitmap corner(128, 64, {0, 0, 0, 255});
   corner.Paste(Bitmap(64, 32, {255, 255, 255, 255}), {0, 0, 64, 32}, 0, 0);

@@ -2,8 +2,10 @@
 
 #include "engine/core/files.h"
 #include "engine/render/effects/bloom.h"
+#include "engine/render/effects/blur.h"
 #include "engine/render/effects/screen_ripple.h"
 #include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/input_field.h"
@@ -100,6 +102,14 @@ TEST_F(GalleryTest, TheLitSceneTakesEachImageEffect) {
   bloom.intensity = 2;
   EXPECT_FALSE(SaveShot("gallery_bloom").pixels == plain.pixels);
   bloom.intensity = 0;
+
+  Gpu& gpu = Renderer::Instance().GetGpu();
+  const auto blurred = Texture::Target(plain.width, plain.height);
+  gpu.Copy(*Texture::FromBitmap(plain), blurred.get());
+  const Bitmap sharp = gpu.Read(blurred.get());
+  Blur(gpu, *blurred, *Texture::Target(plain.width, plain.height), 200);
+  SavePicture("gallery_blur", gpu.Read(blurred.get()));
+  EXPECT_FALSE(gpu.Read(blurred.get()).pixels == sharp.pixels);
 
   page.GetComponentInChildren<ScreenRipple>()->StartRipple({960, 540});
   Step(30);

@@ -1,7 +1,6 @@
-// Blurs a texture on request, at half size, with a Gaussian kernel of 19 taps in each direction.
+// Blurs a texture on request, at half size.
 #pragma once
 
-#include <array>
 #include <memory>
 
 #include "engine/scene/component.h"
@@ -12,16 +11,12 @@ class Texture;
 
 class BlurTexture : public Component {
  public:
-  // From the middle tap outwards.
-  using Weights = std::array<float, 10>;
-
   // The one that started last.
   static BlurTexture* instance() { return Slot<BlurTexture>(); }
 
   // The answer is overwritten by the next call, and has half the size of the first texture ever blurred. It is null
   // without an instance, and stays clear in a game that does not draw.
   static std::shared_ptr<Texture> GetBluredRenderTexture(const Texture& texture, float blurStrength);
-  static Weights GaussianWeights(float blurStrength);
 
   float _offset = 1;  // From tap to tap, in texels.
   FIELDS(_offset)
