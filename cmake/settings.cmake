@@ -6,10 +6,11 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
-# Hooks often ignore a parameter, and designated initialisers leave fields at their defaults on purpose. The last three
+# Hooks often ignore a parameter, and designated initialisers leave fields at their defaults on purpose. The last four
 # are warnings that GCC 12's optimiser raises wrongly inside the standard library.
 add_compile_options(-Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers
                     -Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overread)
+add_compile_options($<$<CONFIG:Release>:-Wno-array-bounds>)
 # Game arithmetic gives the same result on every machine.
 add_compile_options(-ffp-contract=off)
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED HEXWATCH_VERSION="${PROJECT_VERSION}"
