@@ -14,6 +14,8 @@ class EngineTest : public testing::Test, public Trackable {
  protected:
   EngineTest();
   ~EngineTest() override;
+  // The engine outlives the members of a derived fixture, so it must no longer call the test as it shuts down.
+  void TearDown() override { ExpireHandles(); }
 
   void Step(int count = 1);
   // Answers whether the condition came to hold.
