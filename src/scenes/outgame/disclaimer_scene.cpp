@@ -6,11 +6,11 @@
 #include "assets/resource_manager.h"
 #include "data/master_data_manager.h"
 #include "data/user_data_manager.h"
-#include "engine/platform/device.h"
 #include "engine/ui/image.h"
 #include "framework/s_audio.h"
 #include "framework/scene/fade_manager.h"
 #include "net/connect_manager.h"
+#include "scenes/outgame/first_language.h"
 
 namespace hexwatch {
 namespace {
@@ -18,11 +18,6 @@ namespace {
 using Language = UserSettingData::Language;
 
 constexpr double kShortestShowSeconds = 2;
-
-Language DeviceLanguage() {
-  if (Device::Language() == "ja") return Language::JP;
-  return Device::Language() == "zh" ? Language::CN : Language::EN;
-}
 
 void ReleaseLastRun() {
   ConnectManager::ClearLastApiCallUtcTime();
@@ -57,13 +52,10 @@ void DisclaimerScene::updateScene() {
 bool DisclaimerScene::endScene() { return FadeManager::IsOff(); }
 
 void DisclaimerScene::CheckUpdateLanguage() {
-  Language& language = UserDataManager::GetSettingData().language;
-  if (language == Language::None) {
-    language = DeviceLanguage();
-    UserDataManager::UpdateSettingData();
-  }
+  ChooseFirstLanguage();
+  const Language language = UserDataManager::GetSettingData().language;
   discObject->SetSprite(ByLanguage(language, DiscImage[0], DiscImage[1], DiscImage[2]));
-  UserDataManager::SetFirstPerson(ByLanguage(language, "俺", "I", "我"));
+  UserDataManager::SetFirstPerson(UsualFirstPerson());
   LOG_DEBUG("DISC:LANG SETUP{}", EnumName(language));
   goto_title_state_ = State::eUpdateLanguage;
 }

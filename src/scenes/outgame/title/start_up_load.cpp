@@ -1,0 +1,108 @@
+// Everything that is fetched between the log-in and the first screen. Each stage starts when the last has finished.
+#include "assets/dicing_texture_manager.h"
+#include "assets/resource_manager.h"
+#include "data/character_master.h"
+#include "data/master_data_manager.h"
+#include "data/user_data_manager.h"
+#include "framework/common/common_scene.h"
+#include "net/connect_manager.h"
+#include "scenes/outgame/first_language.h"
+#include "scenes/outgame/title/title_scene.h"
+#include "scenes/shared/fav_shared_system.h"
+
+namespace hexwatch {
+namespace {
+
+using enum TitleScene::GameStartState;
+
+void LoadMasterFiles() {
+  MasterDataManager::LoadUserLevelStaminaMaster();
+  MasterDataManager::LoadBattleRewardMaster();
+  MasterDataManager::LoadStoryCategoryMaster();
+  MasterDataManager::LoadStoryMaster();
+  MasterDataManager::LoadStoryFieldMaster();
+  MasterDataManager::LoadStoryChapterMaster();
+  MasterDataManager::LoadGuestPartyMaster();
+  MasterDataManager::LoadUnitPositionMaster();
+  MasterDataManager::LoadShopReactionMaster();
+  MasterDataManager::LoadFavReactionMaster();
+  DicingTextureManager::Instance().LoadFolioCharacterMaster();
+}
+
+// Nothing after the title works without them.
+void LoadItemsIfMasterFilesCame() {
+  if (AssetLoadManager::Instance().HasFailedLoad()) {
+    return ConnectManager::RaiseError(ConnectManager::ErrorCode::NETWORK_DISABLED);
+  }
+  ConnectManager::ClearDownloadProgress();
+  MasterDataManager::LoadItemDatas();
+}
+
+void FetchProgress() {
+  ConnectManager::ConnectUpdateInventoryInfo();
+  ConnectManager::ConnectUpdateQuestInfo();
+}
+
+void MeasureDownloads() {
+  CommonScene::CheckInitStoryOpen();
+  ResourceManager::Instance().PreGetFileSize();
+}
+
+void LoadResidentResources() {
+  CommonScene::ShowLoading();
+  ResourceManager::Instance().LoadResidentResource();
+}
+
+void FetchUnits() {
+  CommonScene::HideLoading();
+  ConnectManager::ClearDownloadProgress();
+  ConnectManager::ConnectGetUnits();
+}
+
+struct Stage {
+  TitleScene::GameStartState state;
+  void (*start)();
+};
+
+constexpr Stage kStages[] = {
+    {LOGIN_WAIT, [] { ConnectManager::ConnectLogin(); }},
+    {MASTER_DATA_LOAD_WAIT, LoadMasterFiles},
+    // The connection takes one request for masters at a time.
+    {MASTER_DATA_LOAD_WAIT, LoadItemsIfMasterFilesCame},
+    {MASTER_DATA_LOAD_WAIT, [] { CharacterMaster::Instance().LoadUnitMaster(); }},
+    {MASTER_DATA_LOAD_WAIT, MasterDataManager::LoadEventMaster},
+    {MASTER_DATA_LOAD_WAIT, MasterDataManager::LoadShopData},
+    {MASTER_DATA_LOAD_WAIT, MasterDataManager::LoadGachaHousingData},
+    {MASTER_DATA_LOAD_WAIT, MasterDataManager::LoadLoginBonusData},
+    {MASTER_USER_DATA_LOAD_WAIT, FetchProgress},
+    {DOWNLOAD_ASSET, MeasureDownloads},
+    {DOWNLOAD_ASSET, [] { ResourceManager::Instance().PreDownload(); }},
+    {DOWNLOAD_ASSET, LoadResidentResources},
+    {POSSESSION_UNITS_WAIT, FetchUnits},
+    {PARTY_WAIT, [] { ConnectManager::ConnectGetParty(); }},
+};
+
+bool IsBusy() {
+  return ConnectManager::IsApiConnecting() || ConnectManager::IsAssetConnect() || MasterDataManager::IsEventLoading();
+}
+
+}  // namespace
+
+Routine TitleScene::LoadAllData() {
+  for (const Stage& stage : kStages) {
+    game_start_state_ = stage.state;
+    stage.start();
+    co_await WaitWhile([] { return IsBusy() && !ConnectManager::IsFatalError(); });
+    if (ConnectManager::IsFatalError()) {
+      CommonScene::HideLoading();
+      co_return;
+    }
+  }
+  int& party = Common().keepData.SelectedPartyID;
+  party = std::max(party, 1);
+  if (UserDataManager::GetFirstPerson().empty()) UserDataManager::SetFirstPerson(UsualFirstPerson());
+  FavSharedSystem::InitFavShare();
+  game_start_state_ = GAME_START;
+}
+
+}  // namespace hexwatch
