@@ -31,7 +31,8 @@ class EveryUnitTest : public BattleTest, public testing::WithParamInterface<Unit
   }
 
   static void ReadMaster(const std::string& name, auto& rows) {
-    const Result<Json> json = Json::Parse(ReadFile(ContentFolder() / "masters" / (name + ".json")).value_or(""));
+    const Result<Json> json =
+        Json::Parse(ReadFile(ContentFolder() / fmt::format("masters/{}.json", name)).value_or(""));
     ASSERT_TRUE(json && FromJson(*json, rows)) << "Build the target 'content' first";
   }
 

@@ -154,7 +154,7 @@ TEST_F(PanelTest, TheTextInputReportsWhatWasTyped) {
 TEST_F(PanelTest, TheTextWindowFitsItsTextAndStartsAtTheTop) {
   auto& window = Listen<UITextWindow>("{use: common/text_window}");
   const Transform& content = window.scroll_rect->content->transform();
-  const std::string long_text = std::string(60, '\n') + "end";
+  const std::string long_text = fmt::format("{:\n>63}", "end");
   window.SetText(long_text);
   window.Show();
   Step();
