@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/numbers.h"
 #include "engine/core/string_utils.h"
+#include "framework/common/common_scene.h"
 #include "play/driver/vocabulary.h"
 
 namespace hexwatch::play {
@@ -54,6 +55,9 @@ void AddFlowWords(Vocabulary& vocabulary) {
 
   vocabulary.conditions["quit"] = [](Words&) {
     return [] { return std::string(Device::IsQuitting() ? "" : "the game runs on"); };
+  };
+  vocabulary.conditions["started"] = [](Words&) {
+    return [] { return std::string(CommonScene::IsUpdateStaminaEnabled() ? "" : "the start-up load is not done"); };
   };
   vocabulary.values["clipboard"] = [](Words&) { return Device::Clipboard; };
   vocabulary.values["browser"] = [](Words&) {
