@@ -104,7 +104,10 @@ std::optional<Key> ToKey(const SDL_Keysym& symbol) {
 
 Result<std::unique_ptr<Window>> Window::Open(const std::string& title) {
   // Without a display SDL would fall back on its invisible driver, and the game would seem to hang.
-  if (EnvironmentVariable("SDL_VIDEODRIVER").empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+  const bool may_have_wayland = !EnvironmentVariable("XDG_RUNTIME_DIR").empty();
+  if (EnvironmentVariable("SDL_VIDEODRIVER").empty()) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, may_have_wayland ? "x11,wayland" : "x11");
+  }
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");

@@ -1,0 +1,54 @@
+#include "scenes/shared/fav_shared_system.h"
+
+#include "data/character_master.h"
+#include "data/master/master_bundle.h"
+#include "data/user_data_manager.h"
+#include "engine/core/codec.h"
+#include "support/master_test.h"
+
+namespace hexwatch {
+namespace {
+
+using enum UnitID;
+using testing::ElementsAre;
+
+// Fu's own row does not name her group.
+constexpr const char* kBundle = R"({"master_units": [
+  {"id": 3001}, {"id": 4007}, {"id": 5022, "favorite_id": 4007}, {"id": 5023, "favorite_id": 4007}]})";
+
+class FavSharedSystemTest : public MasterTest {
+ protected:
+  FavSharedSystemTest() {
+    CharacterMaster::Instance().Fill(*FromJsonText<ApiResponseMasterData>(kBundle));
+    FavSharedSystem::InitFavShare();
+    for (const auto& [unit, like] : {std::pair(alcana, 7), {fu, 40}, {fu_summer, 0}}) {
+      UserDataManager::AddCharacterData(unit);
+      UserDataManager::GetCharacterData(unit)->Like = like;
+    }
+  }
+};
+
+TEST_F(FavSharedSystemTest, AGroupIsItsOwnedMembersAndAnOutsiderIsAlone) {
+  const auto group = FavSharedSystem::GetGroupCharacterList(rai_summer);
+  EXPECT_THAT(group.owned, ElementsAre(fu_summer, fu));
+  EXPECT_EQ(group.like, 40);
+  EXPECT_EQ(FavSharedSystem::GetCrystallineItemID(fu_summer), 114007);
+
+  EXPECT_THAT(FavSharedSystem::GetGroupCharacterList(alcana).owned, ElementsAre(alcana));
+  EXPECT_EQ(FavSharedSystem::GetGroupCharacterList(alcana).like, 7);
+  EXPECT_EQ(FavSharedSystem::GetCrystallineItemID(alcana), 113001);
+}
+
+TEST_F(FavSharedSystemTest, MatchingRaisesANewMemberAndAsksTheServerOnlyWhenSomethingDiffers) {
+  FavSharedSystem::MatchGroupMaxLike(std::array{alcana, fu_summer});
+  EXPECT_EQ(UserDataManager::GetCharacterLike(fu_summer), 40);
+  EXPECT_EQ(UserDataManager::GetCharacterLike(alcana), 7);
+  EXPECT_TRUE(ConnectManager::IsApiConnecting());
+
+  ConnectManager::ClearApiConnectList();
+  FavSharedSystem::MatchGroupMaxLike(std::array{fu, fu_summer});
+  EXPECT_FALSE(ConnectManager::IsApiConnecting());
+}
+
+}  // namespace
+}  // namespace hexwatch
