@@ -2,6 +2,7 @@
 
 #include "battle/flow/update_manager.h"
 #include "battle/map/logic_map_manager.h"
+#include "engine/motion/ping_pong.h"
 
 namespace hexwatch {
 namespace {
@@ -57,8 +58,7 @@ ColorHex* ColorHexManager::getRangeHex(Vec3 position, const Material& material) 
 // By real time, so that it goes on while the battle is slowed or paused.
 void ColorHexManager::Pulse(float) {
   if (!mDisp) return;
-  const auto in_second = static_cast<float>(std::fmod(Time::UnscaledNow(), 1.0));
-  const Color color = Lerp(mColorWork, mColorWhite, 1 - std::abs(2 * in_second - 1));
+  const Color color = Lerp(mColorWork, mColorWhite, PingPong(Time::UnscaledNow(), /*period=*/1));
   for (std::size_t i = 0; i < shown_; ++i) mColHexList[i]->SetColor(color);
 }
 

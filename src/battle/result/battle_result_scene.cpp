@@ -4,6 +4,7 @@
 #include "battle/flow/battle_scene.h"
 #include "battle/map/camera_manager.h"
 #include "battle/result/ui_battle_result.h"
+#include "data/master/master_constants.h"
 #include "data/master_data_manager.h"
 #include "data/user_data_manager.h"
 #include "engine/core/random.h"
@@ -17,7 +18,6 @@
 namespace hexwatch {
 namespace {
 
-constexpr int kTutorialChapter = 1001001;
 constexpr int kFollowing = 1;
 constexpr int kFollowTitleText = 15013;
 constexpr int kFollowQuestionText = 15014;
@@ -52,7 +52,7 @@ bool BattleResultScene::readyScene() {
 
 UnitID BattleResultScene::selectCharacter() {
   const auto& guests = Common().keepGuestPartyData;
-  if (guests && SelectedChapterId() == kTutorialChapter) return UnitID::elaine;
+  if (guests && SelectedChapterId() == MasterConstants::LAST_TUTORIAL_STAGE_ID) return UnitID::elaine;
   const std::vector<UnitID> party =
       guests ? guests->GetIdArray() : UserDataManager::GetParty(Common().keepData.SelectedPartyID);
   return party.empty() ? UnitID::Invalid : party[Random::Range(0, static_cast<int>(party.size()))];

@@ -8,6 +8,7 @@
 #include "data/battle/hex/hex_utility.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
+#include "engine/motion/ping_pong.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace hexwatch {
@@ -40,9 +41,6 @@ constexpr DamageRate kFires[] = {{StatAttack::flare, 0.03f},
                                  {StatAttack::flare3, 0.03f},
                                  {StatAttack::flare5, 0.05f},
                                  {StatAttack::flare10, 0.1f}};
-
-// Rises from 0 to 1 in one second and falls back in the next.
-float Pulse() { return 1 - std::abs(static_cast<float>(std::fmod(Time::Now(), 2.0)) - 1); }
 
 }  // namespace
 
@@ -257,7 +255,7 @@ void EntityBase::StepTimers() {
 Color EntityBase::StatusTint() const {
   const bool near_death = getHPPercent() < kLowHealth && IsThisUnit();
   if (!near_death && !IsBurning() && mPoisonTimer <= 0) return Color::White();
-  const float pulse = Pulse();
+  const float pulse = PingPong(Time::Now(), /*period=*/2);
   if (near_death) return {1, pulse, pulse};
   if (IsBurning()) return {1, 0.75f * pulse + 0.25f, pulse};
   return {pulse, 1, pulse};

@@ -1,6 +1,5 @@
 #include "play/driver/short_cut.h"
 
-#include "assets/dicing_texture_manager.h"
 #include "assets/font_manager.h"
 #include "assets/resource_manager.h"
 #include "data/character_master.h"
@@ -9,14 +8,15 @@
 #include "framework/common/common_scene.h"
 #include "net/connect_manager.h"
 #include "play/driver/playthrough.h"
+#include "scenes/outgame/first_language.h"
+#include "scenes/outgame/title/start_up_load.h"
 
 namespace hexwatch::play {
 namespace {
 
 void LoadTexts(Playthrough& play) {
-  using enum UserSettingData::Language;
-  const std::string& device = play.options().device_language;
-  const auto language = UserDataManager::GetSettingData().language = device == "ja" ? JP : device == "zh" ? CN : EN;
+  ChooseFirstLanguage();
+  const auto language = UserDataManager::GetSettingData().language;
   ConnectManager::InitializeAssetLoads();
   AwaitTransfers(play);
   ConnectManager::UpdateCatalog();
@@ -27,16 +27,7 @@ void LoadTexts(Playthrough& play) {
 }
 
 void LoadMasters(Playthrough& play) {
-  MasterDataManager::LoadUserLevelStaminaMaster();
-  MasterDataManager::LoadBattleRewardMaster();
-  MasterDataManager::LoadStoryCategoryMaster();
-  MasterDataManager::LoadStoryMaster();
-  MasterDataManager::LoadStoryFieldMaster();
-  MasterDataManager::LoadStoryChapterMaster();
-  MasterDataManager::LoadGuestPartyMaster();
-  MasterDataManager::LoadUnitPositionMaster();
-  MasterDataManager::LoadFavReactionMaster();
-  DicingTextureManager::Instance().LoadFolioCharacterMaster();
+  LoadMasterFiles();
   // The connection takes one request for masters at a time.
   MasterDataManager::LoadItemDatas();
   AwaitTransfers(play);

@@ -1,4 +1,6 @@
 // Everything that is fetched between the log-in and the first screen. Each stage starts when the last has finished.
+#include "scenes/outgame/title/start_up_load.h"
+
 #include "assets/dicing_texture_manager.h"
 #include "assets/resource_manager.h"
 #include "data/character_master.h"
@@ -14,20 +16,6 @@ namespace hexwatch {
 namespace {
 
 using enum TitleScene::GameStartState;
-
-void LoadMasterFiles() {
-  MasterDataManager::LoadUserLevelStaminaMaster();
-  MasterDataManager::LoadBattleRewardMaster();
-  MasterDataManager::LoadStoryCategoryMaster();
-  MasterDataManager::LoadStoryMaster();
-  MasterDataManager::LoadStoryFieldMaster();
-  MasterDataManager::LoadStoryChapterMaster();
-  MasterDataManager::LoadGuestPartyMaster();
-  MasterDataManager::LoadUnitPositionMaster();
-  MasterDataManager::LoadShopReactionMaster();
-  MasterDataManager::LoadFavReactionMaster();
-  DicingTextureManager::Instance().LoadFolioCharacterMaster();
-}
 
 // Nothing after the title works without them.
 void LoadItemsIfMasterFilesCame() {
@@ -87,6 +75,20 @@ bool IsBusy() {
 }
 
 }  // namespace
+
+void LoadMasterFiles() {
+  MasterDataManager::LoadUserLevelStaminaMaster();
+  MasterDataManager::LoadBattleRewardMaster();
+  MasterDataManager::LoadStoryCategoryMaster();
+  MasterDataManager::LoadStoryMaster();
+  MasterDataManager::LoadStoryFieldMaster();
+  MasterDataManager::LoadStoryChapterMaster();
+  MasterDataManager::LoadGuestPartyMaster();
+  MasterDataManager::LoadUnitPositionMaster();
+  MasterDataManager::LoadShopReactionMaster();
+  MasterDataManager::LoadFavReactionMaster();
+  DicingTextureManager::Instance().LoadFolioCharacterMaster();
+}
 
 Routine TitleScene::LoadAllData() {
   for (const Stage& stage : kStages) {

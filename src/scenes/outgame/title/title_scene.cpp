@@ -3,6 +3,7 @@
 #include "assets/font_manager.h"
 #include "data/master_data_manager.h"
 #include "data/user_data_manager.h"
+#include "engine/motion/ping_pong.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -39,8 +40,6 @@ std::string UiTextOr(int number, const char* fallback) {
   const std::string text = UiText(number);
   return text.empty() ? fallback : text;
 }
-
-float PromptAlpha() { return static_cast<float>(1 - std::abs(2 * std::fmod(Time::Now() / kPromptPeriod, 1) - 1)); }
 
 }  // namespace
 
@@ -93,7 +92,7 @@ Routine TitleScene::showTitleAnimation() {
     co_await NextFrame();
   }
   while (!IsGameStarting()) {
-    tapToStart->SetAlpha(PromptAlpha());
+    tapToStart->SetAlpha(PingPong(Time::Now(), kPromptPeriod));
     co_await NextFrame();
   }
   titleObject->SetAlpha(1);
