@@ -1,0 +1,23 @@
+#include "scenes/characters/components.h"
+
+#include "engine/scene/component_type.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rich_text.h"
+#include "engine/ui/slider.h"
+#include "framework/common/indicators.h"
+#include "framework/panel/ui_header.h"
+#include "scenes/characters/enhance/character_enhance_scene.h"
+#include "scenes/characters/enhance/ui_character_enhance.h"
+#include "scenes/characters/enhance/ui_character_level_enhance.h"
+#include "scenes/characters/enhance/ui_character_limit_break.h"
+#include "scenes/characters/enhance/ui_character_skill_enhance.h"
+
+namespace hexwatch {
+
+void RegisterCharacterComponents(ComponentRegistry& registry) {
+  registry.Add<CharacterEnhanceScene, UICharacterEnhance, UICharacterLevelEnhance, UICharacterLimitBreak,
+               UICharacterSkillEnhance, UICharacterRankUpEnhance>();
+}
+
+}  // namespace hexwatch
