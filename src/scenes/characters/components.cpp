@@ -4,18 +4,25 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rich_text.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "framework/common/indicators.h"
+#include "framework/panel/localize_rich_text.h"
 #include "framework/panel/ui_header.h"
 #include "scenes/characters/enhance/character_enhance_scene.h"
 #include "scenes/characters/enhance/ui_character_enhance.h"
 #include "scenes/characters/enhance/ui_character_level_enhance.h"
 #include "scenes/characters/enhance/ui_character_limit_break.h"
 #include "scenes/characters/enhance/ui_character_skill_enhance.h"
+#include "scenes/characters/shared/attack_range.h"
+#include "scenes/characters/shared/ui_character_detail.h"
+#include "scenes/characters/shared/ui_character_frame.h"
+#include "scenes/characters/shared/ui_simple_item_info.h"
 
 namespace hexwatch {
 
 void RegisterCharacterComponents(ComponentRegistry& registry) {
+  registry.Add<UICharacterFrame, AttackRange, UICharacterDetail, UISimpleItemInfo>();
   registry.Add<CharacterEnhanceScene, UICharacterEnhance, UICharacterLevelEnhance, UICharacterLimitBreak,
                UICharacterSkillEnhance, UICharacterRankUpEnhance>();
 }

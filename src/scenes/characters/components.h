@@ -1,4 +1,4 @@
-// The components of the character list, the enhancement screen and the party editor.
+// Makes the components of the party, character list and enhancement scenes known to layouts.
 #pragma once
 
 namespace hexwatch {
