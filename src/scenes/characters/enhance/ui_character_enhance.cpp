@@ -20,6 +20,7 @@
 #include "framework/localized_text.h"
 #include "net/connect_manager.h"
 #include "scenes/characters/enhance/enhance_numbers.h"
+#include "scenes/characters/shared/attack_range.h"
 
 namespace hexwatch {
 namespace {
@@ -58,6 +59,7 @@ void UICharacterEnhance::UpdateParamaterFromMasterData() {
   rankup_view_btn->SetActive(false);
   const UserCharacterData* owned = UserDataManager::GetCharacterData(param_character_id);
   const CharacterData* master = CharacterMaster::Instance().GetCharacterData(param_character_id);
+  int promotion = 0;
   if (static_cast<int>(param_character_id) <= 0 || !owned || !master) {
     for (RichText* text : {title_name_text.get(),       name_text.get(),
                            hp_value_text.get(),         replace_value_text.get(),
@@ -84,7 +86,7 @@ void UICharacterEnhance::UpdateParamaterFromMasterData() {
     rankup_lock_obj->SetActive(true);
   } else {
     const UnitParameters parameters(param_character_id);
-    const int p = owned->PromotionNum;
+    const int p = promotion = owned->PromotionNum;
     rankup_view_btn->SetActive(p > 0 && !master->IsRank2Start());
     title_name_text->SetText(master->CharTitleText());
     name_text->SetText(master->Name());
@@ -136,6 +138,8 @@ void UICharacterEnhance::UpdateParamaterFromMasterData() {
     promotion_icon->SetSprite(RankBadge(promotion_sprites, p));
     UpdateRarity(master->Rarity);
   }
+  attack_range->UpdateAttackRange(static_cast<int>(param_character_id), promotion);
+  attack_range->Show();
   UpdateLanguage();
 }
 

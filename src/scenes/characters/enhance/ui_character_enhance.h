@@ -12,6 +12,7 @@
 
 namespace hexwatch {
 
+class AttackRange;
 class Image;
 class LoadingIcon;
 class Slider;
@@ -59,6 +60,7 @@ class UICharacterEnhance : public UIBase {
   Handle<RichText> name_text;
   Handle<Image> class_image;
   Handle<RichText> class_name_text;
+  Handle<AttackRange> attack_range;
   Handle<RichText> illustrator_name_text;
   Handle<RichText> lv_value_text;
   Handle<RichText> lv_max_value_text;
@@ -89,12 +91,12 @@ class UICharacterEnhance : public UIBase {
   DERIVED_FIELDS(UIBase, promotion_sprites, left_panel_object, right_panel_object, character_image, emblem_image,
                  hp_value_text, replace_value_text, attack_value_text, cost_value_text, deffence_value_text,
                  block_value_text, res_value_text, attack_speed_value_text, like_value_text, bond_value_text,
-                 rare_star_image_array, title_name_text, name_text, class_image, class_name_text, illustrator_name_text,
-                 lv_value_text, lv_max_value_text, limit_break_text, exp_slider, exp_value_text, exp_next_value_text,
-                 promotion_icon, rankup_mask_obj, skill_icon_array, skill_select_array, skill_lock_array, skill_level,
-                 characteristic_text, quality_name_text, quality_info_text, loading_icon, rankup_lock_obj,
-                 rankup_view_btn, center_position, center_scale, zoom_position, zoom_scale, swipe_distance,
-                 swipe_height)
+                 rare_star_image_array, title_name_text, name_text, class_image, class_name_text, attack_range,
+                 illustrator_name_text, lv_value_text, lv_max_value_text, limit_break_text, exp_slider, exp_value_text,
+                 exp_next_value_text, promotion_icon, rankup_mask_obj, skill_icon_array, skill_select_array,
+                 skill_lock_array, skill_level, characteristic_text, quality_name_text, quality_info_text, loading_icon,
+                 rankup_lock_obj, rankup_view_btn, center_position, center_scale, zoom_position, zoom_scale,
+                 swipe_distance, swipe_height)
 
  private:
   void uiAwake() override;
