@@ -14,6 +14,9 @@
 #include "scenes/characters/enhance/ui_character_level_enhance.h"
 #include "scenes/characters/enhance/ui_character_limit_break.h"
 #include "scenes/characters/enhance/ui_character_skill_enhance.h"
+#include "scenes/characters/list/character_list_scene.h"
+#include "scenes/characters/list/ui_character_list.h"
+#include "scenes/characters/list/ui_nomination_dialog.h"
 #include "scenes/characters/shared/attack_range.h"
 #include "scenes/characters/shared/ui_character_detail.h"
 #include "scenes/characters/shared/ui_character_frame.h"
@@ -25,6 +28,7 @@ void RegisterCharacterComponents(ComponentRegistry& registry) {
   registry.Add<UICharacterFrame, AttackRange, UICharacterDetail, UISimpleItemInfo>();
   registry.Add<CharacterEnhanceScene, UICharacterEnhance, UICharacterLevelEnhance, UICharacterLimitBreak,
                UICharacterSkillEnhance, UICharacterRankUpEnhance>();
+  registry.Add<CharacterListScene, UICharacterList, UINominationDialog>();
 }
 
 }  // namespace hexwatch

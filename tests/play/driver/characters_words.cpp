@@ -32,6 +32,7 @@ void OpenFresh(Playthrough& play, const std::string& scene, Params params) {
 }
 
 void OpenList(Playthrough& play, Words& words) {
+  play.IsRunning() ? AwaitTransfers(play) : StartPastTitle(play);
   CommonScene& common = Common();
   Params params{{"mode", words.Take()}};
   common.keepData.SelectedPartyID = 1;
