@@ -2,6 +2,7 @@
 //
 //   characters list [party N] [edit] [back SCENE] [target UNIT] [select UNIT] [ticket ITEM]   (or normal, select ...)
 //   enhance UNIT [among UNIT ...]
+//   store_parties, and the values `party N` (as the game holds it) and `edited_party N` (as it is being edited)
 #include <string>
 
 #include "data/user_data_manager.h"
@@ -16,6 +17,13 @@ namespace {
 
 void Await(Playthrough& play, auto holds, std::string_view otherwise) {
   play.StepUntilClear([&] { return std::string(holds() ? "" : otherwise); });
+}
+
+// "3011,6008"
+std::string Listed(const std::vector<UnitID>& units) {
+  std::string listed;
+  for (const UnitID unit : units) listed += (listed.empty() ? "" : ",") + std::to_string(static_cast<int>(unit));
+  return listed;
 }
 
 void OpenFresh(Playthrough& play, const std::string& scene, Params params) {
@@ -89,6 +97,14 @@ void OpenEnhance(Playthrough& play, Words& words) {
 void AddCharactersWords(Vocabulary& vocabulary) {
   vocabulary.commands["characters"] = OpenList;
   vocabulary.commands["enhance"] = OpenEnhance;
+  // What the party editor does when it is left.
+  vocabulary.commands["store_parties"] = [](Playthrough& play, Words&) {
+    CommonScene::CheckConnectUpdateParty();
+    AwaitTransfers(play);
+  };
+  vocabulary.values["party"] = [](Words& words) {
+    return [party = words.TakeInteger()] { return Listed(UserDataManager::GetParty(party)); };
+  };
   vocabulary.values["edited_party"] = [](Words& words) {
     return [party = words.TakeInteger()] {
       const auto& parties = Common().EditPartyList;

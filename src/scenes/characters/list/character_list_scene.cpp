@@ -44,9 +44,10 @@ bool CharacterListScene::readyScene() {
   ui_header->SetUp({.back = true, .home = true}, {this, &CharacterListScene::UIHeaderActionListener});
   ui_character_list->SetUIActionCallListener({this, &CharacterListScene::UICharacterListActionListener});
   const int party_index = std::clamp(common.keepData.SelectedPartyID, 1, HandOver::kPartyCount) - 1;
+  // Shown first: a tile wakes when it is first active, and that would undo what Init gives it.
+  ui_character_list->Show();
   ui_character_list->Init(mode, PartyList()[party_index], common.keep_character_list_target_character_id,
                           common.keep_character_list_select_character_id, param_use_item_id);
-  ui_character_list->Show();
   ui_nomination_dialog->SetUIActionCallListener({this, &CharacterListScene::UINominationDialogActionListener});
   if (mode != Mode::Nomination) BackupCharacterFavorites();
   FadeManager::In();
