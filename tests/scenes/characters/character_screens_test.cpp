@@ -6,6 +6,7 @@
 #include "engine/ui/rich_text.h"
 #include "framework/common/common_scene.h"
 #include "scenes/characters/components.h"
+#include "scenes/characters/enhance/enhance_numbers.h"
 #include "scenes/characters/enhance/ui_character_enhance.h"
 #include "scenes/characters/list/ui_character_list.h"
 #include "scenes/characters/shared/ui_character_frame.h"
@@ -24,7 +25,12 @@ constexpr const char* kBundle = R"({
     {"id": 3002, "group_id": 1, "rarity": 5, "class_id": 4,
      "battle_params": [{"rank": 1, "levelmax": 40, "hpmin": 100, "hpmax": 500, "cost": 5}]},
     {"id": 3003, "group_id": 2, "rarity": 1, "class_id": 1,
-     "battle_params": [{"rank": 1, "levelmax": 40, "hpmin": 100, "hpmax": 500, "cost": 9}]}]})";
+     "battle_params": [{"rank": 1, "levelmax": 40, "hpmin": 100, "hpmax": 500, "cost": 9}]},
+    {"id": 3004, "group_id": 3, "rarity": 3, "class_id": 1,
+     "battle_params": [{"levelmax": 4}, {"levelmax": 3}, {"levelmax": 1}]}],
+  "master_unit_exps": [
+    {"level": 1, "rank1_total": 0, "rank2_s3_total": 1000}, {"level": 2, "rank1_total": 100, "rank2_s3_total": 1200},
+    {"level": 3, "rank1_total": 250, "rank2_s3_total": 1500}, {"level": 4, "rank1_total": 450}]})";
 
 class CharacterScreensTest : public CommonTest {
  protected:
@@ -143,6 +149,19 @@ TEST_F(CharacterScreensTest, ASwipeIsLongAndFlatEnoughAndSkipsTheSupporter) {
 
   panel.SetSwipeDisabled();
   EXPECT_EQ(swipe({-200, 0}), 3003);
+}
+
+TEST_F(CharacterScreensTest, TheExperienceBarCountsWithinTheRankAndNeverBelowNothing) {
+  const UnitID unit{3004};
+  const auto bar = [&](std::int64_t exp, int promotion, int add) {
+    const ExpBar shown = ExpBarAfter(unit, exp, promotion, add);
+    return std::vector<std::int64_t>{shown.level, shown.exp, shown.next, shown.min, shown.max, shown.value};
+  };
+  EXPECT_THAT(bar(150, 0, 0), ElementsAre(2, 150, 250, 100, 250, 150));
+  EXPECT_THAT(bar(150, 0, 200), ElementsAre(3, 350, 450, 250, 450, 350));
+  EXPECT_THAT(bar(150, 0, 5000), ElementsAre(4, 450, 450, 0, 1, 1));        // Past the top: a full bar.
+  EXPECT_THAT(bar(1250, 1, 0), ElementsAre(2, 800, 1050, 750, 1050, 800));  // From the end of rank 1, at 450.
+  EXPECT_THAT(bar(1500, 2, 0), ElementsAre(1, 0, 0, 0, 1, 1));              // The last rank has no levels of its own.
 }
 
 }  // namespace
