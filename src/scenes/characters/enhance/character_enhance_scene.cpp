@@ -320,6 +320,7 @@ Routine CharacterEnhanceScene::PresentRank(UnitID unit) {
   const int rank = owned ? owned->PromotionNum + 1 : 1;
   ResourceManager::Instance().LoadFULL(unit, rank);
   co_await WaitWhile([] { return ConnectManager::IsAssetConnect(); });
+  ConnectManager::ClearDownloadProgress();
   co_await WaitUntil([] { return FadeManager::IsOff(); });
   Common().keepGachaData = {.GachaResultList = {unit}, .RankList = {rank}, .IsNewList = {true}, .IsRankup = true};
   SceneManager::AddScene(scene_name::kGachaResult);

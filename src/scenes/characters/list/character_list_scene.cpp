@@ -185,8 +185,8 @@ void CharacterListScene::StoreParty(const Params& params) {
 
 void CharacterListScene::StorePartner(const Params& params) {
   const UnitID id{params.GetInt("id", -1)};
-  // Nothing is chosen: the partner or supporter stays as it was.
-  if (static_cast<int>(id) == -1) return Leave(param_back_scene_name);
+  // Nothing is chosen, and there is no rank to take: the scene waits for a choice.
+  if (static_cast<int>(id) == -1) return;
   if (param_back_scene_name == scene_name::kFriend) {
     UserDataManager::SetSupporterID(id);
   } else {
@@ -208,6 +208,7 @@ Routine CharacterListScene::StartNominationEffect(int item_id, UnitID unit_id, i
 
   ResourceManager::Instance().LoadFULL(unit_id, rank_num + 1);
   co_await WaitWhile([] { return ConnectManager::IsAssetConnect(); });
+  ConnectManager::ClearDownloadProgress();
   co_await WaitUntil([] { return FadeManager::IsOff(); });
 
   Common().keepGachaData = NominationResult(unit_id, rank_num, is_new);
