@@ -54,6 +54,11 @@ bool CharacterListScene::readyScene() {
   return true;
 }
 
+// The tiles load their pictures by themselves; once they are all in, the download bar has nothing more to say.
+void CharacterListScene::updateScene() {
+  if (!ConnectManager::IsAssetConnect()) ConnectManager::ClearDownloadProgress();
+}
+
 bool CharacterListScene::endScene() {
   if (ConnectManager::IsApiConnecting() || (!FadeManager::IsIn() && FadeManager::IsOut())) return false;
   ui_character_list->RemoveAllCharacterFrame();

@@ -33,6 +33,7 @@ class CharacterListScene : public SceneBase {
   using Parties = std::array<std::vector<UnitID>, HandOver::kPartyCount>;
 
   bool readyScene() override;
+  void updateScene() override;
   bool endScene() override;
   bool isControlBGM() override { return param_back_scene_name != scene_name::kScout; }
   std::string getBgmName() override { return "CHARACTER_LIST_BGM"; }
