@@ -63,6 +63,7 @@ bool CharacterEnhanceScene::readyScene() {
 
 void CharacterEnhanceScene::updateScene() {
   updateConnectExpUp();
+  updateShop();
   if (is_hide && Input::Pointer().pressed) {
     ui_character_enhance->LeftPanelVisible(true);
     ui_character_enhance->RightPanelVisible(true);
@@ -79,7 +80,7 @@ bool CharacterEnhanceScene::endScene() {
 }
 
 bool CharacterEnhanceScene::IsBusy() const {
-  return ConnectManager::IsApiConnecting() || is_connect_exp_up || IsRankupRunning();
+  return ConnectManager::IsApiConnecting() || is_connect_exp_up || is_shop || IsRankupRunning();
 }
 
 void CharacterEnhanceScene::Zoom() {
@@ -105,6 +106,46 @@ void CharacterEnhanceScene::UIHeaderActionListener(UIBase&, std::string_view act
     if (Common().EditPartyList && !CommonScene::CheckShowEmptyPartyDialog()) return;
     FadeToScene(scene_name::kHome);
     PlayDecide();
+  }
+  if (action == "SwlPlus") {
+    if (Common().EditPartyList && !CommonScene::CheckShowEmptyPartyDialog()) return;
+    StartShop();
+    PlayDecide();
+  }
+}
+
+// --- The shop, over this scene
+
+void CharacterEnhanceScene::StartShop() {
+  swipe_disabled_before_shop_ = ui_character_enhance->IsSwipeDisabled();
+  ui_character_enhance->SetSwipeDisabled();
+  FadeManager::Out();
+  shop_sec = ShopStep::Fade;
+  is_shop = true;
+}
+
+void CharacterEnhanceScene::updateShop() {
+  if (!is_shop) return;
+  switch (shop_sec) {
+    case ShopStep::Fade:
+      if (FadeManager::IsOut()) return;
+      SceneManager::AddScene(scene_name::kShop, {{"EXE_SCENE", GetName()}, {"TAB_INDEX", "1"}});
+      shop_sec = ShopStep::AwaitOpen;
+      return;
+    case ShopStep::AwaitOpen:
+      // The scene is listed from the request on; one that cannot be opened never is, and counts as closed.
+      shop_sec = ShopStep::AwaitClose;
+      [[fallthrough]];
+    case ShopStep::AwaitClose:
+      if (SceneManager::IsActiveScene(scene_name::kShop)) return;
+      FadeManager::In();
+      shop_sec = ShopStep::Done;
+      return;
+    case ShopStep::Done:
+      PlayBGM(true);
+      if (!swipe_disabled_before_shop_) ui_character_enhance->SetSwipeEnabled();
+      is_shop = false;
+      return;
   }
 }
 

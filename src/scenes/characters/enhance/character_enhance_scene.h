@@ -24,9 +24,13 @@ struct ApiConnect;
 
 class CharacterEnhanceScene : public SceneBase {
  public:
+  enum class ShopStep { Fade = 0, AwaitOpen = 1, AwaitClose = 2, Done = 100 };
+
   bool IsConnectExpUp() const { return is_connect_exp_up; }
+  bool IsShop() const { return is_shop; }
   bool IsRankupRunning() const { return static_cast<bool>(rankup_routine_) || static_cast<bool>(replay_routine_); }
 
+  void StartShop();
   void startConnectExpUp(const std::vector<int>& id_array, const std::vector<std::vector<int>>& item_id_array,
                          const std::vector<std::vector<int>>& item_num_array);
 
@@ -66,6 +70,7 @@ class CharacterEnhanceScene : public SceneBase {
   void ConnectSkillLevelupCallback(ApiConnect& connect);
   void DefaultUnitLimitBreakComplete(ApiConnect& connect);
   void updateConnectExpUp();
+  void updateShop();
 
   Routine RankupRoutine(UnitID unit);
   Routine ReplayRoutine(UnitID unit);
@@ -78,6 +83,10 @@ class CharacterEnhanceScene : public SceneBase {
   RoutineHandle rankup_routine_;
   RoutineHandle replay_routine_;
   bool is_hide = false;
+  bool is_shop = false;
+  ShopStep shop_sec = ShopStep::Done;
+  // Whether swiping was off before the shop opened, as it is under a sub-panel; it stays so afterwards.
+  bool swipe_disabled_before_shop_ = false;
   bool is_connect_exp_up = false;
   int connect_exp_up_seq = 0;
 };
