@@ -133,8 +133,8 @@ TEST_F(UILoginBonusTest, GiftsComeFirstThenEachStampedCardPairedByItsCampaign) {
   pending.subscription_items = {{.item_id = 20, .qty = 1}, {.item_id = 1, .qty = 5}, {.item_id = 21, .qty = 2}};
   pending.distribution_items = {{.item_id = 12, .qty = 1}};
   // The full list has the event first; the acquired one has a card without a master row and a square beyond a card.
-  pending.sheets = {Card(2, {21, 22}, 1), Card(1, {11, 12, 13}, 2)};
-  pending.acquired = {Stamp(1, 2, 12), Stamp(9, 1, 11), Stamp(2, 3, 21), Stamp(2, 1, 21)};
+  pending.login_sheets = {Card(2, {21, 22}, 1), Card(1, {11, 12, 13}, 2)};
+  pending.acquired_login_bonus = {Stamp(1, 2, 12), Stamp(9, 1, 11), Stamp(2, 3, 21), Stamp(2, 1, 21)};
 
   const std::vector<UILoginBonus::LoginBonusData> queue = UILoginBonus::MakeLoginBonusData(pending);
   ASSERT_EQ(queue.size(), 4u);

@@ -192,28 +192,24 @@ void HomeScene::CheckStartConnection() {
 }
 
 bool HomeScene::UpdateConnectAnnounce() {
-  if (connect_announce_status == FetchStatus::Idle) return false;
-  if (ConnectManager::IsApiConnecting()) return true;
-  if (connect_announce_status == FetchStatus::Due) {
-    connect_announce_status = FetchStatus::Queued;
-    MasterDataManager::LoadAnnounceMaster();
-    return true;
-  }
-  UpdateAnnounceNew();
-  connect_announce_status = FetchStatus::Idle;
-  return true;
+  return StepFetch(connect_announce_status, &MasterDataManager::LoadAnnounceMaster, &HomeScene::UpdateAnnounceNew);
 }
 
 bool HomeScene::UpdateConnectMail() {
-  if (connect_mail_status == FetchStatus::Idle) return false;
+  return StepFetch(connect_mail_status, &MasterDataManager::LoadMailMaster, &HomeScene::UpdateMailNew);
+}
+
+// Busy while the fetch is due or queued, and for the step in which its badge is recomputed.
+bool HomeScene::StepFetch(FetchStatus& status, void (*load)(), void (HomeScene::*update_badge)()) {
+  if (status == FetchStatus::Idle) return false;
   if (ConnectManager::IsApiConnecting()) return true;
-  if (connect_mail_status == FetchStatus::Due) {
-    connect_mail_status = FetchStatus::Queued;
-    MasterDataManager::LoadMailMaster();
+  if (status == FetchStatus::Due) {
+    status = FetchStatus::Queued;
+    load();
     return true;
   }
-  UpdateMailNew();
-  connect_mail_status = FetchStatus::Idle;
+  (this->*update_badge)();
+  status = FetchStatus::Idle;
   return true;
 }
 

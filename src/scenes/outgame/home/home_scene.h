@@ -67,6 +67,7 @@ class HomeScene : public SceneBase {
   void UpdateLoadResource();
   bool UpdateConnectAnnounce();
   bool UpdateConnectMail();
+  bool StepFetch(FetchStatus& status, void (*load)(), void (HomeScene::*update_badge)());
   void UpdateAnnounceNew();
   void UpdateMailNew();
   bool CheckChangeDate();

@@ -105,13 +105,13 @@ std::vector<Data> UILoginBonus::MakeLoginBonusData(const Pending& pending) {
           pending.subscription_items);
   AddGift(list, DataType::Distribution, pending.distribution_doller, pending.distribution_swl,
           pending.distribution_items);
-  for (const ApiResponseLoginSheets& acquired : pending.acquired) {
+  for (const ApiResponseLoginSheets& acquired : pending.acquired_login_bonus) {
     if (acquired.login_sheet.empty()) continue;
     const ApiResponseLoginSheetData& stamp = acquired.login_sheet.front();
     // The full card is the one of the same campaign, wherever the server lists it.
-    const auto card =
-        std::ranges::find(pending.sheets, stamp.master_login_bonus_id, &ApiResponseLoginSheets::master_login_bonus_id);
-    if (card == pending.sheets.end()) {
+    const auto card = std::ranges::find(pending.login_sheets, stamp.master_login_bonus_id,
+                                        &ApiResponseLoginSheets::master_login_bonus_id);
+    if (card == pending.login_sheets.end()) {
       LOG_WARNING("The log-in bonus {} has no card", stamp.master_login_bonus_id);
       continue;
     }

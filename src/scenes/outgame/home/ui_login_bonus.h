@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "data/player/login_bonus_record.h"
 #include "framework/panel/ui_base.h"
 #include "net/api/responses.h"
 
@@ -54,16 +55,7 @@ class UILoginBonus : public UIBase {
   };
 
   // What a log-in brought, as the player data holds it.
-  struct Pending {
-    std::vector<ApiResponseLoginSheets> acquired;
-    std::vector<ApiResponseLoginSheets> sheets;
-    int subscription_doller = 0;
-    int subscription_swl = 0;
-    std::vector<ApiResponseItemData> subscription_items;
-    int distribution_doller = 0;
-    int distribution_swl = 0;
-    std::vector<ApiResponseItemData> distribution_items;
-  };
+  using Pending = UserLoginBonusData;
 
   static Pending ReadPending();
   static std::vector<LoginBonusData> MakeLoginBonusData(const Pending& pending);
