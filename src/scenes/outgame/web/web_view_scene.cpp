@@ -4,6 +4,7 @@
 #include "engine/platform/device.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rich_text.h"
+#include "framework/localized_text.h"
 #include "framework/scene/fade_manager.h"
 #include "framework/scene/scene_manager.h"
 #include "framework/web/webview_base.h"
@@ -28,6 +29,7 @@ void WebViewScene::updateScene() {
   // The addresses come from servers: nothing but a web page is opened, in the game or outside it.
   if (!ParseWebUrl(param_url)) {
     LOG_WARNING("The page address '{}' is not a web address", param_url);
+    not_support_text->SetText(UiText(kRefusedTextNo));
     not_support_text->object().SetActive(true);
     return;
   }

@@ -16,6 +16,9 @@ class WebviewBase;
 
 class WebViewScene : public SceneBase {
  public:
+  // UI text of the notice for an address that is not a web page's.
+  static constexpr int kRefusedTextNo = 28051;
+
   void ButtonClick();
 
   Handle<GameObject> webviewArea;
