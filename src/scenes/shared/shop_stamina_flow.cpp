@@ -6,6 +6,7 @@
 #include "framework/scene/scene_base.h"
 #include "framework/scene/scene_manager.h"
 #include "net/connect_manager.h"
+#include "scenes/shared/scene_sub_ui_stamina_recovery.h"
 #include "scenes/shared/ui_stamina_recovery.h"
 
 namespace hexwatch {
@@ -90,11 +91,7 @@ void ShopStaminaFlow::OnStaminaAction(UIBase&, std::string_view action, const Pa
 
 void ShopStaminaFlow::startConnectStaminaRecovery(int use_item, int use_num) {
   if (is_connect_stamina_recovery) return;
-  if (use_item == UIStaminaRecovery::kGemItemId) {
-    ConnectManager::ConnectStaminaRecovery(use_num);
-  } else {
-    ConnectManager::ConnectItemUse(use_item, use_num, ApiItemUse::Mode::GET_ITEM);
-  }
+  SceneSubUIStaminaRecovery::SendRecovery(use_item, use_num);
   connect_stamina_recovery_seq = 0;
   is_connect_stamina_recovery = true;
 }
