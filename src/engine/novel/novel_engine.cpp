@@ -124,6 +124,37 @@ void NovelEngine::Background(const std::string& name, float seconds) {
   LoadInto(*background, {.FileName = background_folder + name, .type = NovelFileInfo::Type::Texture}, {}, seconds);
 }
 
+NovelFileInfo NovelEngine::PictureFile(const std::string& character, const std::string& pose,
+                                       std::string* pattern) const {
+  if (character == "picture") return {.FileName = picture_folder + pose, .type = NovelFileInfo::Type::Texture};
+  const auto found = poses_.find({character, pose});
+  if (found == poses_.end()) LOG_WARNING("the character sheet has no {} looking {}", character, pose);
+  if (pattern) *pattern = found == poses_.end() ? pose : found->second.pattern;
+  const std::string& file = found == poses_.end() ? character : found->second.file;
+  return {.FileName = character_folder + file, .type = NovelFileInfo::Type::Other};
+}
+
+std::vector<NovelFileInfo> NovelEngine::UsedFiles() const {
+  using Kind = ScenarioAsset::Kind;
+  std::vector<NovelFileInfo> used;
+  for (const ScenarioChapter& chapter : player_.Chapters()) {
+    for (const ScenarioAsset& asset : chapter.Assets()) {
+      NovelFileInfo info;
+      if (asset.kind == Kind::Background) {
+        info = {.FileName = background_folder + asset.name, .type = NovelFileInfo::Type::Texture};
+      } else if (asset.kind == Kind::Character || asset.kind == Kind::Picture) {
+        info = PictureFile(asset.kind == Kind::Picture ? "picture" : asset.name, asset.detail, nullptr);
+      } else {
+        continue;
+      }
+      info.FileName = resource_root_ + info.FileName;
+      const auto same = [&](const NovelFileInfo& other) { return other.FileName == info.FileName; };
+      if (std::ranges::none_of(used, same)) used.push_back(std::move(info));
+    }
+  }
+  return used;
+}
+
 void NovelEngine::Show(const std::string& layer_name, const std::string& character, const std::string& pose,
                        float seconds) {
   NovelLayer* layer = FindLayer(layer_name);
@@ -131,14 +162,9 @@ void NovelEngine::Show(const std::string& layer_name, const std::string& charact
     LOG_ERROR("the scenario shows something on \"{}\", which is no layer", layer_name);
     return;
   }
-  if (character == "picture") {
-    return LoadInto(*layer, {.FileName = picture_folder + pose, .type = NovelFileInfo::Type::Texture}, {}, seconds);
-  }
-  const auto found = poses_.find({character, pose});
-  if (found == poses_.end()) LOG_WARNING("the character sheet has no {} looking {}", character, pose);
-  const std::string file = found == poses_.end() ? character : found->second.file;
-  const std::string pattern = found == poses_.end() ? pose : found->second.pattern;
-  LoadInto(*layer, {.FileName = character_folder + file, .type = NovelFileInfo::Type::Other}, pattern, seconds);
+  std::string pattern;
+  NovelFileInfo info = PictureFile(character, pose, &pattern);
+  LoadInto(*layer, std::move(info), std::move(pattern), seconds);
 }
 
 void NovelEngine::Hide(const std::string& layer_name, float seconds) {

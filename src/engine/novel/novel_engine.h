@@ -52,6 +52,9 @@ class NovelEngine : public Component, private NovelStage {
   // Loads a chapter by its file's name through the file manager and adds it; `done` is called either way.
   void LoadChapter(const std::string& key, Callback done);
 
+  // The files of the pictures that the chapters show.
+  std::vector<NovelFileInfo> UsedFiles() const;
+
   void SetCharacterSheet(std::vector<NovelCharacterPose> poses);
   using NameOf = Delegate<std::string(const std::string& speaker)>;
   void SetSpeakerNames(NameOf name_of) { name_of_ = std::move(name_of); }
@@ -103,6 +106,7 @@ class NovelEngine : public Component, private NovelStage {
 
   NovelFileManager& Files();
   // Loads a picture and shows it when it comes; a later request for the layer wins.
+  NovelFileInfo PictureFile(const std::string& character, const std::string& pose, std::string* pattern) const;
   void LoadInto(NovelLayer& layer, NovelFileInfo info, std::string pattern, float seconds);
 
   void Background(const std::string& name, float seconds) override;

@@ -29,7 +29,7 @@ struct NovelFileInfo {
 };
 
 // One file. A load calls back once: on_complete with the result in its slot, or on_failed.
-class NovelFile {
+class NovelFile : public std::enable_shared_from_this<NovelFile> {
  public:
   explicit NovelFile(NovelFileInfo info) : info_(std::move(info)) {}
   virtual ~NovelFile() = default;
@@ -75,6 +75,20 @@ class NovelFileManager : public Component {
   void OnDestroy() override { UnloadAll(); }
 
   std::map<std::string, std::shared_ptr<NovelFile>> files_;
+};
+
+}  // namespace hexwatch
+
+namespace hexwatch {
+
+// A text file as an asset, such as a scenario chapter.
+struct NovelTextAsset {
+  static constexpr std::string_view kExtension = ".txt";
+  static std::shared_ptr<NovelTextAsset> Decode(std::string bytes, std::string_view) {
+    return std::make_shared<NovelTextAsset>(NovelTextAsset{std::move(bytes)});
+  }
+
+  std::string text;
 };
 
 }  // namespace hexwatch

@@ -99,6 +99,7 @@ class NovelPlayer {
   void AddChapter(ScenarioChapter chapter);
   bool IsBooted() const { return booted_; }
   bool HasChapter(std::string_view name) const;
+  const std::vector<ScenarioChapter>& Chapters() const { return chapters_; }
   bool HasScenario(std::string_view label) const { return FindScenario(label) != nullptr; }
 
   void Jump(std::string label);
