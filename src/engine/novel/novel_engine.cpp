@@ -73,6 +73,14 @@ NovelLayer* NovelEngine::FindLayer(std::string_view name) const {
   return nullptr;
 }
 
+void NovelEngine::ResetLayers() {
+  for (const Handle<NovelLayer>& layer : layers) {
+    if (!layer) continue;
+    ++layer_requests_[layer.get()];
+    layer->Reset();
+  }
+}
+
 void NovelEngine::OnUpdate() {
   player_.Step(Time::Delta());
   if (tap_catcher) tap_catcher->object().SetActive(Runs(player_.GetState()));

@@ -71,6 +71,8 @@ class NovelEngine : public Component, private NovelStage {
   void OnScreenTap();
   void Choose(int index);
 
+  // Clears every layer and puts it back where the layout had it, as after a new chapter.
+  void ResetLayers();
   // The graphics: a layer by name, or null.
   NovelLayer* FindLayer(std::string_view name) const;
 

@@ -47,6 +47,14 @@ void NovelLayer::ShowCharacter(std::shared_ptr<SpriteAtlas> atlas, const std::st
   FadeTo(1, was_shown ? 0 : seconds);
 }
 
+void NovelLayer::Reset() {
+  Hide(0);
+  image->SetSprite(nullptr);
+  image->SetDicingTextures(nullptr);
+  transform().SetPosition(home_position_);
+  transform().SetScale(home_scale_);
+}
+
 void NovelLayer::Hide(float seconds) {
   shown_ = false;
   pattern_.clear();

@@ -29,6 +29,8 @@ class NovelLayer : public Component {
   void ShowPicture(std::shared_ptr<Sprite> sprite, float seconds);
   void ShowCharacter(std::shared_ptr<SpriteAtlas> atlas, const std::string& pattern, float seconds);
   void Hide(float seconds);
+  // Empty, and where the layout put it.
+  void Reset();
   bool IsShown() const { return shown_; }
   const std::string& Pattern() const { return pattern_; }
 

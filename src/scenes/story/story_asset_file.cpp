@@ -118,6 +118,7 @@ Routine StoryChapterLoader::LoadChaptersAsync(int chapterIndex) {
     const bool* done = over.get();
     co_await WaitUntil([done] { return *done; });
   }
+  Engine().ResetLayers();
   co_await GetDownloadSizeAync();
 }
 
