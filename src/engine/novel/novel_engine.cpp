@@ -7,14 +7,6 @@
 #include "engine/ui/image.h"
 
 namespace hexwatch {
-namespace {
-
-using State = NovelPlayer::State;
-
-bool Runs(State state) { return state != State::Idle && state != State::Ended && state != State::Paused; }
-
-}  // namespace
-
 void NovelEngine::OnCreate() {
   player_.SetStage(this);
   if (tap_catcher) {
@@ -83,7 +75,7 @@ void NovelEngine::ResetLayers() {
 
 void NovelEngine::OnUpdate() {
   player_.Step(Time::Delta());
-  if (tap_catcher) tap_catcher->object().SetActive(Runs(player_.GetState()));
+  if (tap_catcher) tap_catcher->object().SetActive(player_.IsRunning());
 }
 
 void NovelEngine::OnScreenTap() {

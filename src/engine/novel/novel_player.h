@@ -108,6 +108,8 @@ class NovelPlayer {
   // The scenario has come to its end, or to a pause.
   bool IsEndOrPause() const { return state_ == State::Ended || state_ == State::Paused; }
   State GetState() const { return state_; }
+  // It shows a page or a choice, waits, or waits for the game.
+  bool IsRunning() const { return state_ != State::Idle && !IsEndOrPause(); }
   void EndScenario();
 
   void Step(float seconds);

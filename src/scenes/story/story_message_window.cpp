@@ -148,6 +148,8 @@ void quorinAdvMesWindow::OnLateUpdateWindow() {
       vtuber->object().SetActive(shown);
     }
     if (menuOff && !Engine().IsWindowHidden() && !Engine().IsBacklogShown()) turnOnVTuber();
+    // An idle story shows nothing that could be in the way.
+    if (AlwaysButton) AlwaysButton->SetActive(!menuOff && player.IsRunning());
     if (player.Get<bool>("sysRippleOn").value_or(false)) StartRipple();
     if (player.IsAutoAdvance() && Time::Now() - timeNow > kAutoIconSeconds) {
       autoAnim = (autoAnim + 1) % 3;

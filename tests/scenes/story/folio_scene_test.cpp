@@ -153,6 +153,9 @@ TEST_F(FolioSceneTest, TheNameInputWaitsForANameAndTheInteractionLabelNeverEnds)
   story.advController->JumpScenario(FolioScene::kInteractLabel);
   Step(120);
   EXPECT_TRUE(SceneManager::ContainsScene(scene_name::kFolio));
+  for (const char* part : {"TapCatcher", "Window/Message", "MenuContainer", "Blocker"}) {
+    EXPECT_EQ(FindShown(part), nullptr) << "an idle story takes no tap: " << part;
+  }
 }
 
 TEST_F(FolioSceneTest, TheCheckedJumpAndTheMessageSpeed) {
