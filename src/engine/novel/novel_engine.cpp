@@ -5,6 +5,7 @@
 #include "engine/render/sprite_atlas.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rich_text.h"
 
 namespace hexwatch {
 void NovelEngine::OnCreate() {
@@ -192,8 +193,17 @@ void NovelEngine::Page(const NovelPage& page) {
   if (message_window) message_window->ShowPage(page);
 }
 
+// The question stays in the window while the options are up.
 void NovelEngine::Choice(const std::vector<std::string>& options) {
-  if (message_window) message_window->OnSelectionBegin();
+  if (message_window) {
+    const NovelPage& question = player_.CurrentPage();
+    if (!question.text.empty()) {
+      message_window->ShowPage(question);
+      message_window->text->visible_characters = question.characters;
+      message_window->text->OnFieldsChanged();
+    }
+    message_window->OnSelectionBegin();
+  }
   if (selection) selection->ShowOptions(options);
 }
 

@@ -95,6 +95,7 @@ void NovelPlayer::Jump(std::string label) {
   label_ = std::move(label);
   stage_->Clear();
   state_ = State::Idle;
+  page_ = {};
   if (!booted_) {
     pending_jump_ = label_;
     return;
