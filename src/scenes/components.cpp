@@ -8,12 +8,14 @@
 #include "scenes/outgame/components.h"
 #include "scenes/shared/item_icon_panel.h"
 #include "scenes/shared/ui_stamina_recovery.h"
+#include "scenes/story/components.h"
 
 namespace hexwatch {
 
 void RegisterSceneComponents(ComponentRegistry& registry) {
   RegisterOutgameComponents(registry);
   registry.Add<ItemIconPanel, UIItemIcon, UIStaminaRecovery>();
+  RegisterStoryComponents(registry);
 }
 
 }  // namespace hexwatch

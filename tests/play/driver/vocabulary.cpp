@@ -34,6 +34,7 @@ Vocabulary::Vocabulary(PlayServer& server) {
   AddPointerWords(*this);
   AddScreenWords(*this);
   AddHomeWords(*this);
+  AddStoryWords(*this);
 }
 
 void Vocabulary::Run(Playthrough& play, Words& words) const {
