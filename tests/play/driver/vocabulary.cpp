@@ -33,6 +33,7 @@ Vocabulary::Vocabulary(PlayServer& server) {
   AddFlowWords(*this);
   AddPointerWords(*this);
   AddScreenWords(*this);
+  AddToolWords(*this);
 }
 
 void Vocabulary::Run(Playthrough& play, Words& words) const {
