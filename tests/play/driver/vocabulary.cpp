@@ -35,6 +35,7 @@ Vocabulary::Vocabulary(PlayServer& server) {
   AddScreenWords(*this);
   AddHomeWords(*this);
   AddStoryWords(*this);
+  AddToolWords(*this);
 }
 
 void Vocabulary::Run(Playthrough& play, Words& words) const {
