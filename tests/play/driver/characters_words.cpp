@@ -2,7 +2,7 @@
 //
 //   characters list [party N] [edit] [back SCENE] [target UNIT] [select UNIT] [ticket ITEM]   (or normal, select ...)
 //   enhance UNIT [among UNIT ...]
-//   store_parties, and the values `party N` (as the game holds it) and `edited_party N` (as it is being edited)
+//   and the value `party N`, as the game holds it
 #include <string>
 
 #include "data/user_data_manager.h"
@@ -97,24 +97,10 @@ void OpenEnhance(Playthrough& play, Words& words) {
 void AddCharactersWords(Vocabulary& vocabulary) {
   vocabulary.commands["characters"] = OpenList;
   vocabulary.commands["enhance"] = OpenEnhance;
-  // What the party editor does when it is left.
-  vocabulary.commands["store_parties"] = [](Playthrough& play, Words&) {
-    CommonScene::CheckConnectUpdateParty();
-    AwaitTransfers(play);
-  };
   vocabulary.values["party"] = [](Words& words) {
     return [party = words.TakeInteger()] { return Listed(UserDataManager::GetParty(party)); };
   };
-  vocabulary.values["edited_party"] = [](Words& words) {
-    return [party = words.TakeInteger()] {
-      const auto& parties = Common().EditPartyList;
-      if (!parties || party < 1 || party > HandOver::kPartyCount) return std::string("none");
-      std::string listed;
-      for (const UnitID unit : (*parties)[party - 1])
-        listed += (listed.empty() ? "" : ",") + std::to_string(static_cast<int>(unit));
-      return listed;
-    };
-  };
+};
 }
 
 }  // namespace hexwatch::play
