@@ -100,7 +100,6 @@ void AddCharactersWords(Vocabulary& vocabulary) {
   vocabulary.values["party"] = [](Words& words) {
     return [party = words.TakeInteger()] { return Listed(UserDataManager::GetParty(party)); };
   };
-};
 }
 
 }  // namespace hexwatch::play
