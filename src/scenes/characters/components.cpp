@@ -21,6 +21,7 @@
 #include "scenes/characters/shared/ui_character_detail.h"
 #include "scenes/characters/shared/ui_character_frame.h"
 #include "scenes/characters/shared/ui_simple_item_info.h"
+#include "scenes/shared/ui_stamina_recovery.h"
 
 namespace hexwatch {
 

@@ -16,6 +16,7 @@
 #include "scenes/characters/enhance/ui_character_level_enhance.h"
 #include "scenes/characters/enhance/ui_character_limit_break.h"
 #include "scenes/characters/enhance/ui_character_skill_enhance.h"
+#include "scenes/shared/ui_stamina_recovery.h"
 
 namespace hexwatch {
 namespace {
@@ -41,6 +42,9 @@ bool CharacterEnhanceScene::readyScene() {
 
   ui_header->SetUp({.back = true, .home = true, .counters = true},
                    {this, &CharacterEnhanceScene::UIHeaderActionListener});
+  flow_.Bind(*this, *ui_header, *ui_stamina_recovery, {.on_shop_end = {this, &CharacterEnhanceScene::RestoreSwipe}});
+  ui_stamina_recovery->SetUIActionCallListener({this, &CharacterEnhanceScene::UIStaminaRecoveryActionListener});
+  ui_stamina_recovery->Hide();
   ui_character_enhance->SetUIActionCallListener({this, &CharacterEnhanceScene::UICharacterEnhanceActionListener});
   ui_character_enhance->Init(param_target_id, param_use_character_id_array);
   ui_character_enhance->Show();
@@ -62,8 +66,8 @@ bool CharacterEnhanceScene::readyScene() {
 }
 
 void CharacterEnhanceScene::updateScene() {
+  flow_.Update();
   updateConnectExpUp();
-  updateShop();
   if (is_hide && Input::Pointer().pressed) {
     ui_character_enhance->LeftPanelVisible(true);
     ui_character_enhance->RightPanelVisible(true);
@@ -79,9 +83,7 @@ bool CharacterEnhanceScene::endScene() {
   return true;
 }
 
-bool CharacterEnhanceScene::IsBusy() const {
-  return ConnectManager::IsApiConnecting() || is_connect_exp_up || is_shop || IsRankupRunning();
-}
+bool CharacterEnhanceScene::IsBusy() const { return flow_.IsBusy() || is_connect_exp_up || IsRankupRunning(); }
 
 void CharacterEnhanceScene::Zoom() {
   ui_character_enhance->SetSwipeDisabled();
@@ -107,45 +109,10 @@ void CharacterEnhanceScene::UIHeaderActionListener(UIBase&, std::string_view act
     FadeToScene(scene_name::kHome);
     PlayDecide();
   }
+  if (action == "StaminaPlus") return OpenOverPanels(action);
   if (action == "SwlPlus") {
     if (Common().EditPartyList && !CommonScene::CheckShowEmptyPartyDialog()) return;
-    StartShop();
-    PlayDecide();
-  }
-}
-
-// --- The shop, over this scene
-
-void CharacterEnhanceScene::StartShop() {
-  swipe_disabled_before_shop_ = ui_character_enhance->IsSwipeDisabled();
-  ui_character_enhance->SetSwipeDisabled();
-  FadeManager::Out();
-  shop_sec = ShopStep::Fade;
-  is_shop = true;
-}
-
-void CharacterEnhanceScene::updateShop() {
-  if (!is_shop) return;
-  switch (shop_sec) {
-    case ShopStep::Fade:
-      if (FadeManager::IsOut()) return;
-      SceneManager::AddScene(scene_name::kShop, {{"EXE_SCENE", GetName()}, {"TAB_INDEX", "1"}});
-      shop_sec = ShopStep::AwaitOpen;
-      return;
-    case ShopStep::AwaitOpen:
-      // The scene is listed from the request on; one that cannot be opened never is, and counts as closed.
-      shop_sec = ShopStep::AwaitClose;
-      [[fallthrough]];
-    case ShopStep::AwaitClose:
-      if (SceneManager::IsActiveScene(scene_name::kShop)) return;
-      FadeManager::In();
-      shop_sec = ShopStep::Done;
-      return;
-    case ShopStep::Done:
-      PlayBGM(true);
-      if (!swipe_disabled_before_shop_) ui_character_enhance->SetSwipeEnabled();
-      is_shop = false;
-      return;
+    OpenOverPanels(action);
   }
 }
 
@@ -162,6 +129,26 @@ void CharacterEnhanceScene::BackToList() {
   if (param_is_edit_party) to_list.Set("EditParty", "true");
   FadeToScene(scene_name::kCharacterList, to_list);
   PlayCancel();
+}
+
+// --- The stamina window and the shop, over whatever is open
+
+void CharacterEnhanceScene::OpenOverPanels(std::string_view action) {
+  swipe_disabled_before_ = ui_character_enhance->IsSwipeDisabled();
+  ui_character_enhance->SetSwipeDisabled();
+  flow_.OnHeader(action);
+  PlayDecide();
+}
+
+void CharacterEnhanceScene::RestoreSwipe() {
+  if (!swipe_disabled_before_) ui_character_enhance->SetSwipeEnabled();
+}
+
+void CharacterEnhanceScene::UIStaminaRecoveryActionListener(UIBase& panel, std::string_view action,
+                                                            const Params& params) {
+  if (IsBusy() || action.empty()) return;
+  flow_.StaminaListener()(panel, action, params);
+  if (action == "Close") RestoreSwipe();
 }
 
 // --- The main panel

@@ -11,6 +11,7 @@
 #include "data/unit_id.h"
 #include "framework/panel/ui_base.h"
 #include "framework/scene/scene_base.h"
+#include "scenes/shared/shop_stamina_flow.h"
 
 namespace hexwatch {
 
@@ -20,27 +21,25 @@ class UICharacterLimitBreak;
 class UICharacterRankUpEnhance;
 class UICharacterSkillEnhance;
 class UIHeader;
+class UIStaminaRecovery;
 struct ApiConnect;
 
 class CharacterEnhanceScene : public SceneBase {
  public:
-  enum class ShopStep { Fade = 0, AwaitOpen = 1, AwaitClose = 2, Done = 100 };
-
   bool IsConnectExpUp() const { return is_connect_exp_up; }
-  bool IsShop() const { return is_shop; }
   bool IsRankupRunning() const { return static_cast<bool>(rankup_routine_) || static_cast<bool>(replay_routine_); }
 
-  void StartShop();
   void startConnectExpUp(const std::vector<int>& id_array, const std::vector<std::vector<int>>& item_id_array,
                          const std::vector<std::vector<int>>& item_num_array);
 
   Handle<UIHeader> ui_header;
+  Handle<UIStaminaRecovery> ui_stamina_recovery;
   Handle<UICharacterEnhance> ui_character_enhance;
   Handle<UICharacterLevelEnhance> ui_character_level_enhance;
   Handle<UICharacterLimitBreak> ui_character_limit_break;
   Handle<UICharacterSkillEnhance> ui_character_skill_enhance;
   Handle<UICharacterRankUpEnhance> ui_character_rankup_enhance;
-  FIELDS(ui_header, ui_character_enhance, ui_character_level_enhance, ui_character_limit_break,
+  FIELDS(ui_header, ui_stamina_recovery, ui_character_enhance, ui_character_level_enhance, ui_character_limit_break,
          ui_character_skill_enhance, ui_character_rankup_enhance)
 
  private:
@@ -70,7 +69,9 @@ class CharacterEnhanceScene : public SceneBase {
   void ConnectSkillLevelupCallback(ApiConnect& connect);
   void DefaultUnitLimitBreakComplete(ApiConnect& connect);
   void updateConnectExpUp();
-  void updateShop();
+  void OpenOverPanels(std::string_view action);
+  void RestoreSwipe();
+  void UIStaminaRecoveryActionListener(UIBase& panel, std::string_view action, const Params& params);
 
   Routine RankupRoutine(UnitID unit);
   Routine ReplayRoutine(UnitID unit);
@@ -83,10 +84,10 @@ class CharacterEnhanceScene : public SceneBase {
   RoutineHandle rankup_routine_;
   RoutineHandle replay_routine_;
   bool is_hide = false;
-  bool is_shop = false;
-  ShopStep shop_sec = ShopStep::Done;
-  // Whether swiping was off before the shop opened, as it is under a sub-panel; it stays so afterwards.
-  bool swipe_disabled_before_shop_ = false;
+  ShopStaminaFlow flow_;
+  // Whether swiping was off before the stamina window or the shop opened, as it is under a sub-panel. It stays so
+  // when they close, so that items always go to the unit that the open panel shows.
+  bool swipe_disabled_before_ = false;
   bool is_connect_exp_up = false;
   int connect_exp_up_seq = 0;
 };
