@@ -1,0 +1,62 @@
+// Opening the party screen as the stage selection and Home open it, and reading the parties that it edits.
+
+#include "framework/common/common_scene.h"
+#include "framework/scene/scene_manager.h"
+#include "play/driver/short_cut.h"
+#include "play/driver/vocabulary.h"
+
+namespace hexwatch::play {
+namespace {
+
+// "open_party home" edits only. "open_party CHAPTER [party N] [guests N] [challenge] [label TEXT]" comes from the
+// stage selection: the guest party is the chapter's own unless a party or other guests are named.
+void OpenParty(Playthrough& play, Words& words) {
+  CommonScene* common = nullptr;
+  if (words.TakeIf("home")) {
+    play.IsRunning() ? AwaitTransfers(play) : StartPastTitle(play);
+    CloseScenes(play);
+    common = &Common();
+    common->ClearBattleCompanions();
+    common->keepData = {};
+    common->keepSceneBackData.party_scene_back_scene_name = scene_name::kHome;
+  } else {
+    const StoryChapterData chapter = TakeChapter(play, words);
+    const bool own_party = words.TakeIf("party");
+    const int party = own_party ? words.TakeInteger() : 1;
+    const int guests = words.TakeIf("guests") ? words.TakeInteger() : own_party ? 0 : chapter.GuestPartyID;
+    const bool challenge = words.TakeIf("challenge");
+    HandOverChapter(chapter, party, guests, challenge);
+    common = &Common();
+    common->keepSceneBackData.party_scene_back_scene_name = scene_name::kSelectStage;
+    common->keepScenarioLabel = words.TakeIf("label") ? words.Take() : "";
+  }
+  common->EditPartyList.reset();
+  common->EditPartyNameList.reset();
+  SceneManager::AddScene(scene_name::kParty);
+  play.StepUntilClear([] {
+    return std::string(SceneManager::GetActiveSceneName() == scene_name::kParty ? ""
+                                                                                : "the party screen has not opened");
+  });
+}
+
+// The units of a party as the device holds them, or as they are being edited: "3001 1 3011".
+std::string Members(const std::vector<UnitID>& units) {
+  std::string text;
+  for (const UnitID unit : units) text += (text.empty() ? "" : " ") + std::to_string(static_cast<int>(unit));
+  return text;
+}
+
+}  // namespace
+
+void AddPartyWords(Vocabulary& vocabulary) {
+  vocabulary.commands["open_party"] = OpenParty;
+  vocabulary.values["edited"] = [](Words& words) {
+    return [party_no = words.TakeInteger()] {
+      const auto& parties = Common().EditPartyList;
+      return parties && party_no >= 1 && party_no <= HandOver::kPartyCount ? Members((*parties)[party_no - 1])
+                                                                           : std::string("(none)");
+    };
+  };
+}
+
+}  // namespace hexwatch::play
