@@ -8,11 +8,15 @@
 namespace hexwatch::play {
 namespace {
 
-// "open_party home" edits only. "open_party CHAPTER [party N] [guests N] [challenge] [label TEXT]" comes from the
-// stage selection: the guest party is the chapter's own unless a party or other guests are named.
+// "open_party again" comes back as from the character list, with every record as it is. "open_party home" edits only.
+// "open_party CHAPTER [party N] [guests N] [challenge] [label TEXT]" comes from the stage selection: the guest party is
+// the chapter's own unless a party or other guests are named.
 void OpenParty(Playthrough& play, Words& words) {
   CommonScene* common = nullptr;
-  if (words.TakeIf("home")) {
+  if (words.TakeIf("again")) {
+    CloseScenes(play);
+    SceneManager::AddScene(scene_name::kParty);
+  } else if (words.TakeIf("home")) {
     play.IsRunning() ? AwaitTransfers(play) : StartPastTitle(play);
     CloseScenes(play);
     common = &Common();
@@ -30,9 +34,11 @@ void OpenParty(Playthrough& play, Words& words) {
     common->keepSceneBackData.party_scene_back_scene_name = scene_name::kSelectStage;
     common->keepScenarioLabel = words.TakeIf("label") ? words.Take() : "";
   }
-  common->EditPartyList.reset();
-  common->EditPartyNameList.reset();
-  SceneManager::AddScene(scene_name::kParty);
+  if (common) {
+    common->EditPartyList.reset();
+    common->EditPartyNameList.reset();
+    SceneManager::AddScene(scene_name::kParty);
+  }
   play.StepUntilClear([] {
     return std::string(SceneManager::GetActiveSceneName() == scene_name::kParty ? ""
                                                                                 : "the party screen has not opened");

@@ -20,6 +20,8 @@ bool UISupportSelectItem::IsUsedToday(std::string_view last_support_time, DateTi
 }
 
 void UISupportSelectItem::uiAwake() {
+  // A row filled while its list was hidden is created only when the list shows: keep what it was given.
+  if (!param_support_player_data_.uuid.empty()) return;
   under_organization_mask_object->SetActive(false);
   used_mask_object->SetActive(false);
 }
