@@ -8,9 +8,10 @@
 namespace hexwatch::play {
 namespace {
 
-// "open_party again" comes back as from the character list, with every record as it is. "open_party home" edits only.
-// "open_party CHAPTER [party N] [guests N] [challenge] [label TEXT]" comes from the stage selection: the guest party is
-// the chapter's own unless a party or other guests are named.
+// "open_party CHAPTER [party N] [guests N] [challenge] [stage NAME] [label TEXT]" comes from the stage selection: the
+// guest party is the chapter's own unless a party or other guests are named; "stage" puts another stage into the
+// chapter, and "label" keeps a scenario to play before the battle. "open_party again" comes back as from the character
+// list, with every record as it is. "open_party home" edits only.
 void OpenParty(Playthrough& play, Words& words) {
   CommonScene* common = nullptr;
   if (words.TakeIf("again")) {
@@ -24,11 +25,12 @@ void OpenParty(Playthrough& play, Words& words) {
     common->keepData = {};
     common->keepSceneBackData.party_scene_back_scene_name = scene_name::kHome;
   } else {
-    const StoryChapterData chapter = TakeChapter(play, words);
+    StoryChapterData chapter = TakeChapter(play, words);
     const bool own_party = words.TakeIf("party");
     const int party = own_party ? words.TakeInteger() : 1;
     const int guests = words.TakeIf("guests") ? words.TakeInteger() : own_party ? 0 : chapter.GuestPartyID;
     const bool challenge = words.TakeIf("challenge");
+    if (words.TakeIf("stage")) chapter.ResourceLinkString = chapter.Star4ResourceLinkString = words.Take();
     HandOverChapter(chapter, party, guests, challenge);
     common = &Common();
     common->keepSceneBackData.party_scene_back_scene_name = scene_name::kSelectStage;
