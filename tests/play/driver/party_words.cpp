@@ -1,9 +1,11 @@
 // Opening the party screen as the stage selection and Home open it, and reading the parties that it edits.
 
+#include "engine/scene/layout.h"
 #include "framework/common/common_scene.h"
 #include "framework/scene/scene_manager.h"
 #include "play/driver/short_cut.h"
 #include "play/driver/vocabulary.h"
+#include "scenes/characters/shared/ui_simple_item_info.h"
 
 namespace hexwatch::play {
 namespace {
@@ -47,6 +49,23 @@ void OpenParty(Playthrough& play, Words& words) {
   });
 }
 
+// "show_item ID" opens the item pop-up over the active scene, as the stage selection does for a reward; its backdrop
+// closes it again.
+void ShowItem(Playthrough& play, Words& words) {
+  const int item_id = words.TakeInteger();
+  SceneBase* scene = SceneManager::GetSceneBase(SceneManager::GetActiveSceneName());
+  if (!scene) throw ScriptFailure("there is no scene to show the item over");
+  GameObject* made = InstantiateLayout("characters/item_info", &scene->object());
+  auto* pop_up = made ? made->GetComponent<UISimpleItemInfo>() : nullptr;
+  if (!pop_up) throw ScriptFailure("the item pop-up could not be made");
+  pop_up->SetUIActionCallListener({pop_up, [](UIBase& panel, std::string_view action, const Params&) {
+                                     if (action == "Mask") panel.object().Destroy();
+                                   }});
+  play.Step();
+  pop_up->Init(item_id);
+  pop_up->Show();
+}
+
 // The units of a party as the device holds them, or as they are being edited: "3001 1 3011".
 std::string Members(const std::vector<UnitID>& units) {
   std::string text;
@@ -58,6 +77,7 @@ std::string Members(const std::vector<UnitID>& units) {
 
 void AddPartyWords(Vocabulary& vocabulary) {
   vocabulary.commands["open_party"] = OpenParty;
+  vocabulary.commands["show_item"] = ShowItem;
   vocabulary.values["edited"] = [](Words& words) {
     return [party_no = words.TakeInteger()] {
       const auto& parties = Common().EditPartyList;
