@@ -418,6 +418,10 @@ void PartyScene::UIPartyActionListener(UIBase&, std::string_view action, const P
     return sceneEndStart(Next::UNIT_LIST);
   }
   if (action == "Sortie") {
+    if (!common.keepData.SelectedChapterData) {
+      LOG_WARNING("a sortie without a chapter");
+      return;
+    }
     if (!PassesEmptyPartyCheck()) return;
     PlaySE("DECIDE");
     return sceneEndStart(Next::SORTIE);
