@@ -6,6 +6,7 @@
 #include "data/master/master_bundle.h"
 #include "data/user_data_manager.h"
 #include "engine/core/codec.h"
+#include "engine/io/catalog.h"
 #include "framework/scene/fade_manager.h"
 #include "framework/scene/scene_manager.h"
 #include "net/connect_manager.h"
@@ -22,7 +23,8 @@ constexpr const char* kBundle = R"({"master_units": [
 
 class PartySceneTest : public CommonTest {
  protected:
-  PartySceneTest() {
+  // The files go into the catalogue before the game boots.
+  explicit PartySceneTest(const std::vector<std::string>& files = {}) {
     RegisterCharacterComponents(Shared<ComponentRegistry>());
     for (const char* scene : {"SelectStage", "Home", "CharacterList"}) {
       AddLayout(std::string("scenes/") + scene, fmt::format("{{name: {}, TemplateScene: {{}}}}", scene));
@@ -30,6 +32,7 @@ class PartySceneTest : public CommonTest {
     PutBuilt("SSP_1_1");
     PutBuilt("SSP_3011_1");
     PutBuilt("AudioFileList");
+    for (const std::string& file : files) PutBuilt(file);
     Boot();
     ResourceManager::Instance().LoadAudioFileList();
     EXPECT_TRUE(StepUntil([] { return !ConnectManager::IsAssetConnect(); }));
@@ -113,6 +116,63 @@ TEST_F(PartySceneTest, APartyChangeThatTheBusySceneDropsLeavesThePanelOnItsParty
   EXPECT_EQ(Common().keepData.SelectedPartyID, 1);
   EXPECT_EQ(panel.GetSelectPartyNo(), 1);
   EXPECT_EQ(panel.ui_character_frames[1]->GetUnitId(), 0);
+}
+
+class SortieTest : public PartySceneTest {
+ protected:
+  SortieTest() : PartySceneTest(StageFiles()) {
+    for (const char* scene : {"Battle", "Folio"}) {
+      AddLayout(std::string("scenes/") + scene, fmt::format("{{name: {}, TemplateScene: {{}}}}", scene));
+    }
+    const std::string now = std::to_string(ToUnixMilliseconds(WallClock::UtcNow()));
+    server.Answer("api/player/u1/quest/start",
+                  R"({"status": {"status": 200, "servertime": )" + now + R"(}, "ret": {"quest": []}})");
+    Common().keepData.SelectedChapterData->ResourceLinkString = "00_10_01";
+    Common().keepScenarioLabel = "before_the_gate";
+  }
+
+  // The first stage, its forest scenery and the forest's hex chips.
+  static std::vector<std::string> StageFiles() {
+    std::vector<std::string> files{
+        "BattleEventScriptData",         "BattleData_Stage_00_10_01",         "BattleData_Map_00_10_01",
+        "BattleData_EnemyWave_00_10_01", "BattleData_VisualSetting_00_10_01", "VisualMap_Forest_00_10_01"};
+    const Path folder = ContentFolder() / "catalogue";
+    const auto catalog = FromJsonText<Catalog>(ReadFile(folder / kCatalogFileName).value_or(""));
+    for (const CatalogEntry& entry : catalog->entries) {
+      if (entry.address.find("/Forest/") != std::string::npos) files.push_back(entry.address);
+    }
+    return files;
+  }
+
+  void Sortie() {
+    Open();
+    Click("SortieButton");
+  }
+};
+
+TEST_F(SortieTest, AnUnclearedStageWithAScenarioPlaysItFirst) {
+  Sortie();
+  ASSERT_TRUE(StepUntil([] { return IsAt(scene_name::kFolio); }));
+  EXPECT_EQ(SceneManager::GetSceneBase(scene_name::kFolio)->recv_param, (Params{{"next_scene_name", "Battle"}}));
+  ASSERT_TRUE(Common().keepData.SelectedStageData);
+  EXPECT_EQ(UserDataManager::GetLastPlayStageData().chapter_id, 1001001);
+}
+
+TEST_F(SortieTest, AClearedStageGoesStraightToTheBattle) {
+  UserDataManager::UpdateStageStatus(1001001, UserStoryData::StageStatus::STAR1);
+  Sortie();
+  ASSERT_TRUE(StepUntil([] { return IsAt(scene_name::kBattle); }));
+  EXPECT_FALSE(Common().keepSupporterResponse);
+}
+
+TEST_F(SortieTest, AFourStarTryLoadsItsOwnStage) {
+  StoryChapterData& chapter = *Common().keepData.SelectedChapterData;
+  chapter.Star4ResourceLinkString = std::exchange(chapter.ResourceLinkString, "the_normal_stage");
+  Common().keepData.Is4StarChallenge = true;
+  Common().keepScenarioLabel.clear();
+  Sortie();
+  ASSERT_TRUE(StepUntil([] { return IsAt(scene_name::kBattle); }));
+  EXPECT_TRUE(Common().keepData.SelectedStageData);
 }
 
 }  // namespace
