@@ -118,6 +118,16 @@ TEST_F(PartySceneTest, APartyChangeThatTheBusySceneDropsLeavesThePanelOnItsParty
   EXPECT_EQ(panel.ui_character_frames[1]->GetUnitId(), 0);
 }
 
+TEST_F(PartySceneTest, AGuestPartyCannotBeEdited) {
+  Common().keepGuestPartyData = GuestPartyData{.unit_data_array = {{.unit_id = 3011, .lv = 5}}};
+  Open();
+  EXPECT_TRUE(FindShown("SupportLock"));
+  Click("Member01/CharaFrameButton");
+  Step(30);
+  EXPECT_TRUE(IsAt(scene_name::kParty));
+  EXPECT_EQ(Common().keep_character_list_target_character_id, 0);
+}
+
 class SortieTest : public PartySceneTest {
  protected:
   SortieTest() : PartySceneTest(StageFiles()) {
