@@ -15,7 +15,7 @@ void AwaitTransfers(Playthrough& play);
 // download, so it is much quicker than the title.
 void StartPastTitle(Playthrough& play);
 
-// Ends every scene but "Common".
+// Ends every scene but "Common", behind an open fade.
 void CloseScenes(Playthrough& play);
 // Reads a chapter's id, logging in first if the game has not started, and closes the open scenes.
 StoryChapterData TakeChapter(Playthrough& play, Words& words);
