@@ -9,6 +9,7 @@
 #include "framework/common/indicators.h"
 #include "framework/panel/localize_rich_text.h"
 #include "framework/panel/ui_header.h"
+#include "framework/panel/ui_text_input.h"
 #include "scenes/characters/enhance/character_enhance_scene.h"
 #include "scenes/characters/enhance/ui_character_enhance.h"
 #include "scenes/characters/enhance/ui_character_level_enhance.h"
@@ -17,6 +18,9 @@
 #include "scenes/characters/list/character_list_scene.h"
 #include "scenes/characters/list/ui_character_list.h"
 #include "scenes/characters/list/ui_nomination_dialog.h"
+#include "scenes/characters/party/party_scene.h"
+#include "scenes/characters/party/ui_party.h"
+#include "scenes/characters/party/ui_support_select.h"
 #include "scenes/characters/shared/attack_range.h"
 #include "scenes/characters/shared/ui_character_detail.h"
 #include "scenes/characters/shared/ui_character_frame.h"
@@ -30,6 +34,7 @@ void RegisterCharacterComponents(ComponentRegistry& registry) {
   registry.Add<CharacterEnhanceScene, UICharacterEnhance, UICharacterLevelEnhance, UICharacterLimitBreak,
                UICharacterSkillEnhance, UICharacterRankUpEnhance>();
   registry.Add<CharacterListScene, UICharacterList, UINominationDialog>();
+  registry.Add<PartyScene, UIParty, UISupportSelect, UISupportSelectItem>();
 }
 
 }  // namespace hexwatch

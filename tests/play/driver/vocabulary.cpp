@@ -32,6 +32,7 @@ Vocabulary::Vocabulary(PlayServer& server) {
   AddBattleWords(*this);
   AddCharactersWords(*this);
   AddFlowWords(*this);
+  AddPartyWords(*this);
   AddPointerWords(*this);
   AddScreenWords(*this);
   AddHomeWords(*this);

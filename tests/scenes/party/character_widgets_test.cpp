@@ -1,6 +1,7 @@
 // The tile, the attack range and the detail panel that the party and character screens share.
 #include "data/character_master.h"
 #include "data/master/master_bundle.h"
+#include "data/user_data_manager.h"
 #include "engine/core/codec.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rich_text.h"
@@ -129,6 +130,23 @@ TEST_F(CharacterWidgetsTest, ASupportersLimitBreakAddsToTheRanksMaximumAndStopsA
   const auto second = UICharacterDetail::ParamaterInitGuest(twice);
   EXPECT_EQ(second.replace, 10);
   EXPECT_EQ(second.atk_spd, 1);
+}
+
+TEST_F(CharacterWidgetsTest, AnOwnedUnitShowsItsOwnRecordAndTheMastersRank) {
+  UserDataManager::AddCharacterData(UnitID{3001});
+  UserCharacterData& owned = *UserDataManager::GetCharacterData(UnitID{3001});
+  owned.Like = 42;
+  owned.Bonds = 3;
+  owned.LimitBreakNum = 1;
+  owned.SkillLevels = {5, 1, 1};
+  const auto values = UICharacterDetail::ParamaterInit(3001);
+  EXPECT_EQ(values.like, 42);
+  EXPECT_EQ(values.bond, 3);
+  EXPECT_EQ(values.limit_break_num, 1);
+  EXPECT_EQ(values.cost, 9);
+  EXPECT_EQ(values.block, 2);
+  EXPECT_THAT(values.skill_lv_array, ElementsAre(5, 1, 1));
+  EXPECT_EQ(UICharacterDetail::ParamaterInit(3002).hp, 0);  // Not owned.
 }
 
 TEST_F(CharacterWidgetsTest, TheDetailLaysItsBlocksOutByTheirTexts) {

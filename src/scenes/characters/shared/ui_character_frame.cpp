@@ -27,6 +27,8 @@ void UICharacterFrame::uiAwake() {
   SetNo(0);
   RegisterTextFixedSizeObject(lv_value_text.get(), FixedType::WIDTH, &limit_break_text->object(),
                               ChildLinkDirection::LINK_RIGHT);
+  // A tile filled while it was hidden is created only when it first shows.
+  if (param_index_ >= 0) UpdateCharacterInfo();
 }
 
 void UICharacterFrame::Init(int index, std::optional<UnitData> unit_data) {
