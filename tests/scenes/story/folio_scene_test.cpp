@@ -111,6 +111,17 @@ TEST_F(FolioSceneTest, AnOverlayPlaysItsKeyWithoutFadesAndEndsItself) {
   EXPECT_FALSE(FadeManager::IsOut()) << "nor does it fade out";
 }
 
+TEST_F(FolioSceneTest, ATapOnABacklogRowGoesBackToTheStory) {
+  Open({{"scenariokey", "t_overlay"}});
+  Click("LogButton");
+  ASSERT_NE(FindShown("BacklogRoot"), nullptr);
+  EXPECT_EQ(FindShown("MenuContainer"), nullptr) << "the menu hides while the backlog is up";
+  Click("BacklogRow");
+  Step();
+  EXPECT_EQ(FindShown("BacklogRoot"), nullptr);
+  EXPECT_NE(FindShown("MenuContainer"), nullptr);
+}
+
 TEST_F(FolioSceneTest, SkipDuringAutoTurnsBothOff) {
   FolioScene& story = Open({{"scenariokey", "t_overlay"}});
   Click("AutoButton");
