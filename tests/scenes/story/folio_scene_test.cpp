@@ -122,6 +122,12 @@ TEST_F(FolioSceneTest, ATapOnABacklogRowGoesBackToTheStory) {
   EXPECT_NE(FindShown("MenuContainer"), nullptr);
 }
 
+TEST_F(FolioSceneTest, TheExitButtonEndsTheScenario) {
+  Open({{"scenariokey", "t_overlay"}});
+  Click("ExitButton");
+  EXPECT_TRUE(StepUntil([] { return !SceneManager::ContainsScene(scene_name::kFolio); }));
+}
+
 TEST_F(FolioSceneTest, SkipDuringAutoTurnsBothOff) {
   FolioScene& story = Open({{"scenariokey", "t_overlay"}});
   Click("AutoButton");
