@@ -56,6 +56,16 @@ end
 
 *interact_base
 pause
+
+*t_goto
+goto t_page
+
+*t_page
+say -
+  ja: 頁
+  en: Page
+  zh: 页
+end
 )";
 
 class FolioSceneTest : public CommonTest {
@@ -195,6 +205,10 @@ TEST_F(FolioSceneTest, TheCheckedJumpAndTheMessageSpeed) {
   controller.ResetMessageSpeed();
   EXPECT_EQ(story.advEngine->MessageSpeed(), usual);
   EXPECT_EQ(story.getLocalizeString("a|b|c"), "b");
+  story.showDebug = true;
+  controller.JumpScenario("t_goto");
+  EXPECT_EQ(TextOf("Place/Text"), " : t_page") << "the debug caption names the scenario of the page";
+
   story.numLang = 0;
   EXPECT_EQ(story.getLocalizeString("a|b|c"), "") << "no language has no part";
 }
