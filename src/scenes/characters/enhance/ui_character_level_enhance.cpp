@@ -117,33 +117,15 @@ void UICharacterLevelEnhance::uiButtonClick(Button& button) {
 }
 
 void UICharacterLevelEnhance::uiButtonDown(Button& button, EventTrigger&) {
-  is_keep_on_btn = is_keep_down = true;
-  keep_btn_name = button.name();
-  keep_btn_time = Time::Now();
-  keep_btn_interval_ms = INTERVAL_MILLISECONDS;
-  UpdatePlusMinusButton(keep_btn_name);
+  UpdatePlusMinusButton(hold_.Press(button.name(), Time::Now()));
 }
 
-void UICharacterLevelEnhance::uiButtonUp(Button&, EventTrigger&) {
-  is_keep_on_btn = is_keep_down = false;
-  keep_btn_name.clear();
-}
-
-void UICharacterLevelEnhance::uiButtonEnter(Button& button, EventTrigger&) {
-  if (is_keep_down && button.name() == keep_btn_name) is_keep_on_btn = true;
-}
-
-void UICharacterLevelEnhance::uiButtonExit(Button& button, EventTrigger&) {
-  if (is_keep_down && button.name() == keep_btn_name) is_keep_on_btn = false;
-}
+void UICharacterLevelEnhance::uiButtonUp(Button&, EventTrigger&) { hold_.Release(); }
+void UICharacterLevelEnhance::uiButtonEnter(Button& button, EventTrigger&) { hold_.Enter(button.name()); }
+void UICharacterLevelEnhance::uiButtonExit(Button& button, EventTrigger&) { hold_.Exit(button.name()); }
 
 void UICharacterLevelEnhance::uiUpdate() {
-  if (!is_keep_down || !is_keep_on_btn) return;
-  const double now = Time::Now();
-  if ((now - keep_btn_time) * 1000 < keep_btn_interval_ms) return;
-  UpdatePlusMinusButton(keep_btn_name);
-  keep_btn_time = now;
-  if (keep_btn_interval_ms > kIntervalStepMilliseconds) keep_btn_interval_ms -= kIntervalStepMilliseconds;
+  if (const auto held = hold_.Due(Time::Now())) UpdatePlusMinusButton(*held);
 }
 
 void UICharacterLevelEnhance::Refresh() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/unit_id.h"
+#include "framework/panel/hold_repeat.h"
 #include "framework/panel/ui_base.h"
 
 namespace hexwatch {
@@ -27,8 +28,7 @@ class UICharacterLevelEnhance : public UIBase {
   static constexpr int EXP_ITEM_4_ID = 40003;
   static constexpr std::array<int, kSlotCount> kExpItemIds = {EXP_ITEM_1_ID, EXP_ITEM_2_ID, EXP_ITEM_3_ID,
                                                               EXP_ITEM_4_ID};
-  static constexpr int INTERVAL_MILLISECONDS = 500;
-  static constexpr int kIntervalStepMilliseconds = 50;
+  static constexpr int INTERVAL_MILLISECONDS = HoldRepeat::kFirstIntervalMs;
 
   void Init(UnitID character_id);
   int calcAddExp() const;
@@ -94,11 +94,7 @@ class UICharacterLevelEnhance : public UIBase {
   UnitID param_character_id = UnitID{-1};
   std::array<int, kSlotCount> use_num_array{};
   std::array<int, kSlotCount> have_num_array{};
-  bool is_keep_on_btn = false;
-  bool is_keep_down = false;
-  double keep_btn_time = 0;
-  int keep_btn_interval_ms = INTERVAL_MILLISECONDS;
-  std::string keep_btn_name;
+  HoldRepeat hold_;
 };
 
 }  // namespace hexwatch
