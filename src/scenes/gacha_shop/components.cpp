@@ -3,6 +3,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rich_text.h"
+#include "framework/panel/confirm_dialog.h"
+#include "framework/panel/ui_header.h"
+#include "scenes/gacha_shop/gacha/scout_scene.h"
+#include "scenes/gacha_shop/gacha/swl_short_dialog.h"
+#include "scenes/gacha_shop/gacha/ui_scout.h"
 #include "scenes/gacha_shop/result/gacha_result.h"
 #include "scenes/gacha_shop/result/gacha_result_scene.h"
 #include "scenes/gacha_shop/result/result_panel.h"
@@ -11,7 +16,7 @@
 namespace hexwatch {
 
 void RegisterGachaShopComponents(ComponentRegistry& registry) {
-  registry.Add<GachaResultScene, GachaResult, UIGachaResult, ResultPanel>();
+  registry.Add<ScoutScene, UIScout, SwlShortDialog, GachaResultScene, GachaResult, UIGachaResult, ResultPanel>();
 }
 
 }  // namespace hexwatch

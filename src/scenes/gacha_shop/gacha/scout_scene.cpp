@@ -1,0 +1,212 @@
+#include "scenes/gacha_shop/gacha/scout_scene.h"
+
+#include <algorithm>
+
+#include "assets/resource_manager.h"
+#include "data/master_data_manager.h"
+#include "data/user_data_manager.h"
+#include "engine/core/log.h"
+#include "framework/common/common_scene.h"
+#include "framework/localized_text.h"
+#include "framework/panel/confirm_dialog.h"
+#include "framework/panel/ui_header.h"
+#include "framework/s_audio.h"
+#include "framework/scene/fade_manager.h"
+#include "framework/scene/scene_manager.h"
+#include "net/api/responses.h"
+#include "net/api_connect.h"
+#include "net/connect_manager.h"
+#include "scenes/gacha_shop/gacha/swl_short_dialog.h"
+#include "scenes/gacha_shop/gacha/ui_scout.h"
+#include "scenes/shared/fav_shared_system.h"
+
+namespace hexwatch {
+namespace {
+
+constexpr int kShortageText = 32039;
+constexpr int kTicketQuestionText = 32060;
+constexpr int kGemQuestionText = 32061;
+constexpr int kHousingMasterGroup = 8001;
+constexpr int kHousingMasterLifeSeconds = 600;
+
+// Which cost slot of which row pays for a pending draw, and how much of it is spent.
+struct DrawCost {
+  std::string_view action;
+  bool tenfold;
+  int cost_item_no;
+  int cost_qty;
+};
+constexpr DrawCost kDrawCosts[] = {
+    {"TicketScout1", false, 2, 1},
+    {"TicketScout10", true, 2, 10},
+    {"Scout1", false, 1, 4},
+    {"Scout10", true, 1, 40},
+};
+
+}  // namespace
+
+void ScoutScene::awakeScene() {
+  Common().keepGachaData.IsRankup = false;
+  FadeManager::Off();
+  if (ConnectManager::CheckLastApiCallUtcTime(kHousingMasterLifeSeconds, "master/bundle", {kHousingMasterGroup}))
+    MasterDataManager::LoadGachaHousingData();
+}
+
+bool ScoutScene::readyScene() {
+  if (ConnectManager::IsApiConnecting() || !ArePanelsReady()) return false;
+  mUIHeader->SetUp({.back = true, .home = true, .counters = true}, {this, &ScoutScene::UIHeaderActionListener});
+  mUIScout->SetUIActionCallListener({this, &ScoutScene::UIScoutActionListener});
+  mUIScout->Init(before_change_scene_name == scene_name::kCharacterList ? 2 : 0);
+  mConfirmDialog->SetUIActionCallListener({this, &ScoutScene::ConfirmDialogActionListener});
+  mConfirmDialog->Hide();
+  mSwlShortDialog->SetUIActionCallListener({this, &ScoutScene::SwlShortDialogActionListener});
+  mSwlShortDialog->SetText(UiText(kShortageText));
+  mSwlShortDialog->Hide();
+  Common().keepGachaData.ResultSceneCallback = {this, &ScoutScene::ResultEndCallback};
+  is_load_resource = true;
+  return true;
+}
+
+void ScoutScene::updateScene() {
+  if (is_load_resource) UpdateLoadResource();
+  if (mUIScout->GetSelectHeaderTabIndex() == 0) mUIScout->UpdateFooterInfo();
+}
+
+void ScoutScene::UpdateLoadResource() {
+  ResourceManager& resources = ResourceManager::Instance();
+  if (load_resource_seq == 0) {
+    for (const UIScout::PremiumGachaObject& banner : mUIScout->GetPremiumGachaObjectArray())
+      resources.LoadScoutBanner(banner.HousingID(), UserSettingData::Language::None);
+    load_resource_seq = 1;
+    return;
+  }
+  if (ConnectManager::IsAssetConnect()) return;
+  const auto& banners = mUIScout->GetPremiumGachaObjectArray();
+  for (std::size_t i = 0; i < banners.size(); ++i) {
+    mUIScout->SetupBanner(static_cast<int>(i),
+                          resources.GetScoutBanner(banners[i].HousingID(), UserSettingData::Language::None));
+  }
+  ConnectManager::ClearDownloadProgress();
+  FadeManager::In();
+  is_load_resource = false;
+}
+
+bool ScoutScene::endScene() { return FadeManager::IsOn() || FadeManager::IsOff(); }
+
+void ScoutScene::destroyScene() {
+  ResourceManager::Instance().ReleaseAllScoutBanner();
+  ResourceManager::Instance().ReleaseAllSSP();
+}
+
+bool ScoutScene::IsBusy() const { return is_load_resource || ConnectManager::IsApiConnecting(); }
+
+void ScoutScene::UIHeaderActionListener(UIBase&, std::string_view action, const Params&) {
+  if (IsBusy() || action.empty()) return;
+  if (action == "Back" || action == "Home") FadeToScene(scene_name::kHome);
+}
+
+void ScoutScene::UIScoutActionListener(UIBase&, std::string_view action, const Params&) {
+  if (IsBusy() || action.empty()) return;
+  const UIScout::PremiumGachaObject* banner = mUIScout->GetSelectPremiumGachaObject();
+  const std::int64_t gems = UserDataManager::GetPlayerTotalSWL();
+  if ((action == "Scout1" && gems < kSingleGemPrice) || (action == "Scout10" && gems < kTenfoldGemPrice)) {
+    SAudio::PlaySE("DECIDE");
+    mSwlShortDialog->Show();
+    return;
+  }
+  if (!banner) return;
+  const auto& x1 = banner->x1_housing_data;
+  const auto& x10 = banner->x10_housing_data;
+  if (action == "TicketScout1" && x1) Confirm(action, x1->item_cost_2, x1->item_number_2, kTicketQuestionText);
+  if (action == "TicketScout10" && x10)
+    Confirm(action, x10->item_cost_2 * 10, x10->item_number_2 * 10, kTicketQuestionText);
+  if (action == "Scout1" && x1) Confirm(action, x1->item_cost_1, x1->item_number_1, kGemQuestionText);
+  if (action == "Scout10" && x10) Confirm(action, x10->item_cost_1 * 10, x10->item_number_1 * 10, kGemQuestionText);
+}
+
+void ScoutScene::Confirm(std::string_view action, int cost, int number, int text) {
+  SAudio::PlaySE("DECIDE");
+  mConfirmDialog->SetInfoText(UiText(text, cost, number));
+  mConfirmDialog->SetDataString(std::string(action));
+  mConfirmDialog->Show();
+}
+
+void ScoutScene::ConfirmDialogActionListener(UIBase&, std::string_view action, const Params&) {
+  if (IsBusy() || action.empty()) return;
+  mConfirmDialog->Hide();
+  if (action == "OKButton") {
+    SAudio::PlaySE("DECIDE");
+    startEdgarGacha();
+  } else {
+    SAudio::PlaySE("CANCEL");
+  }
+}
+
+void ScoutScene::SwlShortDialogActionListener(UIBase&, std::string_view action, const Params&) {
+  if (IsBusy() || action.empty()) return;
+  SAudio::PlaySE(action == "SwlShortOK" ? "DECIDE" : "CANCEL");
+  mSwlShortDialog->Hide();
+}
+
+void ScoutScene::startEdgarGacha() {
+  const UIScout::PremiumGachaObject* banner = mUIScout->GetSelectPremiumGachaObject();
+  const std::string& pending = mConfirmDialog->DataString();
+  const auto cost = std::ranges::find(kDrawCosts, pending, &DrawCost::action);
+  if (!banner || cost == std::end(kDrawCosts)) return;
+  const auto& row = cost->tenfold ? banner->x10_housing_data : banner->x1_housing_data;
+  if (!row) return;
+  ConnectManager::ConnectExcuteGacha(row->housing_id, cost->cost_item_no, cost->cost_qty,
+                                     {this, &ScoutScene::callbackEdgarGacha});
+}
+
+void ScoutScene::callbackEdgarGacha(ApiConnect& connect) {
+  commonGachaAPICallbackProc(connect);
+  startGachaResult();
+}
+
+std::vector<UnitID> ScoutScene::commonGachaAPICallbackProc(ApiConnect& connect) {
+  const ExcuteGachaData ret = connect.GetPayload<ApiResponseExcuteGachaBase>();
+  LOG_INFO("gacha: drew {} units", ret.Winning_ids.size());
+  const std::vector<UnitID> drawn = ret.Winning_unit_ids();
+  std::vector<bool> is_new;
+  std::vector<UnitID> new_units;
+  for (const UnitID unit : drawn) {
+    const bool owned = UserDataManager::IsCharacterDataExist(unit);
+    if (!owned) {
+      UserDataManager::AddCharacterData(unit);
+      new_units.push_back(unit);
+    }
+    is_new.push_back(!owned);
+  }
+  HandOver::KeepGachaData& shown = Common().keepGachaData;
+  shown.GachaResultList = drawn;
+  shown.RankList.assign(drawn.size(), 1);
+  shown.IsNewList = is_new;
+  ConnectManager::UpdateUnits(ret.units);
+  ConnectManager::UpdateItems(ret.items);
+  mUIScout->RefleshDisp();
+  FavSharedSystem::MatchGroupMaxLike(new_units);
+  loadCharacterCutOutResources(drawn);
+  return drawn;
+}
+
+void ScoutScene::loadCharacterCutOutResources(const std::vector<UnitID>& units) {
+  std::vector<UnitID> loaded;
+  for (const UnitID unit : units) {
+    if (std::ranges::count(loaded, unit) != 0) continue;
+    loaded.push_back(unit);
+    ResourceManager::Instance().LoadFULL(unit, 1);
+    ResourceManager::Instance().LoadSSP(unit, 1);
+  }
+}
+
+void ScoutScene::startGachaResult() {
+  SceneManager::AddScene(scene_name::kGachaResult);
+  FadeManager::Out();
+}
+
+void ScoutScene::ResultEndCallback() {
+  if (mObjScoutCanvas) mObjScoutCanvas->SetActive(true);
+}
+
+}  // namespace hexwatch

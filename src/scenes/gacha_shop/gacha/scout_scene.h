@@ -1,0 +1,58 @@
+// The scene "Scout", the gacha. It shows the gacha panel under the header, turns the player's choices into draw
+// requests, takes over what was drawn, and adds "GachaResult" to show it. A draw that the player cannot pay for meets
+// the gem shortage dialog instead of the question.
+#pragma once
+
+#include <vector>
+
+#include "data/unit_id.h"
+#include "framework/scene/scene_base.h"
+
+namespace hexwatch {
+
+class ApiConnect;
+class ConfirmDialog;
+class SwlShortDialog;
+class UIBase;
+class UIHeader;
+class UIScout;
+
+class ScoutScene : public SceneBase {
+ public:
+  static constexpr int kSingleGemPrice = 4;
+  static constexpr int kTenfoldGemPrice = 40;
+
+  Handle<UIHeader> mUIHeader;
+  Handle<UIScout> mUIScout;
+  Handle<SwlShortDialog> mSwlShortDialog;
+  Handle<ConfirmDialog> mConfirmDialog;
+  Handle<GameObject> mObjScoutCanvas;
+  FIELDS(mUIHeader, mUIScout, mSwlShortDialog, mConfirmDialog, mObjScoutCanvas)
+
+ private:
+  std::string getBgmName() override { return "SCOUT_BGM"; }
+  void awakeScene() override;
+  bool readyScene() override;
+  void updateScene() override;
+  bool endScene() override;
+  void destroyScene() override;
+
+  bool IsBusy() const;
+  void UIHeaderActionListener(UIBase& panel, std::string_view action, const Params& params);
+  void UIScoutActionListener(UIBase& panel, std::string_view action, const Params& params);
+  void ConfirmDialogActionListener(UIBase& panel, std::string_view action, const Params& params);
+  void SwlShortDialogActionListener(UIBase& panel, std::string_view action, const Params& params);
+  void Confirm(std::string_view action, int cost, int number, int text);
+  void startEdgarGacha();
+  void callbackEdgarGacha(ApiConnect& connect);
+  std::vector<UnitID> commonGachaAPICallbackProc(ApiConnect& connect);
+  void loadCharacterCutOutResources(const std::vector<UnitID>& units);
+  void startGachaResult();
+  void ResultEndCallback();
+  void UpdateLoadResource();
+
+  bool is_load_resource = false;
+  int load_resource_seq = 0;
+};
+
+}  // namespace hexwatch
