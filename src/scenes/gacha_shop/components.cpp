@@ -1,11 +1,21 @@
 #include "scenes/gacha_shop/components.h"
 
+#include "engine/motion/particle_system.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rich_text.h"
 #include "framework/panel/confirm_dialog.h"
 #include "framework/panel/ui_header.h"
+#include "scenes/gacha_shop/gacha/bar_visual.h"
+#include "scenes/gacha_shop/gacha/card_manager.h"
+#include "scenes/gacha_shop/gacha/effect_manager.h"
+#include "scenes/gacha_shop/gacha/gacha_performance.h"
+#include "scenes/gacha_shop/gacha/gacha_visual.h"
 #include "scenes/gacha_shop/gacha/scout_scene.h"
+#include "scenes/gacha_shop/gacha/start_indicator.h"
 #include "scenes/gacha_shop/gacha/swl_short_dialog.h"
 #include "scenes/gacha_shop/gacha/ui_scout.h"
 #include "scenes/gacha_shop/result/gacha_result.h"
@@ -16,6 +26,8 @@
 namespace hexwatch {
 
 void RegisterGachaShopComponents(ComponentRegistry& registry) {
+  registry.Add<gacha::GachaPerformance, gacha::GachaVisual, gacha::BarVisual, gacha::CardManager, gacha::StartIndicator,
+               gacha::EffectManager>();
   registry.Add<ScoutScene, UIScout, SwlShortDialog, GachaResultScene, GachaResult, UIGachaResult, ResultPanel>();
 }
 

@@ -6,6 +6,10 @@
 #include "framework/scene/scene_manager.h"
 #include "play/driver/short_cut.h"
 #include "play/driver/vocabulary.h"
+#include "scenes/gacha_shop/gacha/bar_visual.h"
+#include "scenes/gacha_shop/gacha/gacha_performance.h"
+#include "scenes/gacha_shop/gacha/gacha_visual.h"
+#include "scenes/gacha_shop/gacha/scout_scene.h"
 #include "scenes/gacha_shop/result/gacha_result.h"
 #include "scenes/gacha_shop/result/gacha_result_scene.h"
 
@@ -65,11 +69,24 @@ GachaResult* Overlay() {
   return scene ? scene->mGachaResult.get() : nullptr;
 }
 
+// "sectionN" while section N of the draw's presentation runs, "tap" while it waits to begin, "end" while it waits to be
+// left, and empty when none is shown.
+std::string PresentationState() {
+  auto* scout = dynamic_cast<ScoutScene*>(SceneManager::GetSceneBase(scene_name::kScout));
+  if (!scout || !scout->mGachaPerformance || !scout->mGachaPerformance->object().IsActiveInHierarchy()) return {};
+  const gacha::GachaPerformance& performance = *scout->mGachaPerformance;
+  if (performance.IsWaitingInput()) return "end";
+  const gacha::BarVisual* bar = performance.mGachaVisual ? performance.mGachaVisual->mBarVisual.get() : nullptr;
+  if (!bar) return {};
+  return bar->IsTweening() ? "section" + std::to_string(bar->SectionNumber() - 1) : "tap";
+}
+
 }  // namespace
 
 void AddGachaWords(Vocabulary& vocabulary) {
   vocabulary.commands["open"] = OpenScene;
   vocabulary.commands["present"] = PresentUnits;
+  vocabulary.values["presentation"] = [](Words&) { return PresentationState; };
   // The result overlay's mode, such as SHOW_WAIT; empty while there is none.
   vocabulary.values["result"] = [](Words&) {
     return [] {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/resource_manager.h"
+#include "data/character_master.h"
 #include "data/master_data_manager.h"
 #include "data/user_data_manager.h"
 #include "engine/core/log.h"
@@ -16,6 +17,8 @@
 #include "net/api/responses.h"
 #include "net/api_connect.h"
 #include "net/connect_manager.h"
+#include "scenes/gacha_shop/gacha/gacha_constants.h"
+#include "scenes/gacha_shop/gacha/gacha_performance.h"
 #include "scenes/gacha_shop/gacha/swl_short_dialog.h"
 #include "scenes/gacha_shop/gacha/ui_scout.h"
 #include "scenes/shared/fav_shared_system.h"
@@ -62,6 +65,8 @@ bool ScoutScene::readyScene() {
   mSwlShortDialog->SetUIActionCallListener({this, &ScoutScene::SwlShortDialogActionListener});
   mSwlShortDialog->SetText(UiText(kShortageText));
   mSwlShortDialog->Hide();
+  if (mObjGachaCanvas) mObjGachaCanvas->SetActive(false);
+  if (mGachaPerformance) mGachaPerformance->FinishCallback = {this, &ScoutScene::edgarPerformanceFinishCallback};
   Common().keepGachaData.ResultSceneCallback = {this, &ScoutScene::ResultEndCallback};
   is_load_resource = true;
   return true;
@@ -69,6 +74,11 @@ bool ScoutScene::readyScene() {
 
 void ScoutScene::updateScene() {
   if (is_load_resource) UpdateLoadResource();
+  // The pictures of the drawn units load while the presentation plays.
+  if (clear_download_progress_ && !ConnectManager::IsAssetConnect()) {
+    clear_download_progress_ = false;
+    ConnectManager::ClearDownloadProgress();
+  }
   if (mUIScout->GetSelectHeaderTabIndex() == 0) mUIScout->UpdateFooterInfo();
 }
 
@@ -160,7 +170,46 @@ void ScoutScene::startEdgarGacha() {
 }
 
 void ScoutScene::callbackEdgarGacha(ApiConnect& connect) {
-  commonGachaAPICallbackProc(connect);
+  const std::vector<UnitID> drawn = commonGachaAPICallbackProc(connect);
+  if (mObjScoutCanvas) mObjScoutCanvas->SetActive(false);
+  startEdgarGachaPerformance(drawn);
+}
+
+void ScoutScene::startEdgarGachaPerformance(const std::vector<UnitID>& units) {
+  if (mObjGachaCanvas) mObjGachaCanvas->SetActive(true);
+  if (!mGachaPerformance) return closeGachaCanvasAndStartGachaResult();
+  const CardParams cards = getCardParams(units);
+  if (units.size() == 1) {
+    mGachaPerformance->StartSingleGacha(cards.colors[0], cards.class_ids[0], cards.star_nums[0]);
+  } else {
+    mGachaPerformance->StartMultiGacha(cards.colors, cards.class_ids, cards.star_nums);
+  }
+}
+
+ScoutScene::CardParams ScoutScene::getCardParams(const std::vector<UnitID>& units) const {
+  CardParams cards;
+  for (const UnitID unit : units) {
+    const CharacterData* row = CharacterMaster::Instance().GetCharacterData(unit);
+    const int rarity = row ? row->Rarity : 1;
+    const int tier = rarity == 0 || rarity >= 6 ? 3 : rarity >= 4 ? 2 : rarity == 3 ? 1 : 0;
+    cards.colors.push_back(tier == 3   ? gacha::Constants::ColorGold
+                           : tier == 2 ? gacha::Constants::ColorSilver
+                                       : gacha::Constants::ColorNormal);
+    cards.class_ids.push_back(row ? row->ClassID : 0);
+    cards.star_nums.push_back(tier);
+  }
+  return cards;
+}
+
+void ScoutScene::edgarPerformanceFinishCallback() { closeGachaCanvasAndStartGachaResult(); }
+
+void ScoutScene::OnSkipButton() {
+  if (IsBusy()) return;
+  closeGachaCanvasAndStartGachaResult();
+}
+
+void ScoutScene::closeGachaCanvasAndStartGachaResult() {
+  if (mObjGachaCanvas) mObjGachaCanvas->SetActive(false);
   startGachaResult();
 }
 
@@ -187,6 +236,7 @@ std::vector<UnitID> ScoutScene::commonGachaAPICallbackProc(ApiConnect& connect) 
   mUIScout->RefleshDisp();
   FavSharedSystem::MatchGroupMaxLike(new_units);
   loadCharacterCutOutResources(drawn);
+  clear_download_progress_ = true;
   return drawn;
 }
 

@@ -17,8 +17,15 @@ class UIBase;
 class UIHeader;
 class UIScout;
 
+namespace gacha {
+class GachaPerformance;
+}
+
 class ScoutScene : public SceneBase {
  public:
+  // Ends the draw's presentation at once, for a skip control.
+  void OnSkipButton();
+
   static constexpr int kSingleGemPrice = 4;
   static constexpr int kTenfoldGemPrice = 40;
 
@@ -27,7 +34,9 @@ class ScoutScene : public SceneBase {
   Handle<SwlShortDialog> mSwlShortDialog;
   Handle<ConfirmDialog> mConfirmDialog;
   Handle<GameObject> mObjScoutCanvas;
-  FIELDS(mUIHeader, mUIScout, mSwlShortDialog, mConfirmDialog, mObjScoutCanvas)
+  Handle<GameObject> mObjGachaCanvas;
+  Handle<gacha::GachaPerformance> mGachaPerformance;
+  FIELDS(mUIHeader, mUIScout, mSwlShortDialog, mConfirmDialog, mObjScoutCanvas, mObjGachaCanvas, mGachaPerformance)
 
  private:
   std::string getBgmName() override { return "SCOUT_BGM"; }
@@ -47,12 +56,22 @@ class ScoutScene : public SceneBase {
   void callbackEdgarGacha(ApiConnect& connect);
   std::vector<UnitID> commonGachaAPICallbackProc(ApiConnect& connect);
   void loadCharacterCutOutResources(const std::vector<UnitID>& units);
+  void startEdgarGachaPerformance(const std::vector<UnitID>& units);
+  struct CardParams {
+    std::vector<Color> colors;
+    std::vector<int> class_ids;
+    std::vector<int> star_nums;
+  };
+  CardParams getCardParams(const std::vector<UnitID>& units) const;
+  void edgarPerformanceFinishCallback();
+  void closeGachaCanvasAndStartGachaResult();
   void startGachaResult();
   void ResultEndCallback();
   void UpdateLoadResource();
 
   bool is_load_resource = false;
   int load_resource_seq = 0;
+  bool clear_download_progress_ = false;
 };
 
 }  // namespace hexwatch

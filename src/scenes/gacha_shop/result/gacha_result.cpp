@@ -527,10 +527,9 @@ void GachaResult::SetBloom(float intensity, float diffusion) {
   mBloomGlow->transform().SetScale(1 + bloom_glow_scale * diffusion);
 }
 
-// The tint doubles: 0.5 shows the picture as it is, 1 lights it up.
+// The picture is drawn doubled: 0.5 shows it as it is, 1 burns it out, 0 is its silhouette.
 void GachaResult::SetTint(float grey) {
-  const float shade = std::min(1.0f, 2 * grey);
-  if (mImgCharImage) mImgCharImage->SetColor({shade, shade, shade, 1});
+  if (mImgCharImage) mImgCharImage->SetColor({grey, grey, grey, 1});
 }
 
 void GachaResult::SetSmoke(float rise) {
