@@ -5,8 +5,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rich_text.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/toggle.h"
 #include "framework/panel/confirm_dialog.h"
 #include "framework/panel/ui_header.h"
 #include "scenes/gacha_shop/gacha/bar_visual.h"
@@ -22,12 +25,16 @@
 #include "scenes/gacha_shop/result/gacha_result_scene.h"
 #include "scenes/gacha_shop/result/result_panel.h"
 #include "scenes/gacha_shop/result/ui_gacha_result.h"
+#include "scenes/gacha_shop/shop/shop_scene.h"
+#include "scenes/gacha_shop/shop/ui_credit_card.h"
+#include "scenes/gacha_shop/shop/ui_shop.h"
 
 namespace hexwatch {
 
 void RegisterGachaShopComponents(ComponentRegistry& registry) {
   registry.Add<gacha::GachaPerformance, gacha::GachaVisual, gacha::BarVisual, gacha::CardManager, gacha::StartIndicator,
                gacha::EffectManager>();
+  registry.Add<ShopScene, UIShop, UIShopItem, UIShopMenuButton, UICreditCard, UICreditCardItem>();
   registry.Add<ScoutScene, UIScout, SwlShortDialog, GachaResultScene, GachaResult, UIGachaResult, ResultPanel>();
 }
 

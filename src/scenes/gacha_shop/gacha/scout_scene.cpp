@@ -50,6 +50,7 @@ constexpr DrawCost kDrawCosts[] = {
 
 void ScoutScene::awakeScene() {
   Common().keepGachaData.IsRankup = false;
+  mSceneSubShop.SetOnFinish({this, &ScoutScene::OnShopFinish});
   FadeManager::Off();
   if (ConnectManager::CheckLastApiCallUtcTime(kHousingMasterLifeSeconds, "master/bundle", {kHousingMasterGroup}))
     MasterDataManager::LoadGachaHousingData();
@@ -108,11 +109,19 @@ void ScoutScene::destroyScene() {
   ResourceManager::Instance().ReleaseAllSSP();
 }
 
-bool ScoutScene::IsBusy() const { return is_load_resource || ConnectManager::IsApiConnecting(); }
+bool ScoutScene::IsBusy() const {
+  return is_load_resource || ConnectManager::IsApiConnecting() || mSceneSubShop.IsEnable();
+}
 
 void ScoutScene::UIHeaderActionListener(UIBase&, std::string_view action, const Params&) {
   if (IsBusy() || action.empty()) return;
-  if (action == "Back" || action == "Home") FadeToScene(scene_name::kHome);
+  if (action == "Back" || action == "Home") {
+    SAudio::PlaySE("CANCEL");
+    FadeToScene(scene_name::kHome);
+  } else if (action == "SwlPlus") {
+    SAudio::PlaySE("DECIDE");
+    mSceneSubShop.Start();
+  }
 }
 
 void ScoutScene::UIScoutActionListener(UIBase&, std::string_view action, const Params&) {
@@ -156,6 +165,7 @@ void ScoutScene::SwlShortDialogActionListener(UIBase&, std::string_view action, 
   if (IsBusy() || action.empty()) return;
   SAudio::PlaySE(action == "SwlShortOK" ? "DECIDE" : "CANCEL");
   mSwlShortDialog->Hide();
+  if (action == "SwlShortOK") mSceneSubShop.Start();
 }
 
 void ScoutScene::startEdgarGacha() {

@@ -7,6 +7,7 @@
 
 #include "data/unit_id.h"
 #include "framework/scene/scene_base.h"
+#include "scenes/gacha_shop/shop/scene_sub_shop.h"
 
 namespace hexwatch {
 
@@ -69,6 +70,9 @@ class ScoutScene : public SceneBase {
   void ResultEndCallback();
   void UpdateLoadResource();
 
+  void OnShopFinish() { PlayBGM(true); }
+
+  SceneSubShop mSceneSubShop{*this};
   bool is_load_resource = false;
   int load_resource_seq = 0;
   bool clear_download_progress_ = false;
