@@ -16,6 +16,7 @@
 #include "scenes/gacha_shop/gacha/card_manager.h"
 #include "scenes/gacha_shop/gacha/effect_manager.h"
 #include "scenes/gacha_shop/gacha/gacha_performance.h"
+#include "scenes/gacha_shop/gacha/gacha_probability.h"
 #include "scenes/gacha_shop/gacha/gacha_visual.h"
 #include "scenes/gacha_shop/gacha/scout_scene.h"
 #include "scenes/gacha_shop/gacha/start_indicator.h"
@@ -35,7 +36,8 @@ void RegisterGachaShopComponents(ComponentRegistry& registry) {
   registry.Add<gacha::GachaPerformance, gacha::GachaVisual, gacha::BarVisual, gacha::CardManager, gacha::StartIndicator,
                gacha::EffectManager>();
   registry.Add<ShopScene, UIShop, UIShopItem, UIShopMenuButton, UICreditCard, UICreditCardItem>();
-  registry.Add<ScoutScene, UIScout, SwlShortDialog, GachaResultScene, GachaResult, UIGachaResult, ResultPanel>();
+  registry.Add<ScoutScene, GachaProbability, UIScout, SwlShortDialog, GachaResultScene, GachaResult, UIGachaResult,
+               ResultPanel>();
 }
 
 }  // namespace hexwatch

@@ -19,6 +19,7 @@
 #include "net/connect_manager.h"
 #include "scenes/gacha_shop/gacha/gacha_constants.h"
 #include "scenes/gacha_shop/gacha/gacha_performance.h"
+#include "scenes/gacha_shop/gacha/gacha_probability.h"
 #include "scenes/gacha_shop/gacha/swl_short_dialog.h"
 #include "scenes/gacha_shop/gacha/ui_scout.h"
 #include "scenes/shared/fav_shared_system.h"
@@ -61,6 +62,7 @@ bool ScoutScene::readyScene() {
   mUIHeader->SetUp({.back = true, .home = true, .counters = true}, {this, &ScoutScene::UIHeaderActionListener});
   mUIScout->SetUIActionCallListener({this, &ScoutScene::UIScoutActionListener});
   mUIScout->Init(before_change_scene_name == scene_name::kCharacterList ? 2 : 0);
+  mGachaProbability->SetUIActionCallListener({this, &ScoutScene::UIScoutActionListener});
   mConfirmDialog->SetUIActionCallListener({this, &ScoutScene::ConfirmDialogActionListener});
   mConfirmDialog->Hide();
   mSwlShortDialog->SetUIActionCallListener({this, &ScoutScene::SwlShortDialogActionListener});
@@ -133,7 +135,18 @@ void ScoutScene::UIScoutActionListener(UIBase&, std::string_view action, const P
     mSwlShortDialog->Show();
     return;
   }
+  if (action == "ProbabilityConfirmed") {
+    SAudio::PlaySE("CANCEL");
+    mGachaProbability->Hide();
+    return;
+  }
   if (!banner) return;
+  if (action == "Probability") {
+    SAudio::PlaySE("DECIDE");
+    mGachaProbability->Show();
+    mGachaProbability->LoadWebView(GachaProbability::RateAddress(banner->RatioURL()));
+    return;
+  }
   const auto& x1 = banner->x1_housing_data;
   const auto& x10 = banner->x10_housing_data;
   if (action == "TicketScout1" && x1) Confirm(action, x1->item_cost_2, x1->item_number_2, kTicketQuestionText);
@@ -187,9 +200,12 @@ void ScoutScene::callbackEdgarGacha(ApiConnect& connect) {
 
 void ScoutScene::startEdgarGachaPerformance(const std::vector<UnitID>& units) {
   if (mObjGachaCanvas) mObjGachaCanvas->SetActive(true);
-  if (!mGachaPerformance) return closeGachaCanvasAndStartGachaResult();
+  // The presentation has a single card and a row of ten; any other count goes straight to the result.
+  const bool single = units.size() == gacha::Constants::GachaSingleMaxValue;
+  const bool tenfold = units.size() == gacha::Constants::GachaMultiMaxValue;
+  if (!mGachaPerformance || (!single && !tenfold)) return closeGachaCanvasAndStartGachaResult();
   const CardParams cards = getCardParams(units);
-  if (units.size() == 1) {
+  if (single) {
     mGachaPerformance->StartSingleGacha(cards.colors[0], cards.class_ids[0], cards.star_nums[0]);
   } else {
     mGachaPerformance->StartMultiGacha(cards.colors, cards.class_ids, cards.star_nums);
@@ -214,7 +230,7 @@ ScoutScene::CardParams ScoutScene::getCardParams(const std::vector<UnitID>& unit
 void ScoutScene::edgarPerformanceFinishCallback() { closeGachaCanvasAndStartGachaResult(); }
 
 void ScoutScene::OnSkipButton() {
-  if (IsBusy()) return;
+  if (IsBusy() || !mObjGachaCanvas || !mObjGachaCanvas->IsActive()) return;
   closeGachaCanvasAndStartGachaResult();
 }
 
@@ -247,6 +263,7 @@ std::vector<UnitID> ScoutScene::commonGachaAPICallbackProc(ApiConnect& connect) 
   FavSharedSystem::MatchGroupMaxLike(new_units);
   loadCharacterCutOutResources(drawn);
   clear_download_progress_ = true;
+  result_pending_ = true;
   return drawn;
 }
 
@@ -260,7 +277,10 @@ void ScoutScene::loadCharacterCutOutResources(const std::vector<UnitID>& units) 
   }
 }
 
+// Once per draw, however the presentation ended.
 void ScoutScene::startGachaResult() {
+  if (!result_pending_) return;
+  result_pending_ = false;
   SceneManager::AddScene(scene_name::kGachaResult);
   FadeManager::Out();
 }

@@ -13,6 +13,7 @@ namespace hexwatch {
 
 class ApiConnect;
 class ConfirmDialog;
+class GachaProbability;
 class SwlShortDialog;
 class UIBase;
 class UIHeader;
@@ -37,7 +38,9 @@ class ScoutScene : public SceneBase {
   Handle<GameObject> mObjScoutCanvas;
   Handle<GameObject> mObjGachaCanvas;
   Handle<gacha::GachaPerformance> mGachaPerformance;
-  FIELDS(mUIHeader, mUIScout, mSwlShortDialog, mConfirmDialog, mObjScoutCanvas, mObjGachaCanvas, mGachaPerformance)
+  Handle<GachaProbability> mGachaProbability;
+  FIELDS(mUIHeader, mUIScout, mSwlShortDialog, mConfirmDialog, mObjScoutCanvas, mObjGachaCanvas, mGachaPerformance,
+         mGachaProbability)
 
  private:
   std::string getBgmName() override { return "SCOUT_BGM"; }
@@ -76,6 +79,7 @@ class ScoutScene : public SceneBase {
   bool is_load_resource = false;
   int load_resource_seq = 0;
   bool clear_download_progress_ = false;
+  bool result_pending_ = false;  // A draw has been answered and its result not yet shown.
 };
 
 }  // namespace hexwatch

@@ -153,7 +153,10 @@ void UIScout::UpdateFooterInfo() {
     const std::int64_t held = i < 2 ? tickets : gems;
     if (i < mFooterCurrentNumTexts.size() && mFooterCurrentNumTexts[i])
       mFooterCurrentNumTexts[i]->SetText(std::to_string(held));
-    if (i < 2 && i < mFooterButtons.size() && mFooterButtons[i]) mFooterButtons[i]->SetInteractable(held >= use[i]);
+    // A banner without the row of a button cannot draw that way.
+    const bool has_row = !banner || (i % 2 == 0 ? x1 != nullptr : x10 != nullptr);
+    const bool affordable = i >= 2 || held >= use[i];
+    if (i < mFooterButtons.size() && mFooterButtons[i]) mFooterButtons[i]->SetInteractable(has_row && affordable);
   }
 }
 
