@@ -36,7 +36,7 @@ void RegisterGachaShopComponents(ComponentRegistry& registry) {
   registry.Add<gacha::GachaPerformance, gacha::GachaVisual, gacha::BarVisual, gacha::CardManager, gacha::StartIndicator,
                gacha::EffectManager>();
   registry.Add<ShopScene, UIShop, UIShopItem, UIShopMenuButton, UICreditCard, UICreditCardItem>();
-  registry.Add<ScoutScene, GachaProbability, UIScout, SwlShortDialog, GachaResultScene, GachaResult, UIGachaResult,
+  registry.Add<ScoutScene, GachaProbability, UIScout, UIUseTicketContent, SwlShortDialog, GachaResultScene, GachaResult, UIGachaResult,
                ResultPanel>();
 }
 

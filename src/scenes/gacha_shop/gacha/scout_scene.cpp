@@ -7,6 +7,7 @@
 #include "data/master_data_manager.h"
 #include "data/user_data_manager.h"
 #include "engine/core/log.h"
+#include "engine/scene/world.h"
 #include "framework/common/common_scene.h"
 #include "framework/localized_text.h"
 #include "framework/panel/confirm_dialog.h"
@@ -126,7 +127,7 @@ void ScoutScene::UIHeaderActionListener(UIBase&, std::string_view action, const 
   }
 }
 
-void ScoutScene::UIScoutActionListener(UIBase&, std::string_view action, const Params&) {
+void ScoutScene::UIScoutActionListener(UIBase&, std::string_view action, const Params& params) {
   if (IsBusy() || action.empty()) return;
   const UIScout::PremiumGachaObject* banner = mUIScout->GetSelectPremiumGachaObject();
   const std::int64_t gems = UserDataManager::GetPlayerTotalSWL();
@@ -140,6 +141,8 @@ void ScoutScene::UIScoutActionListener(UIBase&, std::string_view action, const P
     mGachaProbability->Hide();
     return;
   }
+  if (action == "UseRecommendTicket" || action == "UseFlyerTicket") return UseTicket(params.Get("is_x10") == "True");
+  if (action == "UseNominationTicket") return UseNominationTicket();
   if (!banner) return;
   if (action == "Probability") {
     SAudio::PlaySE("DECIDE");
@@ -190,6 +193,28 @@ void ScoutScene::startEdgarGacha() {
   if (!row) return;
   ConnectManager::ConnectExcuteGacha(row->housing_id, cost->cost_item_no, cost->cost_qty,
                                      {this, &ScoutScene::callbackEdgarGacha});
+}
+
+void ScoutScene::UseTicket(bool is_x10) {
+  const auto& ticket = mUIScout->SelectUseTicketData();
+  if (!ticket) return;
+  SAudio::PlaySE("DECIDE");
+  ConnectManager::ConnectExcuteGacha(ticket->housing_id, ticket->use_item_no, ticket->cost * (is_x10 ? 10 : 1),
+                                     {this, &ScoutScene::callbackNormalGacha});
+}
+
+void ScoutScene::UseNominationTicket() {
+  const auto& ticket = mUIScout->SelectUseTicketData();
+  if (!ticket || !World::HasScene(scene_name::kCharacterList)) return;
+  Common().keepSceneBackData.character_list_back_scene_name = scene_name::kScout;
+  FadeToScene(scene_name::kCharacterList, {{"mode", "nomination"}, {"ItemID", ticket->item_id}});
+  SAudio::PlaySE("SELECT");
+}
+
+// A ticket from the lists draws without the presentation, under the panel.
+void ScoutScene::callbackNormalGacha(ApiConnect& connect) {
+  commonGachaAPICallbackProc(connect);
+  closeGachaCanvasAndStartGachaResult();
 }
 
 void ScoutScene::callbackEdgarGacha(ApiConnect& connect) {

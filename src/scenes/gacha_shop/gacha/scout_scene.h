@@ -57,6 +57,9 @@ class ScoutScene : public SceneBase {
   void SwlShortDialogActionListener(UIBase& panel, std::string_view action, const Params& params);
   void Confirm(std::string_view action, int cost, int number, int text);
   void startEdgarGacha();
+  void UseTicket(bool is_x10);
+  void UseNominationTicket();
+  void callbackNormalGacha(ApiConnect& connect);
   void callbackEdgarGacha(ApiConnect& connect);
   std::vector<UnitID> commonGachaAPICallbackProc(ApiConnect& connect);
   void loadCharacterCutOutResources(const std::vector<UnitID>& units);

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/resource_manager.h"
 #include "data/master_data_manager.h"
 #include "data/user_data_manager.h"
 #include "engine/core/clock.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rich_text.h"
+#include "engine/ui/scroll_view.h"
+#include "framework/localized_text.h"
 #include "framework/util/util.h"
 #include "net/connect_manager.h"
 
@@ -29,6 +32,51 @@ void ShowObject(const Handle<GameObject>& object, bool shown) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr int kUseText = 32059;
+constexpr int kNominationCategory = 1;
+constexpr int kNominationMiddleCategory = 8;
+// Ticket items that their lists leave out.
+constexpr int kHiddenRecommendTickets[] = {20020, 20027};
+constexpr int kHiddenNominationTickets[] = {20030, 20037};
+
+int SlotItem(const ApiResponseMasterGachaHousingData& row, int slot) {
+  const int items[] = {row.item_id_1, row.item_id_2, row.item_id_3, row.item_id_4,
+                       row.item_id_5, row.item_id_6, row.item_id_7, row.item_id_8};
+  return items[slot - 1];
+}
+
+int SlotCost(const ApiResponseMasterGachaHousingData& row, int slot) {
+  const int costs[] = {row.item_cost_1, row.item_cost_2, row.item_cost_3, row.item_cost_4,
+                       row.item_cost_5, row.item_cost_6, row.item_cost_7, row.item_cost_8};
+  return costs[slot - 1];
+}
+
+int ParamOf(int item_id) {
+  const auto* item = MasterDataManager::GetItemData(item_id);
+  return item ? item->param : 0;
+}
+
+}  // namespace
+
+void UIUseTicketContent::Init(const UseTicketEntry& data) {
+  const auto* item = MasterDataManager::GetItemData(data.item_id);
+  const int held = UserDataManager::GetInventoryNum(data.item_id);
+  if (icon_image) icon_image->SetSprite(ResourceManager::Instance().GetItemIcon(data.item_id));
+  if (item_num_text) item_num_text->SetText(std::to_string(held));
+  if (text_label) text_label->SetText(item ? item->Name() : std::string());
+  if (text_description) text_description->SetText(item ? item->InfoText() : std::string());
+  const int tenfold = data.enable_x10 ? data.cost * 10 : 0;
+  if (btn_x1_text) btn_x1_text->SetText(UiText(kUseText, data.cost));
+  if (btn_x10_text) btn_x10_text->SetText(UiText(kUseText, tenfold));
+  btn_x1->SetInteractable(data.cost != 0 && held / data.cost > 0);
+  btn_x10->object().SetActive(tenfold > 0);
+  if (tenfold > 0) btn_x10->SetInteractable(held / tenfold > 0);
+}
+
+void UIUseTicketContent::uiButtonClick(Button& button) { CallAction(&button == btn_x10.get() ? "Use10" : "Use1"); }
 
 void UIScout::PremiumGachaObject::SetupBanner(int index, std::shared_ptr<Sprite> picture) {
   if (!img) return;
@@ -68,7 +116,82 @@ void UIScout::SelectHeaderTab(int index) {
   ShowObject(mMainBannerObj, premium);
   ShowObject(mFooterPanelObj, premium);
   ShowObject(mUseTicketPanelObj, !premium);
+  if (!premium) makeUseTicketList(index);
   mSelectHeaderIndex = index;
+}
+
+std::vector<UIScout::UseTicketData> UIScout::TicketsOf(int tab_index) {
+  using KIND = UseTicketData::KIND;
+  std::vector<UseTicketData> tickets;
+  if (tab_index == 1) {
+    // Sorted in place: the table keeps this order afterwards.
+    auto& rows = MasterDataManager::EditAllGachaHousingData();
+    std::ranges::stable_sort(rows, {}, &ApiResponseMasterGachaHousingData::sort_id);
+    for (const auto& row : rows) {
+      if (row.gacha_type != "Recommendation" || std::ranges::count(kHiddenRecommendTickets, row.item_id_1)) continue;
+      tickets.push_back({KIND::RECOMMEND, row.housing_id, 1, row.item_id_1, row.item_cost_1, row.item_number_1, true});
+    }
+  } else if (tab_index == 2) {
+    auto owned = UserDataManager::GetInventoryPossessionList(std::vector<int>{kNominationCategory});
+    if (!owned) return tickets;
+    std::ranges::sort(*owned, std::greater{}, &UserInventoryData::item_id);
+    for (const UserInventoryData& entry : *owned) {
+      const auto* item = MasterDataManager::GetItemData(entry.item_id);
+      if (!item || item->middle_category != kNominationMiddleCategory || entry.amount <= 0 ||
+          std::ranges::count(kHiddenNominationTickets, entry.item_id))
+        continue;
+      tickets.push_back({KIND::NOMINATION, "", 0, entry.item_id, 1, item->param, false});
+    }
+  } else if (tab_index == 3) {
+    const auto& rows = MasterDataManager::GetAllGachaHousingData();
+    const auto flyer = std::ranges::find(rows, std::string("Flyer"), &ApiResponseMasterGachaHousingData::gacha_type);
+    if (flyer == rows.end()) return tickets;
+    // The first slot comes last.
+    for (const int slot : {2, 3, 4, 5, 6, 7, 8, 1}) {
+      const int item = SlotItem(*flyer, slot);
+      if (item == 0) continue;
+      tickets.push_back({KIND::FLYER, flyer->housing_id, slot, item, SlotCost(*flyer, slot), ParamOf(item), true});
+    }
+  }
+  return tickets;
+}
+
+void UIScout::allReleaseUseTickeList() {
+  for (const UseTicketContent& content : mUseTicketContentList) {
+    if (content.obj) content.obj->object().Destroy();
+  }
+  mUseTicketContentList.clear();
+}
+
+void UIScout::makeUseTicketList(int tab_index) {
+  allReleaseUseTickeList();
+  if (!mUseTicketScrollRect) return;
+  for (const UseTicketData& data : TicketsOf(tab_index)) {
+    auto* entry = mTemplateUseTicketItemObj.Instantiate<UIUseTicketContent>(mUseTicketScrollRect->content.get());
+    if (!entry) continue;
+    entry->object().SetName("Content_" + std::to_string(data.item_id));
+    entry->object().SetActive(true);
+    entry->Init(data);
+    entry->SetUIActionCallListener({this, &UIScout::UseTicketContentButtonListener});
+    mUseTicketContentList.push_back({entry, data});
+  }
+}
+
+void UIScout::UseTicketContentButtonListener(UIBase& entry, std::string_view action, const Params&) {
+  const auto content =
+      std::ranges::find_if(mUseTicketContentList, [&](const auto& known) { return known.obj.get() == &entry; });
+  if (content == mUseTicketContentList.end()) return;
+  mSelectUseTicketData = content->param_data;
+  const Params params{{"is_x10", action == "Use10" ? "True" : "False"}};
+  using KIND = UseTicketData::KIND;
+  switch (content->param_data.kind) {
+    case KIND::RECOMMEND:
+      return CallAction(Action::UseRecommendTicket, params);
+    case KIND::NOMINATION:
+      return CallAction(Action::UseNominationTicket, params);
+    case KIND::FLYER:
+      return CallAction(Action::UseFlyerTicket, params);
+  }
 }
 
 const UIScout::PremiumGachaObject* UIScout::GetSelectPremiumGachaObject() const {

@@ -14,8 +14,42 @@
 namespace hexwatch {
 
 class Button;
+
+// What one entry of a ticket list draws with.
+struct UseTicketEntry {
+  enum class KIND { RECOMMEND = 0, NOMINATION = 1, FLYER = 2 };
+  KIND kind = KIND::RECOMMEND;
+  std::string housing_id;
+  int use_item_no = 0;  // The cost slot of the banner that pays.
+  int item_id = 0;
+  int cost = 0;     // Tickets for one use.
+  int exe_num = 0;  // Read by nothing.
+  bool enable_x10 = false;
+};
 class Image;
+class ScrollView;
 struct Sprite;
+
+// One entry of a ticket list: the ticket, how many are held, and a use-one and a use-ten button. It reports "Use1" and
+// "Use10".
+class UIUseTicketContent : public UIBase {
+ public:
+  void Init(const struct UseTicketEntry& data);
+
+  Handle<Image> icon_image;
+  Handle<RichText> item_num_text;
+  Handle<RichText> text_label;
+  Handle<RichText> text_description;
+  Handle<Button> btn_x1;
+  Handle<Button> btn_x10;
+  Handle<RichText> btn_x1_text;
+  Handle<RichText> btn_x10_text;
+  DERIVED_FIELDS(UIBase, icon_image, item_num_text, text_label, text_description, btn_x1, btn_x10, btn_x1_text,
+                 btn_x10_text)
+
+ private:
+  void uiButtonClick(Button& button) override;
+};
 
 class UIScout : public UIBase {
  public:
@@ -51,16 +85,7 @@ class UIScout : public UIBase {
     std::optional<ApiResponseMasterGachaHousingData> x10_housing_data;
   };
 
-  struct UseTicketData {
-    enum class KIND { RECOMMEND = 0, NOMINATION = 1, FLYER = 2 };
-    KIND kind = KIND::RECOMMEND;
-    std::string housing_id;
-    int use_item_no = 0;
-    int item_id = 0;
-    int cost = 0;
-    int exe_num = 0;
-    bool enable_x10 = false;
-  };
+  using UseTicketData = UseTicketEntry;
 
   void Init(int tab_index);
   void SelectHeaderTab(int index);
@@ -85,9 +110,11 @@ class UIScout : public UIBase {
   std::vector<Handle<RichText>> mFooterUseNumTexts;
   std::vector<Handle<RichText>> mFooterCurrentNumTexts;
   Handle<GameObject> mUseTicketPanelObj;
+  Handle<ScrollView> mUseTicketScrollRect;
+  Template mTemplateUseTicketItemObj;
   DERIVED_FIELDS(UIBase, mHeaderButtons, mHeaderSelectButtonObjs, mMainBannerObj, mRtfBannerScrollArea,
                  mObjBannerTemplate, mObjLeftArrow, mObjRightArrow, mFooterPanelObj, mFooterButtons, mFooterUseNumTexts,
-                 mFooterCurrentNumTexts, mUseTicketPanelObj)
+                 mFooterCurrentNumTexts, mUseTicketPanelObj, mUseTicketScrollRect, mTemplateUseTicketItemObj)
 
  private:
   void uiAwake() override;
@@ -99,12 +126,21 @@ class UIScout : public UIBase {
   void makePremiumObject();
   void UpdateMainBannerArrow();
   void MoveBanner(int step);
+  void makeUseTicketList(int tab_index);
+  void allReleaseUseTickeList();
+  static std::vector<UseTicketData> TicketsOf(int tab_index);
+  void UseTicketContentButtonListener(UIBase& entry, std::string_view action, const Params& params);
 
   int mSelectHeaderIndex = 0;
   bool mBannerMoving = false;
   float mBannerXPos = 0;
   int mSelectBannerIndex = 0;
   std::vector<PremiumGachaObject> mPremiumGachaObjList;
+  struct UseTicketContent {
+    Handle<UIUseTicketContent> obj;
+    UseTicketData param_data;
+  };
+  std::vector<UseTicketContent> mUseTicketContentList;
   std::optional<UseTicketData> mSelectUseTicketData;
 };
 
