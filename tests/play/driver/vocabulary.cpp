@@ -32,8 +32,12 @@ Vocabulary::Vocabulary(PlayServer& server) {
   AddBattleWords(*this);
   AddFlowWords(*this);
   AddGachaWords(*this);
+  AddPartyWords(*this);
   AddPointerWords(*this);
   AddScreenWords(*this);
+  AddHomeWords(*this);
+  AddStoryWords(*this);
+  AddToolWords(*this);
 }
 
 void Vocabulary::Run(Playthrough& play, Words& words) const {
