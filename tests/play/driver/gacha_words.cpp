@@ -1,5 +1,9 @@
-// Opening the gacha, the shop and the result of a draw without Home, and reading how the draw's presentation stands.
+// Opening the gacha, the shop and the result of a draw without Home, reading how the draw's presentation stands, and
+// looking for what must not be kept.
 
+#include <filesystem>
+
+#include "engine/core/files.h"
 #include "engine/core/type_names.h"
 #include "framework/common/common_scene.h"
 #include "framework/scene/fade_manager.h"
@@ -81,11 +85,23 @@ std::string PresentationState() {
   return bar->IsTweening() ? "section" + std::to_string(bar->SectionNumber() - 1) : "tap";
 }
 
+// "unwritten TEXT": no file of the game or the server holds it, such as a card's number after a payment.
+void Unwritten(Playthrough& play, Words& words) {
+  const std::string text = words.Take();
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(play.folder())) {
+    if (!entry.is_regular_file()) continue;
+    const std::optional<std::string> bytes = ReadFile(entry.path());
+    if (bytes && bytes->find(text) != std::string::npos)
+      throw ScriptFailure("the file " + entry.path().filename().string() + " holds it");
+  }
+}
+
 }  // namespace
 
 void AddGachaWords(Vocabulary& vocabulary) {
   vocabulary.commands["open"] = OpenScene;
   vocabulary.commands["present"] = PresentUnits;
+  vocabulary.commands["unwritten"] = Unwritten;
   vocabulary.values["presentation"] = [](Words&) { return PresentationState; };
   // The result overlay's mode, such as SHOW_WAIT; empty while there is none.
   vocabulary.values["result"] = [](Words&) {
