@@ -56,12 +56,6 @@ void ShopScene::startScene() {
   started_ = true;
 }
 
-std::string ShopScene::LanguageCodeNow() {
-  using Language = UserSettingData::Language;
-  const Language language = UserDataManager::GetSettingData().language;
-  return language == Language::JP ? "ja" : language == Language::CN ? "zh" : "en";
-}
-
 bool ShopScene::readyScene() {
   if (!ArePanelsReady()) return false;
   init_select_tab_index = 0;
@@ -304,7 +298,7 @@ void ShopScene::UIShopActionListener(UIBase&, std::string_view action, const Par
 
 void ShopScene::UICreditCardActionListener(UIBase&, std::string_view action, const Params&) {
   if (IsBusy() || action.empty()) return;
-  const std::string lang = LanguageCodeNow();
+  const std::string lang = UIShop::LanguageCode();
   const std::string product = std::to_string(ui_credit_card->ProductID());
   UICreditCard& card = *ui_credit_card;
   if (action == "GMO_Select") {
@@ -349,7 +343,7 @@ void ShopScene::startPurchase(int product_id, int type) {
   if (is_purchase) return;
   purchase_product_id = product_id;
   purchase_type = type;
-  purchase_lang = LanguageCodeNow();
+  purchase_lang = UIShop::LanguageCode();
   if (type == 1) {
     PurchasePaypal(product_id, purchase_lang);
     purchase_sec = kAwaitPage;

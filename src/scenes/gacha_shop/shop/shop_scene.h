@@ -63,7 +63,6 @@ class ShopScene : public SceneBase {
   void onPushBackButton() { mOnPushBackButton(); }
   bool IsBusy() const;
   std::vector<ApiResponseMasterShopProduct> ProductsOf(int category_id) const;
-  static std::string LanguageCodeNow();
 
   void UIHeaderActionListener(UIBase& panel, std::string_view action, const Params& params);
   void UIShopActionListener(UIBase& panel, std::string_view action, const Params& params);

@@ -14,6 +14,7 @@
 #include "framework/localized_text.h"
 #include "framework/util/util.h"
 #include "net/connect_manager.h"
+#include "net/server_settings.h"
 
 namespace hexwatch {
 namespace {
@@ -37,12 +38,6 @@ constexpr std::pair<int, int> kRecommendSituations[] = {
     {300, 5},   {400, 11},  {401, 12},  {402, 13},  {403, 14},  {500, 15},  {600, 16},
     {1001, 17}, {2001, 18}, {2201, 19}, {2301, 20}, {2310, 21}, {2401, 22},
 };
-
-std::string LanguageCode() {
-  using Language = UserSettingData::Language;
-  const Language language = UserDataManager::GetSettingData().language;
-  return language == Language::JP ? "ja" : language == Language::CN ? "zh" : "en";
-}
 
 // Whole days from the server's present to `date`, cut towards zero; 0 for a date that is empty, unreadable or past.
 int DaysLeft(std::string_view date) {
@@ -105,6 +100,11 @@ void UIShopMenuButton::Select() { active_panel->SetActive(true); }
 void UIShopMenuButton::UnSelect() { active_panel->SetActive(false); }
 
 // --- The panel
+
+std::string UIShop::LanguageCode() {
+  const std::string code = hexwatch::LanguageCode(UserDataManager::GetSettingData().language);
+  return code.empty() ? "en" : code;
+}
 
 std::string UIShop::ProductText(const ApiResponseMasterShopProduct& product, int type) {
   const std::string code = LanguageCode();

@@ -83,6 +83,8 @@ class UIShop : public UIBase {
   void ShowDetailPanel();
   void HideDetailPanel();
   bool IsShowDetailPanel() const { return detail_panel_object->IsActive(); }
+  // "ja", "zh" or, for any other language, "en": how products and payments name the player's language.
+  static std::string LanguageCode();
   // The product's text of that type in the player's language, or empty.
   static std::string ProductText(const ApiResponseMasterShopProduct& product, int type);
 
