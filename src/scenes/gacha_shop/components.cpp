@@ -29,6 +29,7 @@
 #include "scenes/gacha_shop/shop/shop_scene.h"
 #include "scenes/gacha_shop/shop/ui_credit_card.h"
 #include "scenes/gacha_shop/shop/ui_shop.h"
+#include "scenes/shared/ui_stamina_recovery.h"
 
 namespace hexwatch {
 
@@ -36,8 +37,8 @@ void RegisterGachaShopComponents(ComponentRegistry& registry) {
   registry.Add<gacha::GachaPerformance, gacha::GachaVisual, gacha::BarVisual, gacha::CardManager, gacha::StartIndicator,
                gacha::EffectManager>();
   registry.Add<ShopScene, UIShop, UIShopItem, UIShopMenuButton, UICreditCard, UICreditCardItem>();
-  registry.Add<ScoutScene, GachaProbability, UIScout, UIUseTicketContent, SwlShortDialog, GachaResultScene, GachaResult, UIGachaResult,
-               ResultPanel>();
+  registry.Add<ScoutScene, GachaProbability, UIScout, UIUseTicketContent, SwlShortDialog, GachaResultScene, GachaResult,
+               UIGachaResult, ResultPanel>();
 }
 
 }  // namespace hexwatch

@@ -24,6 +24,7 @@
 #include "scenes/gacha_shop/gacha/swl_short_dialog.h"
 #include "scenes/gacha_shop/gacha/ui_scout.h"
 #include "scenes/shared/fav_shared_system.h"
+#include "scenes/shared/ui_stamina_recovery.h"
 
 namespace hexwatch {
 namespace {
@@ -60,7 +61,9 @@ void ScoutScene::awakeScene() {
 
 bool ScoutScene::readyScene() {
   if (ConnectManager::IsApiConnecting() || !ArePanelsReady()) return false;
+  stamina_flow_.Bind(*this, *mUIHeader, *mUIStaminaRecovery, {});
   mUIHeader->SetUp({.back = true, .home = true, .counters = true}, {this, &ScoutScene::UIHeaderActionListener});
+  mUIStaminaRecovery->SetUIActionCallListener(stamina_flow_.StaminaListener());
   mUIScout->SetUIActionCallListener({this, &ScoutScene::UIScoutActionListener});
   mUIScout->Init(before_change_scene_name == scene_name::kCharacterList ? 2 : 0);
   mGachaProbability->SetUIActionCallListener({this, &ScoutScene::UIScoutActionListener});
@@ -78,6 +81,7 @@ bool ScoutScene::readyScene() {
 
 void ScoutScene::updateScene() {
   if (is_load_resource) UpdateLoadResource();
+  stamina_flow_.Update();
   // The pictures of the drawn units load while the presentation plays.
   if (clear_download_progress_ && !ConnectManager::IsAssetConnect()) {
     clear_download_progress_ = false;
@@ -113,7 +117,7 @@ void ScoutScene::destroyScene() {
 }
 
 bool ScoutScene::IsBusy() const {
-  return is_load_resource || ConnectManager::IsApiConnecting() || mSceneSubShop.IsEnable();
+  return is_load_resource || ConnectManager::IsApiConnecting() || mSceneSubShop.IsEnable() || stamina_flow_.IsBusy();
 }
 
 void ScoutScene::UIHeaderActionListener(UIBase&, std::string_view action, const Params&) {
@@ -124,6 +128,8 @@ void ScoutScene::UIHeaderActionListener(UIBase&, std::string_view action, const 
   } else if (action == "SwlPlus") {
     SAudio::PlaySE("DECIDE");
     mSceneSubShop.Start();
+  } else if (action == "StaminaPlus") {
+    stamina_flow_.OnHeader(action);
   }
 }
 

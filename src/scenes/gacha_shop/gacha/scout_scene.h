@@ -8,6 +8,7 @@
 #include "data/unit_id.h"
 #include "framework/scene/scene_base.h"
 #include "scenes/gacha_shop/shop/scene_sub_shop.h"
+#include "scenes/shared/shop_stamina_flow.h"
 
 namespace hexwatch {
 
@@ -18,6 +19,7 @@ class SwlShortDialog;
 class UIBase;
 class UIHeader;
 class UIScout;
+class UIStaminaRecovery;
 
 namespace gacha {
 class GachaPerformance;
@@ -32,6 +34,7 @@ class ScoutScene : public SceneBase {
   static constexpr int kTenfoldGemPrice = 40;
 
   Handle<UIHeader> mUIHeader;
+  Handle<UIStaminaRecovery> mUIStaminaRecovery;
   Handle<UIScout> mUIScout;
   Handle<SwlShortDialog> mSwlShortDialog;
   Handle<ConfirmDialog> mConfirmDialog;
@@ -39,8 +42,8 @@ class ScoutScene : public SceneBase {
   Handle<GameObject> mObjGachaCanvas;
   Handle<gacha::GachaPerformance> mGachaPerformance;
   Handle<GachaProbability> mGachaProbability;
-  FIELDS(mUIHeader, mUIScout, mSwlShortDialog, mConfirmDialog, mObjScoutCanvas, mObjGachaCanvas, mGachaPerformance,
-         mGachaProbability)
+  FIELDS(mUIHeader, mUIStaminaRecovery, mUIScout, mSwlShortDialog, mConfirmDialog, mObjScoutCanvas, mObjGachaCanvas,
+         mGachaPerformance, mGachaProbability)
 
  private:
   std::string getBgmName() override { return "SCOUT_BGM"; }
@@ -79,6 +82,7 @@ class ScoutScene : public SceneBase {
   void OnShopFinish() { PlayBGM(true); }
 
   SceneSubShop mSceneSubShop{*this};
+  ShopStaminaFlow stamina_flow_;  // Only its stamina half: the gems go through mSceneSubShop.
   bool is_load_resource = false;
   int load_resource_seq = 0;
   bool clear_download_progress_ = false;

@@ -21,6 +21,7 @@
 #include "net/server_settings.h"
 #include "scenes/gacha_shop/shop/ui_credit_card.h"
 #include "scenes/gacha_shop/shop/ui_shop.h"
+#include "scenes/shared/ui_stamina_recovery.h"
 
 namespace hexwatch {
 namespace {
@@ -63,6 +64,8 @@ bool ShopScene::readyScene() {
   if (const int tab = recv_param.GetInt("TAB_INDEX"); tab == kGemCategory || tab == kPackCategory)
     init_select_tab_index = tab;
   ui_header->SetUp({.back = true, .home = true, .counters = true}, {this, &ShopScene::UIHeaderActionListener});
+  ui_stamina_recovery->SetUIActionCallListener({this, &ShopScene::UIStaminaRecoveryActionListener});
+  ui_stamina_recovery->Hide();
   ui_shop->SetUIActionCallListener({this, &ShopScene::UIShopActionListener});
   ui_shop->UpdateEdgarTalk(kEnterSituation);
   ui_credit_card->SetUIActionCallListener({this, &ShopScene::UICreditCardActionListener});
@@ -232,7 +235,9 @@ void ShopScene::startConnectStaminaRecovery(int use_item, int use_num) {
 void ShopScene::updateConnectStaminaRecovery() {
   if (!is_connect_stamina_recovery) return;
   if (connect_stamina_recovery_seq == 0 && !ConnectManager::IsApiConnecting()) connect_stamina_recovery_seq = 100;
-  if (connect_stamina_recovery_seq == 100) is_connect_stamina_recovery = false;
+  if (connect_stamina_recovery_seq != 100) return;
+  ui_stamina_recovery->Init();
+  is_connect_stamina_recovery = false;
 }
 
 // --- The panels
@@ -252,9 +257,23 @@ void ShopScene::UIHeaderActionListener(UIBase&, std::string_view action, const P
     if (!exe_scene_name.empty() && exe_scene_name != scene_name::kHome)
       SceneManager::ChangeScene(exe_scene_name, scene_name::kHome);
     FadeManager::Out();
+  } else if (action == "StaminaPlus") {
+    ui_stamina_recovery->Init();
+    ui_stamina_recovery->Show();
   } else if (action == "SwlPlus") {
     auto products = ProductsOf(kGemCategory);
     if (!products.empty()) startLoadFrame(std::move(products), kGemCategory, std::nullopt);
+  }
+}
+
+void ShopScene::UIStaminaRecoveryActionListener(UIBase&, std::string_view action, const Params& params) {
+  if (IsBusy() || is_purchase || action.empty()) return;
+  if (action == "Close") {
+    ui_stamina_recovery->Hide();
+    SAudio::PlaySE("CANCEL");
+  } else if (action == "OK" && params.Has("UseItemID")) {
+    startConnectStaminaRecovery(params.GetInt("UseItemID"), params.GetInt("UseNum"));
+    SAudio::PlaySE("DECIDE");
   }
 }
 

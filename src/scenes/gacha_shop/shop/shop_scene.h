@@ -18,6 +18,7 @@ class UIBase;
 class UICreditCard;
 class UIHeader;
 class UIShop;
+class UIStaminaRecovery;
 struct ApiPaymentConnect;
 
 class ShopScene : public SceneBase {
@@ -45,9 +46,10 @@ class ShopScene : public SceneBase {
   int PurchaseStep() const { return purchase_sec; }
 
   Handle<UIHeader> ui_header;
+  Handle<UIStaminaRecovery> ui_stamina_recovery;
   Handle<UIShop> ui_shop;
   Handle<UICreditCard> ui_credit_card;
-  FIELDS(ui_header, ui_shop, ui_credit_card)
+  FIELDS(ui_header, ui_stamina_recovery, ui_shop, ui_credit_card)
 
   OnPushHomeButton mOnPushHomeButton;
   OnPushBackButton mOnPushBackButton;
@@ -65,6 +67,7 @@ class ShopScene : public SceneBase {
   std::vector<ApiResponseMasterShopProduct> ProductsOf(int category_id) const;
 
   void UIHeaderActionListener(UIBase& panel, std::string_view action, const Params& params);
+  void UIStaminaRecoveryActionListener(UIBase& panel, std::string_view action, const Params& params);
   void UIShopActionListener(UIBase& panel, std::string_view action, const Params& params);
   void UICreditCardActionListener(UIBase& panel, std::string_view action, const Params& params);
 
