@@ -21,6 +21,7 @@
 #include "scenes/gacha_shop/gacha/scout_scene.h"
 #include "scenes/gacha_shop/gacha/start_indicator.h"
 #include "scenes/gacha_shop/gacha/swl_short_dialog.h"
+#include "scenes/gacha_shop/gacha/ui_gacha_controls.h"
 #include "scenes/gacha_shop/gacha/ui_scout.h"
 #include "scenes/gacha_shop/result/gacha_result.h"
 #include "scenes/gacha_shop/result/gacha_result_scene.h"
@@ -37,8 +38,8 @@ void RegisterGachaShopComponents(ComponentRegistry& registry) {
   registry.Add<gacha::GachaPerformance, gacha::GachaVisual, gacha::BarVisual, gacha::CardManager, gacha::StartIndicator,
                gacha::EffectManager>();
   registry.Add<ShopScene, UIShop, UIShopItem, UIShopMenuButton, UICreditCard, UICreditCardItem>();
-  registry.Add<ScoutScene, GachaProbability, UIScout, UIUseTicketContent, SwlShortDialog, GachaResultScene, GachaResult,
-               UIGachaResult, ResultPanel>();
+  registry.Add<ScoutScene, GachaProbability, UIGachaControls, UIScout, UIUseTicketContent, SwlShortDialog,
+               GachaResultScene, GachaResult, UIGachaResult, ResultPanel>();
 }
 
 }  // namespace hexwatch

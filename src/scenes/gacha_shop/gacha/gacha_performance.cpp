@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/platform/input.h"
+#include "scenes/gacha_shop/gacha/bar_visual.h"
 #include "scenes/gacha_shop/gacha/gacha_constants.h"
 #include "scenes/gacha_shop/gacha/gacha_visual.h"
 
@@ -80,6 +81,13 @@ void GachaPerformance::OnUpdate() {
   if (!mGachaVisual) return;
   LOG_DEBUG("  Next");
   mGachaVisual->Next();
+}
+
+void GachaPerformance::Abort() {
+  _waitInput = false;
+  if (!mGachaVisual) return;
+  if (mGachaVisual->mBarVisual) mGachaVisual->mBarVisual->Reset();
+  mGachaVisual->ClearSkipped();
 }
 
 void GachaPerformance::BeginProc() {

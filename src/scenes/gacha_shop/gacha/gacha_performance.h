@@ -23,6 +23,8 @@ class GachaPerformance : public Component {
                                                                                 const std::vector<int>& star_nums);
   void SetFinishCallback(PerformanceFinishCallback callback) { FinishCallback = std::move(callback); }
   bool IsWaitingInput() const { return _waitInput; }
+  // Stops the presentation where it is, for a scene that leaves it at once; the next start plays it from the top.
+  void Abort();
 
   // Entries for trying the presentation with cards chosen at random.
   void SingleGacha();

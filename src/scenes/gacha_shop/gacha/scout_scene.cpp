@@ -22,6 +22,7 @@
 #include "scenes/gacha_shop/gacha/gacha_performance.h"
 #include "scenes/gacha_shop/gacha/gacha_probability.h"
 #include "scenes/gacha_shop/gacha/swl_short_dialog.h"
+#include "scenes/gacha_shop/gacha/ui_gacha_controls.h"
 #include "scenes/gacha_shop/gacha/ui_scout.h"
 #include "scenes/shared/fav_shared_system.h"
 #include "scenes/shared/ui_stamina_recovery.h"
@@ -67,6 +68,7 @@ bool ScoutScene::readyScene() {
   mUIScout->SetUIActionCallListener({this, &ScoutScene::UIScoutActionListener});
   mUIScout->Init(before_change_scene_name == scene_name::kCharacterList ? 2 : 0);
   mGachaProbability->SetUIActionCallListener({this, &ScoutScene::UIScoutActionListener});
+  if (mGachaControls) mGachaControls->SetUIActionCallListener({this, &ScoutScene::GachaControlsActionListener});
   mConfirmDialog->SetUIActionCallListener({this, &ScoutScene::ConfirmDialogActionListener});
   mConfirmDialog->Hide();
   mSwlShortDialog->SetUIActionCallListener({this, &ScoutScene::SwlShortDialogActionListener});
@@ -262,7 +264,12 @@ void ScoutScene::edgarPerformanceFinishCallback() { closeGachaCanvasAndStartGach
 
 void ScoutScene::OnSkipButton() {
   if (IsBusy() || !mObjGachaCanvas || !mObjGachaCanvas->IsActive()) return;
+  if (mGachaPerformance) mGachaPerformance->Abort();
   closeGachaCanvasAndStartGachaResult();
+}
+
+void ScoutScene::GachaControlsActionListener(UIBase&, std::string_view action, const Params&) {
+  if (action == "SkipAll") OnSkipButton();
 }
 
 void ScoutScene::closeGachaCanvasAndStartGachaResult() {

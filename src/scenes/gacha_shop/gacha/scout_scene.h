@@ -18,6 +18,7 @@ class GachaProbability;
 class SwlShortDialog;
 class UIBase;
 class UIHeader;
+class UIGachaControls;
 class UIScout;
 class UIStaminaRecovery;
 
@@ -42,8 +43,9 @@ class ScoutScene : public SceneBase {
   Handle<GameObject> mObjGachaCanvas;
   Handle<gacha::GachaPerformance> mGachaPerformance;
   Handle<GachaProbability> mGachaProbability;
+  Handle<UIGachaControls> mGachaControls;
   FIELDS(mUIHeader, mUIStaminaRecovery, mUIScout, mSwlShortDialog, mConfirmDialog, mObjScoutCanvas, mObjGachaCanvas,
-         mGachaPerformance, mGachaProbability)
+         mGachaPerformance, mGachaProbability, mGachaControls)
 
  private:
   std::string getBgmName() override { return "SCOUT_BGM"; }
@@ -57,6 +59,7 @@ class ScoutScene : public SceneBase {
   void UIHeaderActionListener(UIBase& panel, std::string_view action, const Params& params);
   void UIScoutActionListener(UIBase& panel, std::string_view action, const Params& params);
   void ConfirmDialogActionListener(UIBase& panel, std::string_view action, const Params& params);
+  void GachaControlsActionListener(UIBase& panel, std::string_view action, const Params& params);
   void SwlShortDialogActionListener(UIBase& panel, std::string_view action, const Params& params);
   void Confirm(std::string_view action, int cost, int number, int text);
   void startEdgarGacha();
