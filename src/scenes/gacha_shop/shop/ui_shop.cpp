@@ -25,13 +25,13 @@ constexpr int kContentsHeight = 531;
 constexpr int kRecommendSituation = 2;
 constexpr int kGemSituation = 3;
 constexpr int kPackSituation = 4;
-constexpr int kTitleOfType2 = 28109;  // Also the line of the days left.
-constexpr int kTitleOfType4 = 28110;
-constexpr int kTitleOfType5 = 28111;
+constexpr int kTitleOfType2 = 28009;  // Also the line of the days left.
+constexpr int kTitleOfType4 = 28010;
+constexpr int kTitleOfType5 = 28011;
 constexpr int kMonthlyDaysText = 28013;
-constexpr int kFirstItemHeading = 28114;
-constexpr int kLaterItemHeading = 28115;
-constexpr int kValidDaysText = 28116;
+constexpr int kFirstItemHeading = 28014;
+constexpr int kLaterItemHeading = 28015;
+constexpr int kValidDaysText = 28016;
 
 // The host's situation for each recommended product.
 constexpr std::pair<int, int> kRecommendSituations[] = {
