@@ -9,6 +9,7 @@
 #include "scenes/shared/ui_stamina_recovery.h"
 #include "scenes/story/folio_scene.h"
 #include "scenes/story/interact/interact_panels.h"
+#include "scenes/story/interact/interact_present_scene.h"
 #include "scenes/story/interact/interact_scene.h"
 #include "scenes/story/interact/ui_interact_character_select.h"
 #include "scenes/story/story_asset_file.h"
@@ -21,8 +22,8 @@ namespace hexwatch {
 void RegisterStoryComponents(ComponentRegistry& registry) {
   registry.Add<FolioScene, StoryEngineController, StoryEngineStarter, StoryAssetFileManager, StoryChapterLoader,
                quorinAdvMesWindow, quorinBacklog, advCursorAnimation, quorinReceiveMessage>();
-  registry.Add<InteractScene, UIInteract, MessagePanel, FavoriteControl, FavPresentPanel, StillPanel,
-               UIInteractCharacterSelect, FavSelectPanel>();
+  registry.Add<InteractScene, InteractPresentScene, UIInteract, MessagePanel, FavoriteControl, FavPresentPanel,
+               StillPanel, UIInteractCharacterSelect, FavSelectPanel>();
 }
 
 }  // namespace hexwatch
