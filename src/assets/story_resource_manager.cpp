@@ -29,7 +29,7 @@ std::string StoryResourceManager::FieldBackgroundAddress(int story_id) {
 
 std::string StoryResourceManager::SymbolObjectAddress(int story_field_id) {
   const StoryFieldData* field = MasterDataManager::GetStoryFieldData(story_field_id);
-  return field ? "FieldSymbolObject_" + field->SymbolPrefabName : "";
+  return field ? std::string(kSymbolObjectPrefix) + field->SymbolPrefabName : "";
 }
 
 std::string StoryResourceManager::MapImageAddress(int story_chapter_id) {

@@ -3,8 +3,19 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rich_text.h"
+#include "engine/ui/scroll_view.h"
+#include "framework/panel/localize_rich_text.h"
+#include "framework/panel/ui_header.h"
 #include "scenes/outgame/disclaimer_scene.h"
+#include "scenes/outgame/select_stage/select_stage_scene.h"
+#include "scenes/outgame/select_stage/ui_chapter_frame.h"
+#include "scenes/outgame/select_stage/ui_chapter_list.h"
+#include "scenes/outgame/select_stage/ui_select_stage.h"
+#include "scenes/outgame/select_stage/ui_stage_object.h"
+#include "scenes/outgame/select_story/select_story_scene.h"
+#include "scenes/outgame/select_story/ui_select_story.h"
 #include "scenes/outgame/title/title_scene.h"
 #include "scenes/outgame/title/ui_login.h"
 #include "scenes/outgame/title/ui_name_input.h"
@@ -13,6 +24,9 @@ namespace hexwatch {
 
 void RegisterOutgameComponents(ComponentRegistry& registry) {
   registry.Add<DisclaimerScene, TitleScene, UILogin, UINameInput, UIChangeNameInput>();
+  registry
+      .Add<SelectStageScene, UISelectStage, UIStageObject, UIChapterList, UIChapterFrameBase, UIChapterFrameBattle>();
+  registry.Add<SelectStoryScene, UISelectStory>();
 }
 
 }  // namespace hexwatch
