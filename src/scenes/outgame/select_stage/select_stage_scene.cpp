@@ -7,7 +7,6 @@
 #include "framework/common/common_scene.h"
 #include "framework/localized_text.h"
 #include "framework/panel/ui_header.h"
-#include "framework/s_audio.h"
 #include "framework/scene/fade_manager.h"
 #include "framework/scene/scene_manager.h"
 #include "framework/util/util.h"
@@ -198,11 +197,13 @@ void SelectStageScene::ShowExchange() {
 }
 
 void SelectStageScene::updateScene() {
-  UpdateConnectStaminaRecovery();
+  // The window stays open and shows what is held now.
+  if (stamina_request_.Update() && ui_stamina_recovery) ui_stamina_recovery->Show();
   UpdateLoadMapImage();
   updateBattleResult();
-  UpdateShop();
-  UpdateExchangeScene();
+  if (shop_visit_.Update()) PlayBGM(true);
+  // The exchange may have changed how many tokens are held.
+  if (exchange_visit_.Update()) ShowExchange();
 }
 
 bool SelectStageScene::endScene() {
@@ -217,8 +218,8 @@ bool SelectStageScene::endScene() {
 }
 
 bool SelectStageScene::IsBusy() const {
-  return ConnectManager::IsApiConnecting() || is_connect_stamina_recovery || is_load_map_image || is_battle_result ||
-         is_shop || is_exchange_scene;
+  return ConnectManager::IsApiConnecting() || stamina_request_.IsRunning() || is_load_map_image || is_battle_result ||
+         shop_visit_.IsRunning() || exchange_visit_.IsRunning();
 }
 
 const StoryChapterData* SelectStageScene::SelectedChapter() const {
@@ -389,13 +390,7 @@ void SelectStageScene::Skip() {
 
 void SelectStageScene::UIStaminaRecoveryActionListener(UIBase& panel, std::string_view action, const Params& params) {
   if (IsBusy() || action.empty()) return;
-  if (action == "Close") {
-    panel.Hide();
-    SAudio::PlaySE("CANCEL");
-  } else if (action == "OK" && params.Has("UseItemID")) {
-    startConnectStaminaRecovery(params.GetInt("UseItemID"), params.GetInt("UseNum"));
-    SAudio::PlaySE("DECIDE");
-  }
+  stamina_request_.OnWindowAction(panel, action, params);
 }
 
 void SelectStageScene::UISimpleItemInfoActionListener(UIBase& panel, std::string_view action, const Params&) {
@@ -404,25 +399,7 @@ void SelectStageScene::UISimpleItemInfoActionListener(UIBase& panel, std::string
 }
 
 void SelectStageScene::startConnectStaminaRecovery(int use_item, int use_count) {
-  if (is_connect_stamina_recovery) return;
-  if (use_item == MasterConstants::ITEM_SWL_FREE_ID) {
-    ConnectManager::ConnectStaminaRecovery(use_count);
-  } else {
-    ConnectManager::ConnectItemUse(use_item, use_count, ApiItemUse::Mode::GET_ITEM);
-  }
-  connect_stamina_recovery_seq = 0;
-  is_connect_stamina_recovery = true;
-}
-
-void SelectStageScene::UpdateConnectStaminaRecovery() {
-  if (!is_connect_stamina_recovery) return;
-  if (connect_stamina_recovery_seq == 0) {
-    if (!ConnectManager::IsApiConnecting()) connect_stamina_recovery_seq = kDone;
-  } else {
-    // The window stays open and shows what is held now.
-    if (ui_stamina_recovery) ui_stamina_recovery->Show();
-    is_connect_stamina_recovery = false;
-  }
+  stamina_request_.Start(use_item, use_count);
 }
 
 void SelectStageScene::StartLoadMapImage(int chapter_id) {
@@ -450,60 +427,11 @@ void SelectStageScene::UpdateLoadMapImage() {
 }
 
 void SelectStageScene::StartShop() {
-  if (is_shop) return;
-  FadeManager::Out();
-  shop_sec = 0;
-  is_shop = true;
-}
-
-void SelectStageScene::UpdateShop() {
-  if (!is_shop) return;
-  switch (shop_sec) {
-    case 0:
-      if (!FadeManager::IsOff()) return;
-      SceneManager::AddScene(scene_name::kShop, {{"EXE_SCENE", GetName()}, {"TAB_INDEX", "1"}});
-      shop_sec = 1;
-      break;
-    case 1:
-      if (SceneManager::IsActiveScene(scene_name::kShop)) shop_sec = 2;
-      break;
-    case 2:
-      if (SceneManager::IsActiveScene(scene_name::kShop)) return;
-      FadeManager::In();
-      shop_sec = kDone;
-      break;
-    default:
-      PlayBGM(true);
-      is_shop = false;
-      break;
-  }
+  shop_visit_.Start(scene_name::kShop, {{"EXE_SCENE", GetName()}, {"TAB_INDEX", "1"}}, true);
 }
 
 void SelectStageScene::StartExchangeScene() {
-  if (is_exchange_scene) return;
-  exchange_scene_state = 0;
-  is_exchange_scene = true;
-}
-
-void SelectStageScene::UpdateExchangeScene() {
-  if (!is_exchange_scene) return;
-  switch (exchange_scene_state) {
-    case 0:
-      SceneManager::AddScene(scene_name::kExchange, {{"EXE_SCENE", GetName()}, {"EVENT_ID", param_event_id}});
-      exchange_scene_state = 1;
-      break;
-    case 1:
-      if (SceneManager::IsActiveScene(scene_name::kExchange)) exchange_scene_state = 2;
-      break;
-    case 2:
-      if (!SceneManager::IsActiveScene(scene_name::kExchange)) exchange_scene_state = kDone;
-      break;
-    default:
-      ShowExchange();
-      exchange_scene_state = 0;
-      is_exchange_scene = false;
-      break;
-  }
+  exchange_visit_.Start(scene_name::kExchange, {{"EXE_SCENE", GetName()}, {"EVENT_ID", param_event_id}}, false);
 }
 
 }  // namespace hexwatch

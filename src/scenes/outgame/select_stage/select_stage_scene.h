@@ -12,7 +12,9 @@
 
 #include "data/master/story_masters.h"
 #include "data/unit_id.h"
+#include "framework/common/stamina_recovery_request.h"
 #include "framework/panel/ui_base.h"
+#include "framework/scene/overlay_visit.h"
 #include "framework/scene/scene_base.h"
 
 namespace hexwatch {
@@ -47,7 +49,7 @@ class SelectStageScene : public SceneBase {
 
   bool isBattleResult() const { return is_battle_result; }
   bool IsLoadMapImage() const { return is_load_map_image; }
-  bool IsConnectStaminaRecovery() const { return is_connect_stamina_recovery; }
+  bool IsConnectStaminaRecovery() const { return stamina_request_.IsRunning(); }
 
   void ShowExchange();
   void StartShop();
@@ -94,10 +96,7 @@ class SelectStageScene : public SceneBase {
   void GoToParty();
   void Skip();
 
-  void UpdateConnectStaminaRecovery();
   void UpdateLoadMapImage();
-  void UpdateShop();
-  void UpdateExchangeScene();
 
   // select_stage_result.cpp
   void updateBattleResult();
@@ -124,12 +123,9 @@ class SelectStageScene : public SceneBase {
   bool is_load_map_image = false;
   int load_map_image_state = 0;
   int load_map_chapter_id = -1;
-  bool is_shop = false;
-  int shop_sec = 0;
-  bool is_connect_stamina_recovery = false;
-  int connect_stamina_recovery_seq = 0;
-  bool is_exchange_scene = false;
-  int exchange_scene_state = 0;
+  OverlayVisit shop_visit_;
+  OverlayVisit exchange_visit_;
+  StaminaRecoveryRequest stamina_request_;
 };
 
 }  // namespace hexwatch

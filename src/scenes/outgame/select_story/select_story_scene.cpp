@@ -5,7 +5,6 @@
 #include "data/user_data_manager.h"
 #include "framework/common/common_scene.h"
 #include "framework/panel/ui_header.h"
-#include "framework/s_audio.h"
 #include "framework/scene/fade_manager.h"
 #include "framework/scene/scene_manager.h"
 #include "net/connect_manager.h"
@@ -73,8 +72,8 @@ bool SelectStoryScene::readyScene() {
 }
 
 void SelectStoryScene::updateScene() {
-  UpdateConnectStaminaRecovery();
-  updateShop();
+  if (stamina_request_.Update() && ui_stamina_recovery) ui_stamina_recovery->Show();
+  if (shop_visit_.Update()) PlayBGM(true);
 }
 
 bool SelectStoryScene::endScene() {
@@ -85,7 +84,7 @@ bool SelectStoryScene::endScene() {
 }
 
 bool SelectStoryScene::IsBusy() const {
-  return ConnectManager::IsApiConnecting() || is_connect_stamina_recovery_ || is_shop_;
+  return ConnectManager::IsApiConnecting() || stamina_request_.IsRunning() || shop_visit_.IsRunning();
 }
 
 void SelectStoryScene::UIHeaderActionListener(UIBase&, std::string_view action, const Params&) {
@@ -101,63 +100,15 @@ void SelectStoryScene::UIHeaderActionListener(UIBase&, std::string_view action, 
 
 void SelectStoryScene::UIStaminaRecoveryActionListener(UIBase& panel, std::string_view action, const Params& params) {
   if (IsBusy() || action.empty()) return;
-  if (action == "Close") {
-    panel.Hide();
-    SAudio::PlaySE("CANCEL");
-  } else if (action == "OK" && params.Has("UseItemID")) {
-    startConnectStaminaRecovery(params.GetInt("UseItemID"), params.GetInt("UseNum"));
-    SAudio::PlaySE("DECIDE");
-  }
+  stamina_request_.OnWindowAction(panel, action, params);
 }
 
 void SelectStoryScene::startConnectStaminaRecovery(int use_item, int use_count) {
-  if (is_connect_stamina_recovery_) return;
-  if (use_item == MasterConstants::ITEM_SWL_FREE_ID) {
-    ConnectManager::ConnectStaminaRecovery(use_count);
-  } else {
-    ConnectManager::ConnectItemUse(use_item, use_count, ApiItemUse::Mode::GET_ITEM);
-  }
-  connect_stamina_recovery_seq_ = 0;
-  is_connect_stamina_recovery_ = true;
-}
-
-void SelectStoryScene::UpdateConnectStaminaRecovery() {
-  if (!is_connect_stamina_recovery_) return;
-  if (connect_stamina_recovery_seq_ == 0) {
-    if (!ConnectManager::IsApiConnecting()) connect_stamina_recovery_seq_ = kDone;
-    return;
-  }
-  if (ui_stamina_recovery) ui_stamina_recovery->Show();
-  is_connect_stamina_recovery_ = false;
+  stamina_request_.Start(use_item, use_count);
 }
 
 void SelectStoryScene::StartShop() {
-  FadeManager::Out();
-  shop_sec_ = 0;
-  is_shop_ = true;
-}
-
-void SelectStoryScene::updateShop() {
-  if (!is_shop_) return;
-  switch (shop_sec_) {
-    case 0:
-      if (!FadeManager::IsOff()) return;
-      SceneManager::AddScene(scene_name::kShop, {{"EXE_SCENE", GetName()}, {"TAB_INDEX", "1"}});
-      shop_sec_ = 1;
-      break;
-    case 1:
-      if (SceneManager::IsActiveScene(scene_name::kShop)) shop_sec_ = 2;
-      break;
-    case 2:
-      if (SceneManager::IsActiveScene(scene_name::kShop)) return;
-      FadeManager::In();
-      shop_sec_ = kDone;
-      break;
-    default:
-      PlayBGM(true);
-      is_shop_ = false;
-      break;
-  }
+  shop_visit_.Start(scene_name::kShop, {{"EXE_SCENE", GetName()}, {"TAB_INDEX", "1"}}, true);
 }
 
 void SelectStoryScene::UISelectStoryActionListener(UIBase&, std::string_view action, const Params& params) {

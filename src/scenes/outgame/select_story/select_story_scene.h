@@ -2,7 +2,9 @@
 // The header's plus buttons open the stamina window and the shop.
 #pragma once
 
+#include "framework/common/stamina_recovery_request.h"
 #include "framework/panel/ui_base.h"
+#include "framework/scene/overlay_visit.h"
 #include "framework/scene/scene_base.h"
 
 namespace hexwatch {
@@ -14,7 +16,7 @@ class SelectStoryScene : public SceneBase {
  public:
   void StartShop();
   void startConnectStaminaRecovery(int use_item, int use_count);
-  bool IsConnectStaminaRecovery() const { return is_connect_stamina_recovery_; }
+  bool IsConnectStaminaRecovery() const { return stamina_request_.IsRunning(); }
 
   Handle<UIHeader> ui_header;
   OptionalHandle<UIBase> ui_stamina_recovery;  // Without it the stamina button does nothing.
@@ -30,8 +32,6 @@ class SelectStoryScene : public SceneBase {
 
   bool UpdateResourceReady();
   bool IsBusy() const;
-  void updateShop();
-  void UpdateConnectStaminaRecovery();
 
   void UIHeaderActionListener(UIBase& panel, std::string_view action, const Params& params);
   void UIStaminaRecoveryActionListener(UIBase& panel, std::string_view action, const Params& params);
@@ -39,10 +39,8 @@ class SelectStoryScene : public SceneBase {
 
   bool is_resource_ready_ = true;
   int resource_ready_state_ = 0;
-  bool is_shop_ = false;
-  int shop_sec_ = 0;
-  bool is_connect_stamina_recovery_ = false;
-  int connect_stamina_recovery_seq_ = 0;
+  OverlayVisit shop_visit_;
+  StaminaRecoveryRequest stamina_request_;
 };
 
 }  // namespace hexwatch
