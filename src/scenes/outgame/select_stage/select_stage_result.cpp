@@ -14,6 +14,7 @@
 #include "net/api/requests.h"
 #include "net/api/responses.h"
 #include "net/connect_manager.h"
+#include "scenes/outgame/select_stage/select_stage_rewards.h"
 #include "scenes/outgame/select_stage/select_stage_scene.h"
 #include "scenes/outgame/select_stage/ui_chapter_list.h"
 #include "scenes/outgame/select_stage/ui_select_stage.h"
@@ -25,56 +26,6 @@ using enum SelectStageScene::ResultStep;
 using StageStatus = UserStoryData::StageStatus;
 
 constexpr int kQuestRefusedText = 13015;
-constexpr int kUnitItemCategory = 1;
-constexpr int kUnitItemKind = 6;
-constexpr int kShardCategory = 3;
-constexpr int kShardKind = 4;
-constexpr int kFirstShardId = 90000;
-
-bool IsUnitItem(const ApiResponseMasterItemData& item) {
-  return item.major_category == kUnitItemCategory && item.middle_category == kUnitItemKind;
-}
-
-const ApiResponseMasterItemData* ShardOf(int unit_id) {
-  for (const ApiResponseMasterItemData& item : MasterDataManager::GetAllItemData()) {
-    if (item.major_category == kShardCategory && item.middle_category == kShardKind && item.id >= kFirstShardId &&
-        item.param == unit_id) {
-      return &item;
-    }
-  }
-  return nullptr;
-}
-
-// What the item-get effect shows of the first-clear rewards: units that are new come with the unit overlay instead,
-// and a unit that was already held becomes one of its shards. Each item comes once, with its amounts added.
-std::vector<ApiResponseRewardData> ItemsToShow(const ApiResponseBattleEnd& result) {
-  std::vector<ApiResponseRewardData> shown;
-  const auto add = [&](int item_id, int qty) {
-    const auto same = std::ranges::find(shown, item_id, &ApiResponseRewardData::item_id);
-    if (same != shown.end()) {
-      same->qty += qty;
-    } else {
-      shown.push_back({item_id, qty});
-    }
-  };
-  for (const ApiResponseRewardData& reward : result.reward_details.first) {
-    const ApiResponseMasterItemData* item = MasterDataManager::GetItemData(reward.item_id);
-    if (!item) {
-      LOG_WARNING("a reward names the unknown item {}", reward.item_id);
-      continue;
-    }
-    if (!IsUnitItem(*item)) {
-      add(reward.item_id, reward.qty);
-      continue;
-    }
-    const bool is_new = std::ranges::any_of(
-        result.new_units, [&](const ApiResponseUnitData& unit) { return unit.unit_id == item->param; });
-    if (is_new) continue;
-    if (const ApiResponseMasterItemData* shard = ShardOf(item->param)) add(shard->id, 1);
-  }
-  return shown;
-}
-
 }  // namespace
 
 void SelectStageScene::UIDialogActionListener(UIBase&, std::string_view action, const Params&) {
@@ -218,7 +169,7 @@ void SelectStageScene::connectBattleClearCallback(ApiConnect& connect) {
       battle_result_get_unit_list.emplace();
       for (const ApiResponseUnitData& unit : result.new_units) battle_result_get_unit_list->push_back(unit.UnitId());
     }
-    const std::vector<ApiResponseRewardData> shown = ItemsToShow(result);
+    const std::vector<ApiResponseRewardData> shown = FirstClearItemsToShow(result, MasterDataManager::GetAllItemData());
     if (!shown.empty()) {
       Params params{{"MaxNum", std::ssize(shown)}};
       for (int i = 0; i < std::ssize(shown); ++i) {
