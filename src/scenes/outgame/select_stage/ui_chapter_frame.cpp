@@ -10,7 +10,10 @@
 
 namespace hexwatch {
 
-void UIChapterFrameBase::uiAwake() { mask_object->SetActive(false); }
+// A row made under a hidden list wakes only when the list is shown, after Init.
+void UIChapterFrameBase::uiAwake() {
+  if (chapter_id_ == 0) mask_object->SetActive(false);
+}
 
 void UIChapterFrameBase::Init(int chapter_id) {
   chapter_id_ = chapter_id;
