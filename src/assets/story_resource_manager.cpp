@@ -34,7 +34,7 @@ std::string StoryResourceManager::SymbolObjectAddress(int story_field_id) {
 
 std::string StoryResourceManager::MapImageAddress(int story_chapter_id) {
   if (!MasterDataManager::GetStoryChapterData(story_chapter_id)) return {};
-  return "StageMapImage_MapImage_" + std::to_string(story_chapter_id);
+  return std::string(kMapImagePrefix) + std::to_string(story_chapter_id);
 }
 
 }  // namespace hexwatch

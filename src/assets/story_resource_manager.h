@@ -16,6 +16,8 @@ class StoryResourceManager {
 
   // Followed by a field's SymbolPrefabName.
   static constexpr std::string_view kSymbolObjectPrefix = "FieldSymbolObject_";
+  // Followed by a chapter's id.
+  static constexpr std::string_view kMapImagePrefix = "StageMapImage_MapImage_";
 
   void LoadCategoryBanner(int story_category_id) {
     category_banner_dic_.LoadOnce(CategoryBannerAddress(story_category_id));

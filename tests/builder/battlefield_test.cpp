@@ -108,5 +108,17 @@ TEST_F(BattlefieldTest, FaultsAreNamedWithTheirLine) {
   }
 }
 
+TEST_F(BattlefieldTest, AChapterShowsTheMapOfItsStageAndNamesOnlyStagesThatThereAre) {
+  Source("stages/a.yaml", kStage);
+  Source("tables/story_chapters/main.yaml", R"(
+    - {StoryChapterID: 7, ResourceLinkString: a}
+    - {StoryChapterID: 8, ResourceLinkString: a, Star4ResourceLinkString: b}
+    - {StoryChapterID: 9})");
+  EXPECT_THAT(BuildStages(), ElementsAre(AllOf(HasSubstr("main.yaml:3"), HasSubstr("no stage 'b'"))));
+  EXPECT_FALSE(Download("StageMapImage_MapImage_7").empty());
+  EXPECT_FALSE(Download("StageMapImage_MapImage_8").empty());
+  EXPECT_ANY_THROW(Download("StageMapImage_MapImage_9"));  // A story has no map.
+}
+
 }  // namespace
 }  // namespace hexwatch
