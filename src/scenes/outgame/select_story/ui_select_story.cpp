@@ -140,6 +140,15 @@ void UISelectStory::makeCategoryButtons() {
     }
     category_button_list_.push_back(param);
   }
+  ShowSelectedCategory();
+}
+
+void UISelectStory::ShowSelectedCategory() {
+  for (const CategoryButtonParam& param : category_button_list_) {
+    if (!param.button) continue;
+    GameObject* frame = Util::TryFindChildGameObjectByName(param.button->object(), "Selected");
+    if (frame) frame->SetActive(param.story_category_id == select_category_id_);
+  }
 }
 
 void UISelectStory::makeStoryButtons() {
@@ -202,6 +211,7 @@ void UISelectStory::CategoryClickListener(int category_id) {
   const StoryCategoryData* category = MasterDataManager::GetStoryCategoryData(category_id);
   if (category && category->UseStoryBanner) {
     CallAction(Action::SelectStoryCategory, {{"story_category_id", category_id}});
+    ShowSelectedCategory();
     makeStoryButtons();
     UpdateLanguage();
     return;

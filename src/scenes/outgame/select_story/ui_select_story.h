@@ -67,6 +67,7 @@ class UISelectStory : public UIBase {
   void uiUpdate() override;
 
   void makeCategoryButtons();
+  void ShowSelectedCategory();
   void makeStoryButtons();
   void CategoryClickListener(int category_id);
   void StoryClickListener(int story_id);
