@@ -1,14 +1,24 @@
 #include "scenes/outgame/components.h"
 
 #include "engine/ui/button.h"
+#include "engine/ui/diced_image.h"
+#include "engine/ui/event_trigger.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rich_text.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
 #include "framework/panel/localize_rich_text.h"
 #include "framework/panel/ui_header.h"
+#include "framework/util/custom_scroll_rect.h"
 #include "scenes/outgame/disclaimer_scene.h"
+#include "scenes/outgame/home/home_scene.h"
+#include "scenes/outgame/home/ui_home.h"
+#include "scenes/outgame/home/ui_login_bonus.h"
+#include "scenes/outgame/home/ui_scroll_banner.h"
+#include "scenes/outgame/home/ui_side_menu.h"
+#include "scenes/outgame/item_get/item_get_effect_scene.h"
 #include "scenes/outgame/select_stage/select_stage_scene.h"
 #include "scenes/outgame/select_stage/ui_chapter_frame.h"
 #include "scenes/outgame/select_stage/ui_chapter_list.h"
@@ -19,6 +29,9 @@
 #include "scenes/outgame/title/title_scene.h"
 #include "scenes/outgame/title/ui_login.h"
 #include "scenes/outgame/title/ui_name_input.h"
+#include "scenes/outgame/web/mission_scene.h"
+#include "scenes/outgame/web/web_view_scene.h"
+#include "scenes/shared/ui_stamina_recovery.h"
 
 namespace hexwatch {
 
@@ -27,6 +40,8 @@ void RegisterOutgameComponents(ComponentRegistry& registry) {
   registry
       .Add<SelectStageScene, UISelectStage, UIStageObject, UIChapterList, UIChapterFrameBase, UIChapterFrameBattle>();
   registry.Add<SelectStoryScene, UISelectStory>();
+  registry.Add<HomeScene, UIHome, UIScrollBanner, UISideMenu, UILoginBonus>();
+  registry.Add<WebViewScene, FullWebViewScene, MissionScene, ItemGetEffectScene>();
 }
 
 }  // namespace hexwatch

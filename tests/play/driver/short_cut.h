@@ -12,4 +12,7 @@ void AwaitTransfers(Playthrough& play);
 // download, so it is much quicker than the title.
 void StartPastTitle(Playthrough& play);
 
+// Ends every scene but "Common", behind an open fade.
+void CloseScenes(Playthrough& play);
+
 }  // namespace hexwatch::play

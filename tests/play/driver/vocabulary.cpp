@@ -33,6 +33,9 @@ Vocabulary::Vocabulary(PlayServer& server) {
   AddFlowWords(*this);
   AddPointerWords(*this);
   AddScreenWords(*this);
+  AddHomeWords(*this);
+  AddStoryWords(*this);
+  AddToolWords(*this);
 }
 
 void Vocabulary::Run(Playthrough& play, Words& words) const {
