@@ -31,6 +31,7 @@ class TablesTest : public BuilderTest {
     const auto rest = [](Build& build) {
       build.Declare("item", 3, {});
       build.Declare("unit", 1, {});
+      build.Declare("stage", "hard", {});
       build.Texts().Publish(build);
     };
     return Run({ReadTexts, BuildStoryTables, rest});
@@ -58,6 +59,7 @@ TEST_F(TablesTest, AChapterMustBeReachableAndNameOnlyWhatExists) {
                                         {"StoryFieldID: 5, ClearOpenStageID: 77", "77"},
                                         {"StoryFieldID: 5, FirstClearRewardID: 9", "reward"},
                                         {"StoryFieldID: 5, GuestPartyID: 2", "guest party"},
+                                        {"StoryFieldID: 5, ResourceLinkString: nowhere", "nowhere"},
                                         {"StoryFieldID: 5, Star4ResourceLinkString: hard", "203"}}) {
     EXPECT_THAT(BuildStory(fields), ElementsAre(AllOf(HasSubstr("story_chapters.yaml:2"), HasSubstr(problem))));
   }
