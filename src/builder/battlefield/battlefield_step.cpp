@@ -153,7 +153,7 @@ class BattlefieldBuilder {
     stage_maps_.emplace(name, StageMapPicture(name, source.symbols, theme->first, {file}));
   }
 
-  // The stage selection shows a chapter with the map of its stage. A chapter must name stages that there are.
+  // The stage selection shows a chapter with the map of its stage. The story tables check that the stage exists.
   void PublishChapterMaps() {
     constexpr const char* kChapters = "tables/story_chapters";
     const SourceTree& sources = build_.Sources();
@@ -162,11 +162,6 @@ class BattlefieldBuilder {
                               sources.Has(std::string(kChapters) + ".csv");
     if (!has_chapters) return;
     for (const auto& chapter : ReadRows<StoryChapterData>(build_, kChapters)) {
-      for (const std::string& stage : {chapter.ResourceLinkString, chapter.Star4ResourceLinkString}) {
-        if (!stage.empty() && !stage_maps_.contains(stage)) {
-          build_.Errors().Report(chapter.where, "there is no stage '" + stage + "'");
-        }
-      }
       const auto map = stage_maps_.find(chapter.ResourceLinkString);
       if (map == stage_maps_.end()) continue;
       Drawing drawing = map->second;
