@@ -2,8 +2,8 @@
 // current scene has faded out, it adds the scene, waits until that has come and gone, and fades back in. The owner
 // steps it once a step and does what follows when Update answers true.
 //
-//   shop_visit_.Start(scene_name::kShop, {{"EXE_SCENE", GetName()}, {"TAB_INDEX", "1"}}, /*fade=*/true);
-//   if (shop_visit_.Update()) PlayBGM(true);
+//   exchange_visit_.Start(scene_name::kExchange, {{"EXE_SCENE", GetName()}, {"EVENT_ID", id}}, /*fade=*/false);
+//   if (exchange_visit_.Update()) ShowExchange();
 #pragma once
 
 #include <string>

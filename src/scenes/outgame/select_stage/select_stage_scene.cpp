@@ -13,6 +13,7 @@
 #include "net/connect_manager.h"
 #include "scenes/outgame/select_stage/ui_chapter_list.h"
 #include "scenes/outgame/select_stage/ui_select_stage.h"
+#include "scenes/shared/ui_stamina_recovery.h"
 
 namespace hexwatch {
 namespace {
@@ -161,10 +162,9 @@ bool SelectStageScene::readyScene() {
 
   ui_header->SetUp({.back = true, .home = true, .counters = true}, {this, &SelectStageScene::UIHeaderActionListener});
   ApplyHeaderButtons();
-  if (ui_stamina_recovery) {
-    ui_stamina_recovery->SetUIActionCallListener({this, &SelectStageScene::UIStaminaRecoveryActionListener});
-    ui_stamina_recovery->Hide();
-  }
+  flow_.Bind(*this, *ui_header, *ui_stamina_recovery, {});
+  ui_stamina_recovery->SetUIActionCallListener(flow_.StaminaListener());
+  ui_stamina_recovery->Hide();
   ui_select_stage->SetUIActionCallListener({this, &SelectStageScene::UISelectStageActionListener});
   if (param_story_data) ui_select_stage->Init(*param_story_data, select_field_id);
   ui_select_stage->Show();
@@ -197,11 +197,9 @@ void SelectStageScene::ShowExchange() {
 }
 
 void SelectStageScene::updateScene() {
-  // The window stays open and shows what is held now.
-  if (stamina_request_.Update() && ui_stamina_recovery) ui_stamina_recovery->Show();
+  flow_.Update();
   UpdateLoadMapImage();
   updateBattleResult();
-  if (shop_visit_.Update()) PlayBGM(true);
   // The exchange may have changed how many tokens are held.
   if (exchange_visit_.Update()) ShowExchange();
 }
@@ -218,8 +216,7 @@ bool SelectStageScene::endScene() {
 }
 
 bool SelectStageScene::IsBusy() const {
-  return ConnectManager::IsApiConnecting() || stamina_request_.IsRunning() || is_load_map_image || is_battle_result ||
-         shop_visit_.IsRunning() || exchange_visit_.IsRunning();
+  return flow_.IsBusy() || is_load_map_image || is_battle_result || exchange_visit_.IsRunning();
 }
 
 const StoryChapterData* SelectStageScene::SelectedChapter() const {
@@ -249,10 +246,8 @@ void SelectStageScene::UIHeaderActionListener(UIBase&, std::string_view action, 
     FadeToScene(scene_name::kSelectStory);
   } else if (action == "Home") {
     FadeToScene(scene_name::kHome);
-  } else if (action == "StaminaPlus") {
-    if (checkTutorialStoryClear() && ui_stamina_recovery) ui_stamina_recovery->Show();
-  } else if (action == "SwlPlus") {
-    if (checkTutorialStoryClear()) StartShop();
+  } else if (checkTutorialStoryClear()) {
+    flow_.OnHeader(action);  // The stamina window and the shop.
   }
 }
 
@@ -388,18 +383,13 @@ void SelectStageScene::Skip() {
   startBattleResult(false, 3, true);
 }
 
-void SelectStageScene::UIStaminaRecoveryActionListener(UIBase& panel, std::string_view action, const Params& params) {
-  if (IsBusy() || action.empty()) return;
-  stamina_request_.OnWindowAction(panel, action, params);
-}
-
 void SelectStageScene::UISimpleItemInfoActionListener(UIBase& panel, std::string_view action, const Params&) {
   if (IsBusy() || action.empty()) return;
   if (action == "Mask") panel.Hide();
 }
 
 void SelectStageScene::startConnectStaminaRecovery(int use_item, int use_count) {
-  stamina_request_.Start(use_item, use_count);
+  flow_.startConnectStaminaRecovery(use_item, use_count);
 }
 
 void SelectStageScene::StartLoadMapImage(int chapter_id) {
@@ -426,9 +416,7 @@ void SelectStageScene::UpdateLoadMapImage() {
   }
 }
 
-void SelectStageScene::StartShop() {
-  shop_visit_.Start(scene_name::kShop, {{"EXE_SCENE", GetName()}, {"TAB_INDEX", "1"}}, true);
-}
+void SelectStageScene::StartShop() { flow_.StartShop(1); }
 
 void SelectStageScene::StartExchangeScene() {
   exchange_visit_.Start(scene_name::kExchange, {{"EXE_SCENE", GetName()}, {"EVENT_ID", param_event_id}}, false);

@@ -12,16 +12,17 @@
 
 #include "data/master/story_masters.h"
 #include "data/unit_id.h"
-#include "framework/common/stamina_recovery_request.h"
 #include "framework/panel/ui_base.h"
 #include "framework/scene/overlay_visit.h"
 #include "framework/scene/scene_base.h"
+#include "scenes/shared/shop_stamina_flow.h"
 
 namespace hexwatch {
 
 class UIChapterList;
 class UIHeader;
 class UISelectStage;
+class UIStaminaRecovery;
 struct ApiConnect;
 struct ApiResponseMasterEvent;
 
@@ -49,7 +50,7 @@ class SelectStageScene : public SceneBase {
 
   bool isBattleResult() const { return is_battle_result; }
   bool IsLoadMapImage() const { return is_load_map_image; }
-  bool IsConnectStaminaRecovery() const { return stamina_request_.IsRunning(); }
+  bool IsConnectStaminaRecovery() const { return flow_.IsConnectStaminaRecovery(); }
 
   void ShowExchange();
   void StartShop();
@@ -61,11 +62,10 @@ class SelectStageScene : public SceneBase {
   void startBattleResult(bool battle_nothing, int star_num, bool is_skip_ticket);
 
   Handle<UIHeader> ui_header;
-  // The stamina window and the item pop-up are optional: without them their actions do nothing.
-  OptionalHandle<UIBase> ui_stamina_recovery;
+  Handle<UIStaminaRecovery> ui_stamina_recovery;
   Handle<UISelectStage> ui_select_stage;
   Handle<UIChapterList> ui_chapter_list;
-  OptionalHandle<UIBase> ui_simple_item_info;
+  OptionalHandle<UIBase> ui_simple_item_info;  // Without it a reward's tap shows nothing.
   FIELDS(ui_header, ui_stamina_recovery, ui_select_stage, ui_chapter_list, ui_simple_item_info)
 
  private:
@@ -85,7 +85,6 @@ class SelectStageScene : public SceneBase {
   void UIHeaderActionListener(UIBase& panel, std::string_view action, const Params& params);
   void UISelectStageActionListener(UIBase& panel, std::string_view action, const Params& params);
   void UIChapterListActionListener(UIBase& panel, std::string_view action, const Params& params);
-  void UIStaminaRecoveryActionListener(UIBase& panel, std::string_view action, const Params& params);
   void UISimpleItemInfoActionListener(UIBase& panel, std::string_view action, const Params& params);
   void UIDialog_Star4_ActionListener(UIBase& panel, std::string_view action, const Params& params);
 
@@ -123,9 +122,8 @@ class SelectStageScene : public SceneBase {
   bool is_load_map_image = false;
   int load_map_image_state = 0;
   int load_map_chapter_id = -1;
-  OverlayVisit shop_visit_;
+  ShopStaminaFlow flow_;
   OverlayVisit exchange_visit_;
-  StaminaRecoveryRequest stamina_request_;
 };
 
 }  // namespace hexwatch

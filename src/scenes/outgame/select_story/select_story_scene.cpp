@@ -9,6 +9,7 @@
 #include "framework/scene/scene_manager.h"
 #include "net/connect_manager.h"
 #include "scenes/outgame/select_story/ui_select_story.h"
+#include "scenes/shared/ui_stamina_recovery.h"
 
 namespace hexwatch {
 namespace {
@@ -60,10 +61,9 @@ bool SelectStoryScene::UpdateResourceReady() {
 bool SelectStoryScene::readyScene() {
   if (UpdateResourceReady() || !ArePanelsReady()) return false;
   ui_header->SetUp({.back = true, .home = true, .counters = true}, {this, &SelectStoryScene::UIHeaderActionListener});
-  if (ui_stamina_recovery) {
-    ui_stamina_recovery->SetUIActionCallListener({this, &SelectStoryScene::UIStaminaRecoveryActionListener});
-    ui_stamina_recovery->Hide();
-  }
+  flow_.Bind(*this, *ui_header, *ui_stamina_recovery, {});
+  ui_stamina_recovery->SetUIActionCallListener(flow_.StaminaListener());
+  ui_stamina_recovery->Hide();
   ui_select_story->SetUIActionCallListener({this, &SelectStoryScene::UISelectStoryActionListener});
   ui_select_story->Init();
   ui_select_story->Show();
@@ -71,10 +71,7 @@ bool SelectStoryScene::readyScene() {
   return true;
 }
 
-void SelectStoryScene::updateScene() {
-  if (stamina_request_.Update() && ui_stamina_recovery) ui_stamina_recovery->Show();
-  if (shop_visit_.Update()) PlayBGM(true);
-}
+void SelectStoryScene::updateScene() { flow_.Update(); }
 
 bool SelectStoryScene::endScene() {
   if (!FadeManager::IsOff()) return false;
@@ -83,33 +80,22 @@ bool SelectStoryScene::endScene() {
   return true;
 }
 
-bool SelectStoryScene::IsBusy() const {
-  return ConnectManager::IsApiConnecting() || stamina_request_.IsRunning() || shop_visit_.IsRunning();
-}
+bool SelectStoryScene::IsBusy() const { return flow_.IsBusy(); }
 
 void SelectStoryScene::UIHeaderActionListener(UIBase&, std::string_view action, const Params&) {
   if (IsBusy() || action.empty()) return;
   if (action == "Back" || action == "Home") {
     FadeToScene(scene_name::kHome);
-  } else if (action == "StaminaPlus") {
-    if (ui_stamina_recovery) ui_stamina_recovery->Show();
-  } else if (action == "SwlPlus") {
-    StartShop();
+  } else {
+    flow_.OnHeader(action);  // The stamina window and the shop.
   }
 }
 
-void SelectStoryScene::UIStaminaRecoveryActionListener(UIBase& panel, std::string_view action, const Params& params) {
-  if (IsBusy() || action.empty()) return;
-  stamina_request_.OnWindowAction(panel, action, params);
-}
-
 void SelectStoryScene::startConnectStaminaRecovery(int use_item, int use_count) {
-  stamina_request_.Start(use_item, use_count);
+  flow_.startConnectStaminaRecovery(use_item, use_count);
 }
 
-void SelectStoryScene::StartShop() {
-  shop_visit_.Start(scene_name::kShop, {{"EXE_SCENE", GetName()}, {"TAB_INDEX", "1"}}, true);
-}
+void SelectStoryScene::StartShop() { flow_.StartShop(1); }
 
 void SelectStoryScene::UISelectStoryActionListener(UIBase&, std::string_view action, const Params& params) {
   if (IsBusy() || action.empty()) return;
