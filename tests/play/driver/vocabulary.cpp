@@ -31,6 +31,7 @@ Vocabulary::Vocabulary(PlayServer& server) {
   AddServerWords(*this, server);
   AddBattleWords(*this);
   AddFlowWords(*this);
+  AddPartyWords(*this);
   AddPointerWords(*this);
   AddScreenWords(*this);
   AddHomeWords(*this);
