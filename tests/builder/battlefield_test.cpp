@@ -117,7 +117,7 @@ TEST_F(BattlefieldTest, AChapterShowsTheMapOfItsStage) {
   ASSERT_THAT(BuildStages(), ElementsAre());
   EXPECT_FALSE(Download("StageMapImage_MapImage_7").empty());
   EXPECT_EQ(Download("StageMapImage_MapImage_8"), Download("StageMapImage_MapImage_7"));  // Both show stage a.
-  EXPECT_ANY_THROW(Download("StageMapImage_MapImage_9"));  // A story has no map.
+  EXPECT_ANY_THROW(Download("StageMapImage_MapImage_9"));                                 // A story has no map.
 }
 
 }  // namespace
