@@ -9,6 +9,7 @@
 #include "engine/ui/rich_text.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
 #include "framework/panel/localize_rich_text.h"
 #include "framework/panel/ui_header.h"
 #include "framework/util/custom_scroll_rect.h"
@@ -23,6 +24,7 @@
 #include "scenes/outgame/select_stage/ui_chapter_frame.h"
 #include "scenes/outgame/select_stage/ui_chapter_list.h"
 #include "scenes/outgame/select_stage/ui_select_stage.h"
+#include "scenes/outgame/select_stage/ui_stage_info.h"
 #include "scenes/outgame/select_stage/ui_stage_object.h"
 #include "scenes/outgame/select_story/select_story_scene.h"
 #include "scenes/outgame/select_story/ui_select_story.h"
@@ -37,8 +39,8 @@ namespace hexwatch {
 
 void RegisterOutgameComponents(ComponentRegistry& registry) {
   registry.Add<DisclaimerScene, TitleScene, UILogin, UINameInput, UIChangeNameInput>();
-  registry
-      .Add<SelectStageScene, UISelectStage, UIStageObject, UIChapterList, UIChapterFrameBase, UIChapterFrameBattle>();
+  registry.Add<SelectStageScene, UISelectStage, UIStageObject, UIChapterList, UIChapterFrameBase, UIChapterFrameBattle,
+               UIStageInfo>();
   registry.Add<SelectStoryScene, UISelectStory>();
   registry.Add<HomeScene, UIHome, UIScrollBanner, UISideMenu, UILoginBonus>();
   registry.Add<WebViewScene, FullWebViewScene, MissionScene, ItemGetEffectScene>();
