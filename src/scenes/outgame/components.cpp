@@ -13,6 +13,7 @@
 #include "framework/panel/localize_rich_text.h"
 #include "framework/panel/ui_header.h"
 #include "framework/util/custom_scroll_rect.h"
+#include "scenes/characters/shared/ui_simple_item_info.h"
 #include "scenes/outgame/disclaimer_scene.h"
 #include "scenes/outgame/home/home_scene.h"
 #include "scenes/outgame/home/ui_home.h"

@@ -11,6 +11,7 @@
 #include "framework/scene/scene_manager.h"
 #include "framework/util/util.h"
 #include "net/connect_manager.h"
+#include "scenes/characters/shared/ui_simple_item_info.h"
 #include "scenes/outgame/select_stage/ui_chapter_list.h"
 #include "scenes/outgame/select_stage/ui_select_stage.h"
 #include "scenes/shared/ui_stamina_recovery.h"
@@ -171,10 +172,8 @@ bool SelectStageScene::readyScene() {
   ShowExchange();
   ui_chapter_list->SetUIActionCallListener({this, &SelectStageScene::UIChapterListActionListener});
   ui_chapter_list->Hide();
-  if (ui_simple_item_info) {
-    ui_simple_item_info->SetUIActionCallListener({this, &SelectStageScene::UISimpleItemInfoActionListener});
-    ui_simple_item_info->Hide();
-  }
+  ui_simple_item_info->SetUIActionCallListener({this, &SelectStageScene::UISimpleItemInfoActionListener});
+  ui_simple_item_info->Hide();
 
   const StoryChapterData* cleared = MasterDataManager::GetStoryChapterData(param_clear_chapter_id);
   if (param_clear_chapter_id > 0 && cleared && IsStoryOnly(*cleared)) startBattleResult(true, 4, false);
@@ -291,8 +290,8 @@ void SelectStageScene::UIChapterListActionListener(UIBase&, std::string_view act
   } else if (action == "Episode2") {
     ReplayEpisode(&StoryChapterData::ClearBattleScenarioLabel);
   } else if (action == "SelectItemIcon") {
-    // The pop-up comes with the item information panel; until then a tap on a reward shows nothing.
-    if (ui_simple_item_info) ui_simple_item_info->Show();
+    ui_simple_item_info->Init(params.GetInt("ItemID"));
+    ui_simple_item_info->Show();
   } else if (action == "Sortie") {
     Sortie(params.Get("STAR4") == "true");
   } else if (action == "Skip") {

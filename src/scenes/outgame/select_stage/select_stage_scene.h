@@ -22,6 +22,7 @@ namespace hexwatch {
 class UIChapterList;
 class UIHeader;
 class UISelectStage;
+class UISimpleItemInfo;
 class UIStaminaRecovery;
 struct ApiConnect;
 struct ApiResponseMasterEvent;
@@ -65,7 +66,7 @@ class SelectStageScene : public SceneBase {
   Handle<UIStaminaRecovery> ui_stamina_recovery;
   Handle<UISelectStage> ui_select_stage;
   Handle<UIChapterList> ui_chapter_list;
-  OptionalHandle<UIBase> ui_simple_item_info;  // Without it a reward's tap shows nothing.
+  Handle<UISimpleItemInfo> ui_simple_item_info;
   FIELDS(ui_header, ui_stamina_recovery, ui_select_stage, ui_chapter_list, ui_simple_item_info)
 
  private:
