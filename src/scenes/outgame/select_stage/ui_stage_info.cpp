@@ -113,9 +113,7 @@ void UIStageInfo::makeRewardIcons() {
       ItemIconPanel* icon = icon_template.Instantiate<ItemIconPanel>(&content);
       if (!icon) continue;
       icon->object().SetName("RewardIcon");
-      // The icon keeps its own proportions, as large as the row allows.
-      Transform& place = icon->transform();
-      place.SetScale(kIconSize / std::max(place.Size().x, 1.0f));
+      icon->transform().SetSizeDelta({kIconSize, kIconSize});
       icon->Init(reward.ItemID, false, true, true, "");
       icon->SetClickListener({this, &UIStageInfo::IconClickListener});
       icon->SetNum(reward.ItemNum);
