@@ -38,6 +38,7 @@ Vocabulary::Vocabulary(PlayServer& server) {
   AddHomeWords(*this);
   AddStoryWords(*this);
   AddToolWords(*this);
+  AddSelectWords(*this);
 }
 
 void Vocabulary::Run(Playthrough& play, Words& words) const {

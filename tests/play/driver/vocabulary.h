@@ -42,6 +42,7 @@ void AddServerWords(Vocabulary& vocabulary, PlayServer& server);
 void AddHomeWords(Vocabulary& vocabulary);
 void AddStoryWords(Vocabulary& vocabulary);
 void AddToolWords(Vocabulary& vocabulary);
+void AddSelectWords(Vocabulary& vocabulary);
 
 // "X,Y"
 Vec2 ParsePair(const std::string& text);
