@@ -5,12 +5,15 @@
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rich_text.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
 #include "framework/panel/localize_rich_text.h"
 #include "framework/panel/ui_header.h"
 #include "framework/util/custom_scroll_rect.h"
+#include "scenes/characters/shared/ui_simple_item_info.h"
 #include "scenes/outgame/disclaimer_scene.h"
 #include "scenes/outgame/home/home_scene.h"
 #include "scenes/outgame/home/ui_home.h"
@@ -18,6 +21,14 @@
 #include "scenes/outgame/home/ui_scroll_banner.h"
 #include "scenes/outgame/home/ui_side_menu.h"
 #include "scenes/outgame/item_get/item_get_effect_scene.h"
+#include "scenes/outgame/select_stage/select_stage_scene.h"
+#include "scenes/outgame/select_stage/ui_chapter_frame.h"
+#include "scenes/outgame/select_stage/ui_chapter_list.h"
+#include "scenes/outgame/select_stage/ui_select_stage.h"
+#include "scenes/outgame/select_stage/ui_stage_info.h"
+#include "scenes/outgame/select_stage/ui_stage_object.h"
+#include "scenes/outgame/select_story/select_story_scene.h"
+#include "scenes/outgame/select_story/ui_select_story.h"
 #include "scenes/outgame/title/title_scene.h"
 #include "scenes/outgame/title/ui_login.h"
 #include "scenes/outgame/title/ui_name_input.h"
@@ -29,6 +40,9 @@ namespace hexwatch {
 
 void RegisterOutgameComponents(ComponentRegistry& registry) {
   registry.Add<DisclaimerScene, TitleScene, UILogin, UINameInput, UIChangeNameInput>();
+  registry.Add<SelectStageScene, UISelectStage, UIStageObject, UIChapterList, UIChapterFrameBase, UIChapterFrameBattle,
+               UIStageInfo>();
+  registry.Add<SelectStoryScene, UISelectStory>();
   registry.Add<HomeScene, UIHome, UIScrollBanner, UISideMenu, UILoginBonus>();
   registry.Add<WebViewScene, FullWebViewScene, MissionScene, ItemGetEffectScene>();
 }
