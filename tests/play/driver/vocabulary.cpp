@@ -31,6 +31,7 @@ Vocabulary::Vocabulary(PlayServer& server) {
   AddServerWords(*this, server);
   AddBattleWords(*this);
   AddFlowWords(*this);
+  AddGachaWords(*this);
   AddPartyWords(*this);
   AddPointerWords(*this);
   AddScreenWords(*this);

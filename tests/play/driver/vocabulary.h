@@ -34,6 +34,7 @@ struct Vocabulary {
 
 void AddBattleWords(Vocabulary& vocabulary);
 void AddFlowWords(Vocabulary& vocabulary);
+void AddGachaWords(Vocabulary& vocabulary);
 void AddPartyWords(Vocabulary& vocabulary);
 void AddPointerWords(Vocabulary& vocabulary);
 void AddScreenWords(Vocabulary& vocabulary);
