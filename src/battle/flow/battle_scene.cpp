@@ -118,12 +118,14 @@ void BattleScene::KickHeartBeat() {
 void BattleScene::PlayPlayBGM(std::string name, bool loop) {
   mBeforeMusic = std::exchange(current_bgm_name, {});
   mSetMusic = std::move(name);
+  // Once the switch is under way the player counts the new track as playing, so this is asked first.
+  const bool playing = !mSetMusic.empty() && SAudio::IsBGMPlaying(mSetMusic);
   mSoundCallBackExist = true;
   PlayBGM(loop, {this, &BattleScene::OnMusicSwitched});
 
   // No callback comes for a track that is unknown or already playing.
   const bool listed = !ResourceManager::Instance().GetAudioBGMFileName(current_bgm_name).empty();
-  if (!listed || SAudio::IsBGMPlaying(current_bgm_name)) mSoundCallBackExist = false;
+  if (!listed || playing) mSoundCallBackExist = false;
 }
 
 void BattleScene::OnMusicSwitched() {
