@@ -245,12 +245,28 @@ void ScoutScene::startEdgarGachaPerformance(const std::vector<UnitID>& units) {
   }
 }
 
+int ScoutScene::CardTier(int rarity) {
+  switch (rarity) {
+    case 0:
+    case 6:
+    case 7:
+      return 3;
+    case 4:
+    case 5:
+      return 2;
+    case 3:
+      return 1;
+    default:
+      return 0;
+  }
+}
+
 ScoutScene::CardParams ScoutScene::getCardParams(const std::vector<UnitID>& units) const {
   CardParams cards;
   for (const UnitID unit : units) {
     const CharacterData* row = CharacterMaster::Instance().GetCharacterData(unit);
     const int rarity = row ? row->Rarity : 1;
-    const int tier = rarity == 0 || rarity >= 6 ? 3 : rarity >= 4 ? 2 : rarity == 3 ? 1 : 0;
+    const int tier = CardTier(rarity);
     cards.colors.push_back(tier == 3   ? gacha::Constants::ColorGold
                            : tier == 2 ? gacha::Constants::ColorSilver
                                        : gacha::Constants::ColorNormal);
