@@ -7,6 +7,7 @@
 #include "data/master_data_manager.h"
 #include "data/user_data_manager.h"
 #include "engine/core/log.h"
+#include "engine/core/string_utils.h"
 #include "engine/scene/world.h"
 #include "framework/common/common_scene.h"
 #include "framework/localized_text.h"
@@ -295,7 +296,15 @@ void ScoutScene::closeGachaCanvasAndStartGachaResult() {
 
 std::vector<UnitID> ScoutScene::commonGachaAPICallbackProc(ApiConnect& connect) {
   const ExcuteGachaData ret = connect.GetPayload<ApiResponseExcuteGachaBase>();
-  LOG_INFO("gacha: drew {} units", ret.Winning_ids.size());
+  std::vector<std::string> drawn_ids;
+  for (const int id : ret.Winning_ids) drawn_ids.push_back(std::to_string(id));
+  std::vector<std::string> units;
+  for (const ApiResponseUnitData& unit : ret.units)
+    units.push_back(std::to_string(unit.unit_id) + " x" + std::to_string(unit.possession));
+  std::vector<std::string> counters;
+  for (const GachaHousingInfo& info : ret.gacha_infos)
+    counters.push_back(info.gacha_housing_id + ": " + std::to_string(info.count));
+  LOG_INFO("gacha: drew [{}], units [{}], counts [{}]", Join(drawn_ids, ", "), Join(units, ", "), Join(counters, ", "));
   const std::vector<UnitID> drawn = ret.Winning_unit_ids();
   std::vector<bool> is_new;
   std::vector<UnitID> new_units;
