@@ -98,6 +98,7 @@ class UICreditCard : public UIBase {
   void uiHide() override { ClearCardFields(); }
   void uiButtonClick(Button& button) override;
 
+  static bool IsCallPending();
   void ListItemListener(UIBase& item, std::string_view action, const Params& params);
   void MonthItemListener(int no);
   void YearItemListener(int year);
