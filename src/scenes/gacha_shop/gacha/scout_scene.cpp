@@ -73,7 +73,7 @@ bool ScoutScene::readyScene() {
   mConfirmDialog->SetUIActionCallListener({this, &ScoutScene::ConfirmDialogActionListener});
   mConfirmDialog->Hide();
   mSwlShortDialog->SetUIActionCallListener({this, &ScoutScene::SwlShortDialogActionListener});
-  mSwlShortDialog->SetText(UiText(kShortageText));
+  mSwlShortDialog->SetInfoText(UiText(kShortageText));
   mSwlShortDialog->Hide();
   if (mObjGachaCanvas) mObjGachaCanvas->SetActive(false);
   if (mGachaPerformance) mGachaPerformance->FinishCallback = {this, &ScoutScene::edgarPerformanceFinishCallback};
