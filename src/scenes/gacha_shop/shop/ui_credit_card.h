@@ -95,6 +95,7 @@ class UICreditCard : public UIBase {
 
  private:
   void uiAwake() override;
+  void uiShow() override { UpdateLanguage(); }
   void uiHide() override { ClearCardFields(); }
   void uiButtonClick(Button& button) override;
 
