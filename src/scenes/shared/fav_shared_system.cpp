@@ -6,6 +6,16 @@
 #include "net/connect_manager.h"
 
 namespace hexwatch {
+namespace {
+
+// The character's own value. UserDataManager::GetCharacterLike also counts the variants that name it as their group,
+// which would make a group's own character look level with the others.
+int OwnLike(UnitID character) {
+  const UserCharacterData* record = UserDataManager::GetCharacterData(character);
+  return record ? record->Like : 0;
+}
+
+}  // namespace
 
 void FavSharedSystem::InitFavShare() {
   auto& table = Shared<FavSharedSystem>().FavShareList;
@@ -28,7 +38,7 @@ const FavSharedSystem::FavShareElement* FavSharedSystem::Find(UnitID character) 
 
 FavSharedSystem::Group FavSharedSystem::GetGroupCharacterList(UnitID cID) {
   const FavShareElement* element = Find(cID);
-  return element ? getGroupCharListMaxLike(element->GroupID) : Group{{cID}, UserDataManager::GetCharacterLike(cID)};
+  return element ? getGroupCharListMaxLike(element->GroupID) : Group{{cID}, OwnLike(cID)};
 }
 
 FavSharedSystem::Group FavSharedSystem::getGroupCharListMaxLike(UnitID gID) {
@@ -36,15 +46,14 @@ FavSharedSystem::Group FavSharedSystem::getGroupCharListMaxLike(UnitID gID) {
   for (const auto& [member, group_id] : Shared<FavSharedSystem>().FavShareList) {
     if (group_id != gID || !UserDataManager::IsCharacterDataExist(member)) continue;
     group.owned.push_back(member);
-    group.like = std::max(group.like, UserDataManager::GetCharacterLike(member));
+    group.like = std::max(group.like, OwnLike(member));
   }
   return group;
 }
 
 bool FavSharedSystem::IfGroupLikeAllSame(UnitID gID) {
   const Group group = getGroupCharListMaxLike(gID);
-  return std::ranges::all_of(group.owned,
-                             [&](UnitID member) { return UserDataManager::GetCharacterLike(member) == group.like; });
+  return std::ranges::all_of(group.owned, [&](UnitID member) { return OwnLike(member) == group.like; });
 }
 
 int FavSharedSystem::GetCrystallineItemID(UnitID charID) {
