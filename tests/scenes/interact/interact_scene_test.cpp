@@ -2,6 +2,8 @@
 // played in tests/play/interact.play.
 #include "scenes/story/interact/interact_scene.h"
 
+#include "assets/resource_manager.h"
+
 #include "data/character_master.h"
 #include "data/master/master_bundle.h"
 #include "data/master_data_manager.h"
@@ -11,6 +13,7 @@
 #include "net/connect_manager.h"
 #include "scenes/components.h"
 #include "scenes/shared/fav_shared_system.h"
+#include "scenes/story/interact/ui_interact_character_select.h"
 #include "support/common_test.h"
 
 namespace hexwatch {
@@ -73,6 +76,24 @@ TEST_F(InteractSceneTest, AGroupWithoutReactionsOrNeitherOwnedNorSharedIsRefused
   EXPECT_TRUE(scene.isStillExist(4));
   EXPECT_FALSE(scene.isStillExist(5));
   TakeErrors();  // The chapters and pictures that this test leaves out.
+}
+
+// Pictures already held answer at once: one request a step, and the list is done in the step of the last request.
+TEST_F(InteractSceneTest, TheListIsLoadedInTheStepOfItsLastPictureRequest) {
+  for (const int unit : {3001, 4007, 5030}) ResourceManager::Instance().LoadSSP(UnitID{unit}, 1, {});
+  Settle();
+  auto& list = Place<UIInteractCharacterSelect>(R"(
+name: List
+UIInteractCharacterSelect: {row_template: interact/character_row, mTrfContent: Content}
+children: [{name: Content}]
+)");
+  list.SetCharacterPanels({UnitID{3001}, UnitID{4007}, UnitID{5030}}, {1, 1, 1}, {0, 0, 0});
+  TakeErrors();  // No scene to tell of a tap here.
+  Step();
+  EXPECT_FALSE(list.IsFinishedSetCharacterPanels());
+  Step();
+  EXPECT_TRUE(list.IsFinishedSetCharacterPanels());
+  EXPECT_EQ(list.Rows().size(), 3U);
 }
 
 }  // namespace
