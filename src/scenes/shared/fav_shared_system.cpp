@@ -72,7 +72,7 @@ FavSharedSystem::Group FavSharedSystem::getGroupCharListMaxLike(UnitID gID) {
     group.like = std::max(group.like, OwnLike(member));
     pieces += fmt::format(" : ({}){}", OwnLike(member), static_cast<int>(member));
   }
-  LOG_DEBUG("FSL: 所持数={} MaxLike={}{}", group.owned.size(), group.like, pieces);
+  LOG_DEBUG("FSL: 所持数={} MaxLike={} : {}", group.owned.size(), group.like, pieces);
   return group;
 }
 
