@@ -50,5 +50,18 @@ TEST_F(FavSharedSystemTest, MatchingRaisesANewMemberAndAsksTheServerOnlyWhenSome
   EXPECT_FALSE(ConnectManager::IsApiConnecting());
 }
 
+// The group's own character holds the lower value: its record, not the group's, is what counts.
+TEST_F(FavSharedSystemTest, TheGroupsOwnCharacterIsRaisedWhenAVariantIsAhead) {
+  UserDataManager::GetCharacterData(fu)->Like = 0;
+  UserDataManager::GetCharacterData(fu_summer)->Like = 40;
+  EXPECT_FALSE(FavSharedSystem::IfGroupLikeAllSame(fu));
+  EXPECT_EQ(FavSharedSystem::GetGroupCharacterList(fu).like, 40);
+
+  FavSharedSystem::MatchGroupMaxLike(std::array{fu_summer});
+  EXPECT_EQ(UserDataManager::GetCharacterData(fu)->Like, 40);
+  EXPECT_EQ(UserDataManager::GetCharacterData(fu_summer)->Like, 40);
+  EXPECT_TRUE(ConnectManager::IsApiConnecting());
+}
+
 }  // namespace
 }  // namespace hexwatch

@@ -9,6 +9,8 @@
 
 namespace hexwatch {
 
+struct ApiConnect;
+
 class FavSharedSystem {
  public:
   struct Group {
@@ -31,6 +33,8 @@ class FavSharedSystem {
   static void SetGroupLike(std::span<const UnitID> characters, int fav);
   // Brings the groups of these characters to their shared value, here and on the server.
   static void MatchGroupMaxLike(std::span<const UnitID> charIDs);
+  // Logs what the server holds after MatchGroupMaxLike; the local records are already right.
+  static void presentCallback(ApiConnect& response);
 
  private:
   struct FavShareElement {
@@ -41,6 +45,7 @@ class FavSharedSystem {
   static const FavShareElement* Find(UnitID character);
 
   std::vector<FavShareElement> FavShareList;
+  bool built = false;
 };
 
 }  // namespace hexwatch

@@ -412,7 +412,9 @@ void InteractScene::onCompleteGetExStill(ApiConnect& response) {
   const ApiResponseExStill ret = response.GetPayload<ApiResponseExStillBase>();
   mDictExStill.clear();
   for (const ApiResponseExStillData& row : ret.unit_exstills) {
-    mDictExStill[static_cast<UnitID>(row.unit_id)] |= 1 << (row.still_no % 32);
+    // A negative number from the server still lands on one of the 32 bits.
+    const int bit = (row.still_no % 32 + 32) % 32;
+    mDictExStill[static_cast<UnitID>(row.unit_id)] |= static_cast<int>(1u << bit);
     LOG_DEBUG("{}:    {}", row.unit_id, row.still_no);
   }
 }

@@ -82,14 +82,17 @@ FavSelectPanel& UIInteractCharacterSelect::CreateFavSelectPanel() {
   return *row;
 }
 
-// One request a step; a card already held answers at once.
+// One request a step, and the count looked at as soon as the last has gone; a card already held answers at once.
 Routine UIInteractCharacterSelect::LoadPictures() {
   mLoadCount = static_cast<int>(mFavSelectPanels.size());
+  bool first = true;
   for (const Handle<FavSelectPanel>& row : std::vector(mFavSelectPanels)) {
     if (!row) {
       --mLoadCount;
       continue;
     }
+    if (!first) co_await NextFrame();
+    first = false;
     const UserCharacterData* owned = UserDataManager::GetCharacterData(row->CharID());
     const int rank = owned ? owned->PromotionNum + 1 : 1;
     ResourceManager::Instance().LoadSSP(row->CharID(), rank, {this, [this, row](AssetLoadConnect* connect) {
@@ -97,7 +100,6 @@ Routine UIInteractCharacterSelect::LoadPictures() {
                                                                   row->SetCharacterImage(connect->GetAsset<Sprite>());
                                                                 --mLoadCount;
                                                               }});
-    co_await NextFrame();
   }
   while (mLoadCount > 0) co_await NextFrame();
   mLoadFinished = true;

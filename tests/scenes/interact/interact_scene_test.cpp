@@ -1,0 +1,100 @@
+// Which characters the interaction takes up, and what the server's list of extra stills opens. Presents and stills are
+// played in tests/play/interact.play.
+#include "scenes/story/interact/interact_scene.h"
+
+#include "assets/resource_manager.h"
+
+#include "data/character_master.h"
+#include "data/master/master_bundle.h"
+#include "data/master_data_manager.h"
+#include "data/user_data_manager.h"
+#include "engine/core/codec.h"
+#include "framework/scene/scene_manager.h"
+#include "net/connect_manager.h"
+#include "scenes/components.h"
+#include "scenes/shared/fav_shared_system.h"
+#include "scenes/story/interact/ui_interact_character_select.h"
+#include "support/common_test.h"
+
+namespace hexwatch {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+
+// 4007 and 3002 have reactions; 3001 belongs to no group; 5030 names 3002, which is neither owned nor shared.
+constexpr const char* kBundle = R"({"master_units": [
+  {"id": 3001}, {"id": 3002, "group_id": 3002}, {"id": 4007, "group_id": 4007, "favorite_id": 4007},
+  {"id": 5030, "group_id": 3002}]})";
+
+class InteractSceneTest : public CommonTest {
+ protected:
+  InteractSceneTest() {
+    RegisterSceneComponents(Shared<ComponentRegistry>());
+    AddLayout("scenes/Home", "{name: Home, TemplateScene: {}}");
+    for (const char* file : {"Scenario/common", "Scenario/interact", "UQuorinCharacter.asset",
+                             "FavReactionMaster.asset", "SSP_3001_1", "SSP_4007_1", "SSP_5030_1"}) {
+      PutBuilt(file);
+    }
+    // A negative number counts from the top, as the 32 bits wrap.
+    server.Answer("api/player/u1/unit/exstills",
+                  R"({"status": {"status": 200}, "ret": {"unit_exstills": [{"unit_id": 4007, "still_no": -28}]}})");
+    Boot();
+    MasterDataManager::LoadFavReactionMaster();
+    Settle();
+    CharacterMaster::Instance().Fill(*FromJsonText<ApiResponseMasterData>(kBundle));
+    FavSharedSystem::InitFavShare();
+    UserDataManager::SetUUID("u1");
+    for (const UnitID unit : {UnitID{3001}, UnitID{4007}, UnitID{5030}}) UserDataManager::AddCharacterData(unit);
+  }
+
+  InteractScene& Open() {
+    SceneManager::AddScene(scene_name::kInteract);
+    InteractScene* scene = nullptr;
+    EXPECT_TRUE(StepUntil([&] {
+      GameObject* root = FindShown("Interact");
+      scene = root ? root->GetComponent<InteractScene>() : nullptr;
+      return scene && scene->FolioMode() == InteractScene::FOLIO_MODE::LOADED;
+    }));
+    return *scene;
+  }
+};
+
+TEST_F(InteractSceneTest, AGroupWithoutReactionsOrNeitherOwnedNorSharedIsRefused) {
+  InteractScene& scene = Open();
+  const struct { UnitID character, group; } refused[] = {{UnitID{3001}, UnitID{0}}, {UnitID{5030}, UnitID{3002}}};
+  for (const auto& [character, group] : refused) {
+    scene.SelectIntractCharacter(character, group);
+    Step(3);
+    EXPECT_EQ(scene.MainMode(), InteractScene::MAIN_MODE::SELECT) << static_cast<int>(group);
+  }
+  EXPECT_THAT(TakeErrors(), IsSupersetOf({HasSubstr("the group 0 has no reactions"),
+                                          HasSubstr("the group 3002 is neither owned nor shared")}));
+
+  scene.SelectIntractCharacter(UnitID{4007}, UnitID{4007});
+  EXPECT_TRUE(StepUntil([&] { return scene.MainMode() == InteractScene::MAIN_MODE::INTERACT; }));
+  EXPECT_TRUE(scene.isStillExist(4));
+  EXPECT_FALSE(scene.isStillExist(5));
+  TakeErrors();  // The chapters and pictures that this test leaves out.
+}
+
+// Pictures already held answer at once: one request a step, and the list is done in the step of the last request.
+TEST_F(InteractSceneTest, TheListIsLoadedInTheStepOfItsLastPictureRequest) {
+  for (const int unit : {3001, 4007, 5030}) ResourceManager::Instance().LoadSSP(UnitID{unit}, 1, {});
+  Settle();
+  auto& list = Place<UIInteractCharacterSelect>(R"(
+name: List
+UIInteractCharacterSelect: {row_template: interact/character_row, mTrfContent: Content}
+children: [{name: Content}]
+)");
+  list.SetCharacterPanels({UnitID{3001}, UnitID{4007}, UnitID{5030}}, {1, 1, 1}, {0, 0, 0});
+  TakeErrors();  // No scene to tell of a tap here.
+  Step();
+  EXPECT_FALSE(list.IsFinishedSetCharacterPanels());
+  Step();
+  EXPECT_TRUE(list.IsFinishedSetCharacterPanels());
+  EXPECT_EQ(list.Rows().size(), 3U);
+}
+
+}  // namespace
+}  // namespace hexwatch
