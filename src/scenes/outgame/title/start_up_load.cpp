@@ -47,14 +47,16 @@ void FetchUnits() {
   ConnectManager::ConnectGetUnits();
 }
 
+// The state is `entered` while a stage starts its work, and `waiting` until that work is done.
 struct Stage {
-  TitleScene::GameStartState state;
+  TitleScene::GameStartState entered;
   void (*start)();
+  TitleScene::GameStartState waiting = entered;
 };
 
 constexpr Stage kStages[] = {
     {LOGIN_WAIT, [] { ConnectManager::ConnectLogin(); }},
-    {MASTER_DATA_LOAD_WAIT, LoadMasterFiles},
+    {MASTER_DATA_LOAD, LoadMasterFiles, MASTER_DATA_LOAD_WAIT},
     // The connection takes one request for masters at a time.
     {MASTER_DATA_LOAD_WAIT, LoadItemsIfMasterFilesCame},
     {MASTER_DATA_LOAD_WAIT, [] { CharacterMaster::Instance().LoadUnitMaster(); }},
@@ -62,12 +64,12 @@ constexpr Stage kStages[] = {
     {MASTER_DATA_LOAD_WAIT, MasterDataManager::LoadShopData},
     {MASTER_DATA_LOAD_WAIT, MasterDataManager::LoadGachaHousingData},
     {MASTER_DATA_LOAD_WAIT, MasterDataManager::LoadLoginBonusData},
-    {MASTER_USER_DATA_LOAD_WAIT, FetchProgress},
+    {MASTER_USER_DATA_LOAD, FetchProgress, MASTER_USER_DATA_LOAD_WAIT},
     {DOWNLOAD_ASSET, MeasureDownloads},
     {DOWNLOAD_ASSET, [] { ResourceManager::Instance().PreDownload(); }},
     {DOWNLOAD_ASSET, LoadResidentResources},
-    {POSSESSION_UNITS_WAIT, FetchUnits},
-    {PARTY_WAIT, [] { ConnectManager::ConnectGetParty(); }},
+    {POSSESSION_UNITS, FetchUnits, POSSESSION_UNITS_WAIT},
+    {PARTY, [] { ConnectManager::ConnectGetParty(); }, PARTY_WAIT},
 };
 
 bool IsBusy() {
@@ -92,8 +94,9 @@ void LoadMasterFiles() {
 
 Routine TitleScene::LoadAllData() {
   for (const Stage& stage : kStages) {
-    game_start_state_ = stage.state;
+    game_start_state_ = stage.entered;
     stage.start();
+    game_start_state_ = stage.waiting;
     co_await WaitWhile([] { return IsBusy() && !ConnectManager::IsFatalError(); });
     if (ConnectManager::IsFatalError()) {
       CommonScene::HideLoading();
