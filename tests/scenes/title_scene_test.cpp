@@ -1,0 +1,80 @@
+#include "scenes/outgame/title/title_scene.h"
+
+#include "assets/dicing_texture_manager.h"
+#include "data/master_data_manager.h"
+#include "data/user_data_manager.h"
+#include "engine/render/sprite.h"
+#include "framework/scene/scene_manager.h"
+#include "net/api/requests.h"
+#include "net/connect_manager.h"
+#include "scenes/outgame/components.h"
+#include "support/common_test.h"
+
+namespace hexwatch {
+namespace {
+
+class TitleTest : public CommonTest {
+ protected:
+  TitleTest() {
+    RegisterOutgameComponents(Shared<ComponentRegistry>());
+    AddLayout("tools/sound_test", "{name: SoundTest}");
+    for (const char* address : kMasterFiles) PutBuilt(address);
+    server.Answer("api/join", "{}");
+    server.Answer("master/bundle", "{}");
+  }
+
+  // Taps the title of a known player and steps until the load asks for the item master or stops.
+  void StartLoading() {
+    UserDataManager::SetUUID("returning-player");
+    SceneManager::AddScene(scene_name::kTitle);
+    ASSERT_TRUE(StepUntil([] { return SceneManager::GetActiveSceneName() == scene_name::kTitle; }));
+    Click("Background");
+    EXPECT_TRUE(StepUntil([this] { return ConnectManager::IsFatalError() || AskedForItems(); }));
+  }
+
+  bool AskedForItems() const {
+    return std::ranges::any_of(server.RequestBodies(), [](const std::string& body) {
+      return body.find(std::to_string(static_cast<int>(ApiMaster::MASTER_ID::ITEM_MASTER))) != std::string::npos;
+    });
+  }
+
+  static constexpr const char* kMasterFiles[] = {
+      MasterConstants::USER_EXP_STAMINA_MASTER_ASSET_PATH,
+      MasterConstants::STORY_MASTER_ASSET_PATH,
+      MasterConstants::BATTLE_REWARD_MASTER_ASSET_PATH,
+      MasterConstants::STORY_CATEGORY_MASTER_ASSET_PATH,
+      MasterConstants::STORY_FIELD_MASTER_ASSET_PATH,
+      MasterConstants::STORY_CHAPTER_MASTER_ASSET_PATH,
+      MasterConstants::GUEST_PARTY_MASTER_ASSET_PATH,
+      MasterConstants::UNIT_POSITION_MASTER_ASSET_PATH,
+      MasterConstants::SHOP_REACTION_MASTER_ASSET_PATH,
+      MasterConstants::FAV_REACTION_MASTER_ASSET_PATH,
+      DicingTextureManager::UQUORIN_CHARACTER_MASTER_ASSET_PATH,
+  };
+};
+
+TEST_F(TitleTest, AMasterFileThatFailsStopsTheStartAsAnOutage) {
+  server.Corrupt(MasterConstants::STORY_MASTER_ASSET_PATH);
+  Boot();
+  StartLoading();
+  EXPECT_TRUE(ConnectManager::IsFatalError());
+  EXPECT_THAT(TextOf("Dialog/InfoText"), testing::HasSubstr("could not be reached"));
+  EXPECT_FALSE(AskedForItems());
+  TakeErrors();  // The broken master's, and the missing developers' sound list's.
+}
+
+TEST_F(TitleTest, AnotherFileThatFailedDoesNotStopTheStart) {
+  server.Put("Broken.png", "not a picture");
+  Boot();
+  Loader().Load<Sprite>("Broken.png");
+  Settle();
+  ASSERT_TRUE(Loader().HasFailedLoad());
+
+  StartLoading();
+  EXPECT_FALSE(ConnectManager::IsFatalError());
+  EXPECT_TRUE(AskedForItems());
+  TakeErrors();  // The broken picture's, and the missing developers' sound list's.
+}
+
+}  // namespace
+}  // namespace hexwatch
