@@ -4,9 +4,11 @@
 #include "data/master_data_manager.h"
 #include "data/user_data_manager.h"
 #include "engine/render/sprite.h"
+#include "framework/common/common_scene.h"
 #include "framework/scene/scene_manager.h"
 #include "net/api/requests.h"
 #include "net/connect_manager.h"
+#include "net/server_settings.h"
 #include "scenes/outgame/components.h"
 #include "support/common_test.h"
 
@@ -23,11 +25,15 @@ class TitleTest : public CommonTest {
     server.Answer("master/bundle", "{}");
   }
 
+  void OpenTitle() {
+    SceneManager::AddScene(scene_name::kTitle);
+    ASSERT_TRUE(StepUntil([] { return SceneManager::GetActiveSceneName() == scene_name::kTitle; }));
+  }
+
   // Taps the title of a known player and steps until the load asks for the item master or stops.
   void StartLoading() {
     UserDataManager::SetUUID("returning-player");
-    SceneManager::AddScene(scene_name::kTitle);
-    ASSERT_TRUE(StepUntil([] { return SceneManager::GetActiveSceneName() == scene_name::kTitle; }));
+    OpenTitle();
     Click("Background");
     EXPECT_TRUE(StepUntil([this] { return ConnectManager::IsFatalError() || AskedForItems(); }));
   }
@@ -74,6 +80,26 @@ TEST_F(TitleTest, AnotherFileThatFailedDoesNotStopTheStart) {
   EXPECT_FALSE(ConnectManager::IsFatalError());
   EXPECT_TRUE(AskedForItems());
   TakeErrors();  // The broken picture's, and the missing developers' sound list's.
+}
+
+TEST_F(TitleTest, AnAccountReplyWithoutATokenIsARefusal) {
+  Boot();
+  OpenTitle();
+  std::string login_path(service_path::kAccount);
+  login_path += "api/login";
+  for (const char* reply : {R"({"error": "wrong password"})", "{}", R"({"token": "", "error": ""})", "<html>"}) {
+    SCOPED_TRACE(reply);
+    server.Answer(login_path, reply);
+    Click("Background");
+    ASSERT_TRUE(StepUntil([] { return FindShown("LoginButton"); }));
+    Click("LoginButton");
+    ASSERT_TRUE(StepUntil([] { return FindShown("PositiveButton"); }));
+    EXPECT_THAT(TextOf("Dialog/InfoText"), testing::HasSubstr("Could not log in."));
+    Click("PositiveButton");
+    EXPECT_TRUE(Common().TolvarToken().empty());
+  }
+  EXPECT_FALSE(ConnectManager::IsFatalError());
+  TakeErrors();
 }
 
 }  // namespace
