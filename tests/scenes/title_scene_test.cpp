@@ -10,6 +10,7 @@
 #include "net/connect_manager.h"
 #include "net/server_settings.h"
 #include "scenes/outgame/components.h"
+#include "scenes/outgame/title/start_up_load.h"
 #include "support/common_test.h"
 
 namespace hexwatch {
@@ -20,7 +21,7 @@ class TitleTest : public CommonTest {
   TitleTest() {
     RegisterOutgameComponents(Shared<ComponentRegistry>());
     AddLayout("tools/sound_test", "{name: SoundTest}");
-    for (const char* address : kMasterFiles) PutBuilt(address);
+    for (const char* address : kMasterFileAddresses) PutBuilt(address);
     server.Answer("api/join", "{}");
     server.Answer("master/bundle", "{}");
   }
@@ -43,20 +44,6 @@ class TitleTest : public CommonTest {
       return body.find(std::to_string(static_cast<int>(ApiMaster::MASTER_ID::ITEM_MASTER))) != std::string::npos;
     });
   }
-
-  static constexpr const char* kMasterFiles[] = {
-      MasterConstants::USER_EXP_STAMINA_MASTER_ASSET_PATH,
-      MasterConstants::STORY_MASTER_ASSET_PATH,
-      MasterConstants::BATTLE_REWARD_MASTER_ASSET_PATH,
-      MasterConstants::STORY_CATEGORY_MASTER_ASSET_PATH,
-      MasterConstants::STORY_FIELD_MASTER_ASSET_PATH,
-      MasterConstants::STORY_CHAPTER_MASTER_ASSET_PATH,
-      MasterConstants::GUEST_PARTY_MASTER_ASSET_PATH,
-      MasterConstants::UNIT_POSITION_MASTER_ASSET_PATH,
-      MasterConstants::SHOP_REACTION_MASTER_ASSET_PATH,
-      MasterConstants::FAV_REACTION_MASTER_ASSET_PATH,
-      DicingTextureManager::UQUORIN_CHARACTER_MASTER_ASSET_PATH,
-  };
 };
 
 TEST_F(TitleTest, AMasterFileThatFailsStopsTheStartAsAnOutage) {

@@ -19,24 +19,9 @@ namespace {
 
 using enum TitleScene::GameStartState;
 
-// What LoadMasterFiles asks for.
-constexpr const char* kMasterFiles[] = {
-    MasterConstants::USER_EXP_STAMINA_MASTER_ASSET_PATH,
-    MasterConstants::BATTLE_REWARD_MASTER_ASSET_PATH,
-    MasterConstants::STORY_CATEGORY_MASTER_ASSET_PATH,
-    MasterConstants::STORY_MASTER_ASSET_PATH,
-    MasterConstants::STORY_FIELD_MASTER_ASSET_PATH,
-    MasterConstants::STORY_CHAPTER_MASTER_ASSET_PATH,
-    MasterConstants::GUEST_PARTY_MASTER_ASSET_PATH,
-    MasterConstants::UNIT_POSITION_MASTER_ASSET_PATH,
-    MasterConstants::SHOP_REACTION_MASTER_ASSET_PATH,
-    MasterConstants::FAV_REACTION_MASTER_ASSET_PATH,
-    DicingTextureManager::UQUORIN_CHARACTER_MASTER_ASSET_PATH,
-};
-
 // Nothing after the title works without them. Another file that failed, such as a sound, is no reason to stop.
 bool AMasterFileFailed() {
-  return std::ranges::any_of(kMasterFiles, [](const char* address) {
+  return std::ranges::any_of(kMasterFileAddresses, [](const char* address) {
     const AssetLoadConnect* record = AssetLoadManager::Instance().GetLoadConnectFromPath(address);
     return record && record->is_error;
   });
