@@ -72,5 +72,27 @@ TEST_F(DisclaimerTest, AFailedLoadIsANetworkErrorAndTheRestartTriesAgain) {
   EXPECT_EQ(UserDataManager::GetFirstPerson(), "I");
 }
 
+TEST_F(DisclaimerTest, ABrokenTableIsANetworkError) {
+  Device::Instance().language = "en";
+  PutStartUpFiles(Language::EN, "FontEn");
+  server.Corrupt(
+      MasterDataManager::ReplaceLCString(MasterConstants::LOCALIZE_REGION_LC_MASTER_ASSET_PATH, Language::EN));
+  BootInto(scene_name::kDisclaimer);
+  ASSERT_TRUE(StepUntil(ConnectManager::IsFatalError));
+  EXPECT_FALSE(StepUntil(IsAtTitle, 3 * kStepsPerSecond));
+  TakeErrors();
+}
+
+TEST_F(DisclaimerTest, ABrokenListOfSoundsLeavesTheGameSilentButGoesOn) {
+  Device::Instance().language = "en";
+  PutStartUpFiles(Language::EN, "FontEn");
+  server.Corrupt("AudioFileList");
+  BootInto(scene_name::kDisclaimer);
+  ASSERT_TRUE(StepUntil(IsAtTitle));
+  EXPECT_FALSE(ConnectManager::IsFatalError());
+  EXPECT_EQ(ResourceManager::Instance().GetAudioSEFileName("DECIDE"), "");
+  TakeErrors();
+}
+
 }  // namespace
 }  // namespace hexwatch

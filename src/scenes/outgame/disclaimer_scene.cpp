@@ -29,6 +29,19 @@ void ReleaseLastRun() {
   ResourceManager::Instance().AllRelease();
 }
 
+// Nothing after this scene works without them. Without the list of sounds the game is only silent.
+bool AFontOrTableFailed(Language language) {
+  using FontType = FontManager::FontType;
+  if (!FontManager::GetFont(FontType::SANS) || !FontManager::GetFont(FontType::SERIF)) return true;
+  for (size_t i = 0; i < MasterConstants::kLocalizeAssetPaths.size(); ++i) {
+    const std::string address =
+        MasterDataManager::getLocalizeAssetPath(static_cast<EnumLocalize::Category>(i), language);
+    const AssetLoadConnect* record = AssetLoadManager::Instance().GetLoadConnectFromPath(address);
+    if (!record || record->is_error) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool DisclaimerScene::readyScene() {
@@ -88,8 +101,7 @@ Routine DisclaimerScene::LoadEveryThing() {
   co_await WaitWhile([] { return ConnectManager::IsAssetConnect(); });
   ConnectManager::ClearDownloadProgress();
 
-  // Nothing after this scene works without all of them.
-  if (AssetLoadManager::Instance().HasFailedLoad()) {
+  if (AFontOrTableFailed(language)) {
     ConnectManager::RaiseError(ConnectManager::ErrorCode::NETWORK_DISABLED);
     co_return;
   }

@@ -1,6 +1,8 @@
 // Everything that is fetched between the log-in and the first screen. Each stage starts when the last has finished.
 #include "scenes/outgame/title/start_up_load.h"
 
+#include <algorithm>
+
 #include "assets/dicing_texture_manager.h"
 #include "assets/resource_manager.h"
 #include "data/character_master.h"
@@ -17,9 +19,16 @@ namespace {
 
 using enum TitleScene::GameStartState;
 
-// Nothing after the title works without them.
+// Nothing after the title works without them. Another file that failed, such as a sound, is no reason to stop.
+bool AMasterFileFailed() {
+  return std::ranges::any_of(kMasterFileAddresses, [](const char* address) {
+    const AssetLoadConnect* record = AssetLoadManager::Instance().GetLoadConnectFromPath(address);
+    return record && record->is_error;
+  });
+}
+
 void LoadItemsIfMasterFilesCame() {
-  if (AssetLoadManager::Instance().HasFailedLoad()) {
+  if (AMasterFileFailed()) {
     return ConnectManager::RaiseError(ConnectManager::ErrorCode::NETWORK_DISABLED);
   }
   ConnectManager::ClearDownloadProgress();
@@ -47,14 +56,16 @@ void FetchUnits() {
   ConnectManager::ConnectGetUnits();
 }
 
+// The state is `entered` while a stage starts its work, and `waiting` until that work is done.
 struct Stage {
-  TitleScene::GameStartState state;
+  TitleScene::GameStartState entered;
   void (*start)();
+  TitleScene::GameStartState waiting = entered;
 };
 
 constexpr Stage kStages[] = {
     {LOGIN_WAIT, [] { ConnectManager::ConnectLogin(); }},
-    {MASTER_DATA_LOAD_WAIT, LoadMasterFiles},
+    {MASTER_DATA_LOAD, LoadMasterFiles, MASTER_DATA_LOAD_WAIT},
     // The connection takes one request for masters at a time.
     {MASTER_DATA_LOAD_WAIT, LoadItemsIfMasterFilesCame},
     {MASTER_DATA_LOAD_WAIT, [] { CharacterMaster::Instance().LoadUnitMaster(); }},
@@ -62,12 +73,12 @@ constexpr Stage kStages[] = {
     {MASTER_DATA_LOAD_WAIT, MasterDataManager::LoadShopData},
     {MASTER_DATA_LOAD_WAIT, MasterDataManager::LoadGachaHousingData},
     {MASTER_DATA_LOAD_WAIT, MasterDataManager::LoadLoginBonusData},
-    {MASTER_USER_DATA_LOAD_WAIT, FetchProgress},
+    {MASTER_USER_DATA_LOAD, FetchProgress, MASTER_USER_DATA_LOAD_WAIT},
     {DOWNLOAD_ASSET, MeasureDownloads},
     {DOWNLOAD_ASSET, [] { ResourceManager::Instance().PreDownload(); }},
     {DOWNLOAD_ASSET, LoadResidentResources},
-    {POSSESSION_UNITS_WAIT, FetchUnits},
-    {PARTY_WAIT, [] { ConnectManager::ConnectGetParty(); }},
+    {POSSESSION_UNITS, FetchUnits, POSSESSION_UNITS_WAIT},
+    {PARTY, [] { ConnectManager::ConnectGetParty(); }, PARTY_WAIT},
 };
 
 bool IsBusy() {
@@ -92,8 +103,9 @@ void LoadMasterFiles() {
 
 Routine TitleScene::LoadAllData() {
   for (const Stage& stage : kStages) {
-    game_start_state_ = stage.state;
+    game_start_state_ = stage.entered;
     stage.start();
+    game_start_state_ = stage.waiting;
     co_await WaitWhile([] { return IsBusy() && !ConnectManager::IsFatalError(); });
     if (ConnectManager::IsFatalError()) {
       CommonScene::HideLoading();

@@ -176,14 +176,18 @@ void TitleScene::CheckUpdateLanguage() {
 }
 
 void TitleScene::UINameInputActionListener(UIBase&, std::string_view action, const Params& params) {
-  if (FadeManager::IsIn()) return;
+  if (FadeManager::IsIn() || (action != "OK" && action != "Cancel")) return;
   ui_name_input->Hide();
-  input_text_ = params.Get("text");
-  game_start_state_ = action == "OK" ? CREATE_PLAYER : NONE;
+  if (action == "Cancel") {
+    game_start_state_ = NONE;
+    return;
+  }
+  if (params.Has("text")) input_text_ = params.Get("text");
+  game_start_state_ = CREATE_PLAYER;
 }
 
-void TitleScene::UILoginActionListener(UIBase&, std::string_view, const Params& params) {
-  if (FadeManager::IsIn()) return;
+void TitleScene::UILoginActionListener(UIBase&, std::string_view action, const Params& params) {
+  if (FadeManager::IsIn() || action != "Login" || !params.Has("EMail") || !params.Has("Pass")) return;
   ConnectManager::ConnectLauncherLogin(params.Get("EMail"), params.Get("Pass"),
                                        {this, &TitleScene::LauncherLoginComplete});
   ui_login->Hide();

@@ -21,24 +21,34 @@ struct Sprite;
 
 class TitleScene : public SceneBase {
  public:
+  // The numbers are those of the machine's steps; some have no code that enters them.
   enum class GameStartState {
-    NONE,
-    TOLVAR_TOKEN_WAIT,
-    USER_CHECK,
-    USER_CHECK_WAIT,
-    INPUT_NAME,
-    INPUT_NAME_WAIT,
-    CREATE_PLAYER,
-    CREATE_PLAYER_WAIT,
-    LOGIN,
+    NONE = 0,
+    TOLVAR_TOKEN_WAIT = 1,
+    TOLVAR_LOGIN = 2,
+    TOLVAR_LOGIN_WAIT = 3,
+    USER_CHECK = 4,
+    USER_CHECK_WAIT = 5,
+    INPUT_NAME = 6,
+    INPUT_NAME_WAIT = 7,
+    CREATE_PLAYER = 8,
+    CREATE_PLAYER_WAIT = 9,
     // The start-up load moves through these by itself.
-    LOGIN_WAIT,
-    MASTER_DATA_LOAD_WAIT,
-    MASTER_USER_DATA_LOAD_WAIT,
-    DOWNLOAD_ASSET,
-    POSSESSION_UNITS_WAIT,
-    PARTY_WAIT,
-    GAME_START,
+    ASSET_LOAD_CATALOG_UPDATE = 10,
+    ASSET_LOAD_CATALOG_UPDATE_WAIT = 11,
+    MASTER_DATA_LOAD = 12,
+    MASTER_DATA_LOAD_WAIT = 13,
+    MASTER_USER_DATA_LOAD = 14,
+    MASTER_USER_DATA_LOAD_WAIT = 15,
+    DOWNLOAD_ASSET = 16,
+    DOWNLOAD_ASSET_WAIT = 17,
+    LOGIN = 18,
+    LOGIN_WAIT = 19,
+    POSSESSION_UNITS = 20,
+    POSSESSION_UNITS_WAIT = 21,
+    PARTY = 22,
+    PARTY_WAIT = 23,
+    GAME_START = 24,
   };
 
   bool IsGameStarting() const { return game_start_state_ != GameStartState::NONE; }
@@ -80,6 +90,8 @@ class TitleScene : public SceneBase {
   void UpdateGameStart();
   void EnterGame();
   void CacheClearButton();
+  void DebugCheckTimeout() {}
+  void DebugDeleteSaveDataButtonClick() {}
   void DebugSoundTestButtonClick() {}
 
   void UINameInputActionListener(UIBase& panel, std::string_view action, const Params& params);

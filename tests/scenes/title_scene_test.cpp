@@ -1,0 +1,93 @@
+#include "scenes/outgame/title/title_scene.h"
+
+#include "assets/dicing_texture_manager.h"
+#include "data/master_data_manager.h"
+#include "data/user_data_manager.h"
+#include "engine/render/sprite.h"
+#include "framework/common/common_scene.h"
+#include "framework/scene/scene_manager.h"
+#include "net/api/requests.h"
+#include "net/connect_manager.h"
+#include "net/server_settings.h"
+#include "scenes/outgame/components.h"
+#include "scenes/outgame/title/start_up_load.h"
+#include "support/common_test.h"
+
+namespace hexwatch {
+namespace {
+
+class TitleTest : public CommonTest {
+ protected:
+  TitleTest() {
+    RegisterOutgameComponents(Shared<ComponentRegistry>());
+    AddLayout("tools/sound_test", "{name: SoundTest}");
+    for (const char* address : kMasterFileAddresses) PutBuilt(address);
+    server.Answer("api/join", "{}");
+    server.Answer("master/bundle", "{}");
+  }
+
+  void OpenTitle() {
+    SceneManager::AddScene(scene_name::kTitle);
+    ASSERT_TRUE(StepUntil([] { return SceneManager::GetActiveSceneName() == scene_name::kTitle; }));
+  }
+
+  // Taps the title of a known player and steps until the load asks for the item master or stops.
+  void StartLoading() {
+    UserDataManager::SetUUID("returning-player");
+    OpenTitle();
+    Click("Background");
+    EXPECT_TRUE(StepUntil([this] { return ConnectManager::IsFatalError() || AskedForItems(); }));
+  }
+
+  bool AskedForItems() const {
+    return std::ranges::any_of(server.RequestBodies(), [](const std::string& body) {
+      return body.find(std::to_string(static_cast<int>(ApiMaster::MASTER_ID::ITEM_MASTER))) != std::string::npos;
+    });
+  }
+};
+
+TEST_F(TitleTest, AMasterFileThatFailsStopsTheStartAsAnOutage) {
+  server.Corrupt(MasterConstants::STORY_MASTER_ASSET_PATH);
+  Boot();
+  StartLoading();
+  EXPECT_TRUE(ConnectManager::IsFatalError());
+  EXPECT_THAT(TextOf("Dialog/InfoText"), testing::HasSubstr("could not be reached"));
+  EXPECT_FALSE(AskedForItems());
+  TakeErrors();  // The broken master's, and the missing developers' sound list's.
+}
+
+TEST_F(TitleTest, AnotherFileThatFailedDoesNotStopTheStart) {
+  server.Put("Broken.png", "not a picture");
+  Boot();
+  Loader().Load<Sprite>("Broken.png");
+  Settle();
+  ASSERT_TRUE(Loader().HasFailedLoad());
+
+  StartLoading();
+  EXPECT_FALSE(ConnectManager::IsFatalError());
+  EXPECT_TRUE(AskedForItems());
+  TakeErrors();  // The broken picture's, and the missing developers' sound list's.
+}
+
+TEST_F(TitleTest, AnAccountReplyWithoutATokenIsARefusal) {
+  Boot();
+  OpenTitle();
+  std::string login_path(service_path::kAccount);
+  login_path += "api/login";
+  for (const char* reply : {R"({"error": "wrong password"})", "{}", R"({"token": "", "error": ""})", "<html>"}) {
+    SCOPED_TRACE(reply);
+    server.Answer(login_path, reply);
+    Click("Background");
+    ASSERT_TRUE(StepUntil([] { return FindShown("LoginButton"); }));
+    Click("LoginButton");
+    ASSERT_TRUE(StepUntil([] { return FindShown("PositiveButton"); }));
+    EXPECT_THAT(TextOf("Dialog/InfoText"), testing::HasSubstr("Could not log in."));
+    Click("PositiveButton");
+    EXPECT_TRUE(Common().TolvarToken().empty());
+  }
+  EXPECT_FALSE(ConnectManager::IsFatalError());
+  TakeErrors();
+}
+
+}  // namespace
+}  // namespace hexwatch
