@@ -1,4 +1,4 @@
-// Linked into every test program of the sanitize preset, so that a reported leak is one of ours.
+// Linked into every program of the sanitize preset, so that a reported leak is one of ours.
 
 extern "C" {
 
