@@ -83,6 +83,11 @@ EnemyEntity* EnemyEntityManager::NearestToGoalWhere(auto wanted) const {
   return best;
 }
 
+EnemyEntity* EnemyEntityManager::NearerThanFarWhere(auto wanted) const {
+  return NearestToGoalWhere(
+      [&](const EnemyEntity& enemy) { return enemy.goalDistance() < kFarFromGoal && wanted(enemy); });
+}
+
 EnemyList EnemyEntityManager::GetAllEnemies() const {
   return ActiveWhere([](const EnemyEntity&) { return true; });
 }
@@ -112,12 +117,12 @@ EnemyList EnemyEntityManager::GetAllEnemiesNearest2GoalRange(CellSpan range) con
 
 EnemyEntity* EnemyEntityManager::GetAllEnemyNearest2GoalRangeAirPriority(CellSpan range) const {
   EnemyEntity* flyer =
-      NearestToGoalWhere([&](const EnemyEntity& enemy) { return enemy.IsFly() && enemy.IsInRange(range); });
-  return flyer ? flyer : GetAllEnemyNearest2GoalRange(range);
+      NearerThanFarWhere([&](const EnemyEntity& enemy) { return enemy.IsFly() && enemy.IsInRange(range); });
+  return flyer ? flyer : NearerThanFarWhere([&](const EnemyEntity& enemy) { return enemy.IsInRange(range); });
 }
 
 EnemyEntity* EnemyEntityManager::GetGroundEnemyNonBlockedNearest2Goal(Cell colrow, BlockTarget aBlockAir) const {
-  return NearestToGoalWhere([&](const EnemyEntity& enemy) {
+  return NearerThanFarWhere([&](const EnemyEntity& enemy) {
     const bool right_height = aBlockAir == BlockTarget::both || enemy.IsFly() == (aBlockAir == BlockTarget::air);
     return enemy.IsInColRow(colrow) && right_height && !enemy.IsBlocked() && !enemy.IsUnblockable();
   });

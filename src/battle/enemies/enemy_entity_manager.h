@@ -69,6 +69,9 @@ class EnemyEntityManager : public Component {
 
   EnemyList ActiveWhere(auto wanted) const;
   EnemyEntity* NearestToGoalWhere(auto wanted) const;
+  // The single picks for blocking and air priority pass over an enemy this far from its goal or farther.
+  EnemyEntity* NearerThanFarWhere(auto wanted) const;
+  static constexpr float kFarFromGoal = 999;
 
   // They are this object's children, and only the roster's own step and finalizeData let them go.
   EnemyList mLiveEnemyList;

@@ -97,6 +97,18 @@ TEST_F(WalkingTest, TheRosterFindsEnemiesByPlaceAndKind) {
   EXPECT_EQ(Counters().CurrentProgress, 4);
 }
 
+TEST_F(WalkingTest, TheSinglePicksPassOverAnEnemyAThousandSegmentsFromItsGoal) {
+  std::vector<MainRoutePoint> zigzag;
+  for (int point = 0; point <= 1000; ++point) zigzag.push_back({static_cast<float>(point % 2), 3});
+  SetMainRoute(std::move(zigzag));
+  EnemyEntity& wanderer = Spawn();
+  ASSERT_EQ(wanderer.goalDistance(), 1000);
+  const CellList start{{0, 3}};
+  EXPECT_EQ(Roster().GetAllEnemyNearest2GoalRange(start), &wanderer);
+  EXPECT_EQ(Roster().GetAllEnemyNearest2GoalRangeAirPriority(start), nullptr);
+  EXPECT_EQ(Roster().GetGroundEnemyNonBlockedNearest2Goal({0, 3}, BlockTarget::both), nullptr);
+}
+
 class WavesTest : public WalkingTest {
  protected:
   void Schedule(std::vector<EnemyWave::Cycle> cycles) {
