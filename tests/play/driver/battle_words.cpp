@@ -70,15 +70,6 @@ void ChooseSupporter(Playthrough& play) {
   if (!Common().keepSelectSupporter) throw ScriptFailure("the server offers no supporter");
 }
 
-void CloseScenes(Playthrough& play) {
-  FadeManager::Off();
-  for (const std::string& scene : SceneManager::getAllSceneDuringStartup()) {
-    if (scene != scene_name::kCommon) SceneManager::EndScene(scene);
-  }
-  Await(
-      play, [] { return SceneManager::getAllSceneDuringStartup().size() == 1; }, "the open scenes have not ended");
-}
-
 void OpenBattle(Playthrough& play, Words& words) {
   play.IsRunning() ? AwaitTransfers(play) : StartPastTitle(play);
   const StoryChapterData* row = MasterDataManager::GetStoryChapterData(words.TakeInteger());

@@ -6,6 +6,8 @@
 #include "data/master_data_manager.h"
 #include "data/user_data_manager.h"
 #include "framework/common/common_scene.h"
+#include "framework/scene/fade_manager.h"
+#include "framework/scene/scene_manager.h"
 #include "net/connect_manager.h"
 #include "play/driver/playthrough.h"
 #include "scenes/outgame/first_language.h"
@@ -44,6 +46,16 @@ void AwaitTransfers(Playthrough& play) {
     const bool busy = !ConnectManager::IsInitializeCompleted() || ConnectManager::IsCatalogUpdateConnect() ||
                       ConnectManager::IsApiConnecting() || ConnectManager::IsAssetConnect();
     return std::string(busy ? "the game is still loading" : "");
+  });
+}
+
+void CloseScenes(Playthrough& play) {
+  FadeManager::Off();
+  for (const std::string& scene : SceneManager::getAllSceneDuringStartup()) {
+    if (scene != scene_name::kCommon) SceneManager::EndScene(scene);
+  }
+  play.StepUntilClear([] {
+    return std::string(SceneManager::getAllSceneDuringStartup().size() == 1 ? "" : "the open scenes have not ended");
   });
 }
 

@@ -31,6 +31,7 @@ Vocabulary::Vocabulary(PlayServer& server) {
   AddServerWords(*this, server);
   AddBattleWords(*this);
   AddFlowWords(*this);
+  AddOutgameWords(*this);
   AddPointerWords(*this);
   AddScreenWords(*this);
 }

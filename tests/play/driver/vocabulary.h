@@ -34,6 +34,7 @@ struct Vocabulary {
 
 void AddBattleWords(Vocabulary& vocabulary);
 void AddFlowWords(Vocabulary& vocabulary);
+void AddOutgameWords(Vocabulary& vocabulary);
 void AddPointerWords(Vocabulary& vocabulary);
 void AddScreenWords(Vocabulary& vocabulary);
 void AddServerWords(Vocabulary& vocabulary, PlayServer& server);

@@ -1,0 +1,38 @@
+// Opening the screens around Home by name, as Home does: "open Mail over", "open Announce over ANNOUNCE_ID=3",
+// "open Setting". An overlay is added over whatever is open, and a full scene replaces everything.
+
+#include "engine/core/string_utils.h"
+#include "framework/scene/fade_manager.h"
+#include "framework/scene/scene_manager.h"
+#include "play/driver/short_cut.h"
+#include "play/driver/vocabulary.h"
+
+namespace hexwatch::play {
+namespace {
+
+void OpenScene(Playthrough& play, Words& words) {
+  play.IsRunning() ? AwaitTransfers(play) : StartPastTitle(play);
+  const std::string name = words.Take();
+  const bool over = words.TakeIf("over");
+  Params params;
+  while (!words.empty()) {
+    const std::string pair = words.Take();
+    const std::size_t equals = pair.find('=');
+    if (equals == std::string::npos) throw ScriptFailure("a parameter is KEY=VALUE, not " + pair);
+    params.Set(pair.substr(0, equals), pair.substr(equals + 1));
+  }
+  if (over) {
+    FadeManager::On();
+  } else {
+    CloseScenes(play);
+  }
+  SceneManager::AddScene(name, std::move(params));
+  play.StepUntilClear(
+      [&] { return std::string(SceneManager::GetActiveSceneName() == name ? "" : "the scene has not opened"); });
+}
+
+}  // namespace
+
+void AddOutgameWords(Vocabulary& vocabulary) { vocabulary.commands["open"] = OpenScene; }
+
+}  // namespace hexwatch::play
