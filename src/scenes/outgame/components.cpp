@@ -7,6 +7,9 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
+#include "scenes/outgame/announce/announce_scene.h"
+#include "scenes/outgame/announce/ui_announce.h"
+#include "scenes/outgame/announce/ui_announce_item.h"
 #include "scenes/outgame/disclaimer_scene.h"
 #include "scenes/outgame/mail/mail_scene.h"
 #include "scenes/outgame/mail/ui_mail.h"
@@ -20,6 +23,7 @@ namespace hexwatch {
 void RegisterOutgameComponents(ComponentRegistry& registry) {
   registry.Add<DisclaimerScene, TitleScene, UILogin, UINameInput, UIChangeNameInput>();
   registry.Add<MailScene, UIMail, UIMailItem>();
+  registry.Add<AnnounceScene, UIAnnounce, UIAnnounceItem>();
 }
 
 }  // namespace hexwatch
