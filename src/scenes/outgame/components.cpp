@@ -7,6 +7,9 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
+#include "framework/panel/localize_rich_text.h"
+#include "framework/panel/ui_header.h"
+#include "framework/panel/ui_text_window.h"
 #include "scenes/outgame/announce/announce_scene.h"
 #include "scenes/outgame/announce/ui_announce.h"
 #include "scenes/outgame/announce/ui_announce_item.h"
@@ -14,6 +17,10 @@
 #include "scenes/outgame/mail/mail_scene.h"
 #include "scenes/outgame/mail/ui_mail.h"
 #include "scenes/outgame/mail/ui_mail_item.h"
+#include "scenes/outgame/setting/setting_scene.h"
+#include "scenes/outgame/setting/ui_select_language.h"
+#include "scenes/outgame/setting/ui_setting.h"
+#include "scenes/outgame/setting/ui_swl_window.h"
 #include "scenes/outgame/title/title_scene.h"
 #include "scenes/outgame/title/ui_login.h"
 #include "scenes/outgame/title/ui_name_input.h"
@@ -24,6 +31,7 @@ void RegisterOutgameComponents(ComponentRegistry& registry) {
   registry.Add<DisclaimerScene, TitleScene, UILogin, UINameInput, UIChangeNameInput>();
   registry.Add<MailScene, UIMail, UIMailItem>();
   registry.Add<AnnounceScene, UIAnnounce, UIAnnounceItem>();
+  registry.Add<SettingScene, UISetting, UISelectLanguage, UISWLWindow>();
 }
 
 }  // namespace hexwatch

@@ -4,6 +4,7 @@
 #include "data/user_data_manager.h"
 #include "engine/core/string_utils.h"
 #include "engine/scene/game_object.h"
+#include "framework/s_audio.h"
 #include "framework/scene/fade_manager.h"
 #include "framework/scene/scene_base.h"
 #include "framework/scene/scene_manager.h"
@@ -44,10 +45,31 @@ std::string PageOf(const std::string& scene_name) {
   return view ? view->Url : "";
 }
 
-// "page SCENE" and "read_log ID", the day of the announcement's revision that the player has read.
+std::string Hundredths(float value) { return std::to_string(static_cast<int>(value * 100 + 0.5f)); }
+
+// The volume that the settings hold, in hundredths: "volume music", "volume effects", "volume voice". With "playing"
+// first, the one that music or effects play at now.
+std::function<std::string()> VolumeOf(Words& words) {
+  const bool playing = words.TakeIf("playing");
+  const std::string kind = words.Take();
+  if (kind != "music" && kind != "effects" && kind != "voice") throw ScriptFailure("no volume " + kind);
+  return [=] {
+    const UserSettingData& settings = UserDataManager::GetSettingData();
+    if (kind == "music") return Hundredths(playing ? SAudio::GetBGMVolume() : settings.bgm_volume);
+    if (kind == "effects") return Hundredths(playing ? SAudio::GetSEVolume() : settings.se_volume);
+    return Hundredths(settings.voice_volume);
+  };
+}
+
+// "page SCENE", "read_log ID" (the revision of the announcement that the player has read), "volume ..." and
+// "language".
 void AddOutgameWords(Vocabulary& vocabulary) {
   vocabulary.commands["open"] = OpenScene;
   vocabulary.values["page"] = [](Words& words) { return [scene = words.Take()] { return PageOf(scene); }; };
+  vocabulary.values["volume"] = VolumeOf;
+  vocabulary.values["language"] = [](Words&) {
+    return [] { return std::string(EnumName(UserDataManager::GetSettingData().language)); };
+  };
   vocabulary.values["read_log"] = [](Words& words) {
     return [id = words.TakeInteger()] {
       const auto& log = UserDataManager::GetAnnounceLog();
