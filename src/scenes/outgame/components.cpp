@@ -24,6 +24,9 @@
 #include "scenes/outgame/title/title_scene.h"
 #include "scenes/outgame/title/ui_login.h"
 #include "scenes/outgame/title/ui_name_input.h"
+#include "scenes/outgame/warehouse/ui_item_info.h"
+#include "scenes/outgame/warehouse/ui_warehouse.h"
+#include "scenes/outgame/warehouse/warehouse_scene.h"
 
 namespace hexwatch {
 
@@ -32,6 +35,7 @@ void RegisterOutgameComponents(ComponentRegistry& registry) {
   registry.Add<MailScene, UIMail, UIMailItem>();
   registry.Add<AnnounceScene, UIAnnounce, UIAnnounceItem>();
   registry.Add<SettingScene, UISetting, UISelectLanguage, UISWLWindow>();
+  registry.Add<WareHouseScene, UIWareHouse, UIItemInfo>();
 }
 
 }  // namespace hexwatch
