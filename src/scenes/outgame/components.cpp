@@ -14,6 +14,9 @@
 #include "scenes/outgame/announce/ui_announce.h"
 #include "scenes/outgame/announce/ui_announce_item.h"
 #include "scenes/outgame/disclaimer_scene.h"
+#include "scenes/outgame/exchange/exchange_scene.h"
+#include "scenes/outgame/exchange/ui_exchange.h"
+#include "scenes/outgame/exchange/ui_exchange_item.h"
 #include "scenes/outgame/mail/mail_scene.h"
 #include "scenes/outgame/mail/ui_mail.h"
 #include "scenes/outgame/mail/ui_mail_item.h"
@@ -36,6 +39,7 @@ void RegisterOutgameComponents(ComponentRegistry& registry) {
   registry.Add<AnnounceScene, UIAnnounce, UIAnnounceItem>();
   registry.Add<SettingScene, UISetting, UISelectLanguage, UISWLWindow>();
   registry.Add<WareHouseScene, UIWareHouse, UIItemInfo>();
+  registry.Add<ExchangeScene, UIExchange, UIExchangeItem>();
 }
 
 }  // namespace hexwatch

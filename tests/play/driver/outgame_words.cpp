@@ -1,6 +1,7 @@
 // Opening the screens around Home by name, as Home does: "open Mail over", "open Announce over ANNOUNCE_ID=3",
 // "open Setting". An overlay is added over whatever is open, and a full scene replaces everything.
 
+#include "data/master_data_manager.h"
 #include "data/user_data_manager.h"
 #include "engine/core/string_utils.h"
 #include "engine/scene/game_object.h"
@@ -9,6 +10,7 @@
 #include "framework/scene/scene_base.h"
 #include "framework/scene/scene_manager.h"
 #include "framework/web/webview_base.h"
+#include "net/connect_manager.h"
 #include "play/driver/short_cut.h"
 #include "play/driver/vocabulary.h"
 
@@ -25,6 +27,13 @@ void OpenScene(Playthrough& play, Words& words) {
     const std::size_t equals = pair.find('=');
     if (equals == std::string::npos) throw ScriptFailure("a parameter is KEY=VALUE, not " + pair);
     params.Set(pair.substr(0, equals), pair.substr(equals + 1));
+  }
+  // The stage selection loads an event's pictures before it opens the exchange.
+  if (name == scene_name::kExchange && params.Has("EVENT_ID")) {
+    MasterDataManager::LoadEventExchangeTopImage(params.GetInt("EVENT_ID"));
+    MasterDataManager::LoadEventExchangeTokenIcon(params.GetInt("EVENT_ID"));
+    AwaitTransfers(play);
+    ConnectManager::ClearDownloadProgress();
   }
   if (over) {
     FadeManager::On();
