@@ -17,6 +17,9 @@
 #include "scenes/outgame/exchange/exchange_scene.h"
 #include "scenes/outgame/exchange/ui_exchange.h"
 #include "scenes/outgame/exchange/ui_exchange_item.h"
+#include "scenes/outgame/friend/friend_scene.h"
+#include "scenes/outgame/friend/ui_friend.h"
+#include "scenes/outgame/friend/ui_friend_list_item.h"
 #include "scenes/outgame/mail/mail_scene.h"
 #include "scenes/outgame/mail/ui_mail.h"
 #include "scenes/outgame/mail/ui_mail_item.h"
@@ -40,6 +43,7 @@ void RegisterOutgameComponents(ComponentRegistry& registry) {
   registry.Add<SettingScene, UISetting, UISelectLanguage, UISWLWindow>();
   registry.Add<WareHouseScene, UIWareHouse, UIItemInfo>();
   registry.Add<ExchangeScene, UIExchange, UIExchangeItem>();
+  registry.Add<FriendScene, UIFriend, UIFriendListItem>();
 }
 
 }  // namespace hexwatch
