@@ -33,16 +33,7 @@ void FriendScene::startScene() { ConnectManager::ConnectGetFriend({this, &Friend
 
 bool FriendScene::readyScene() {
   if (ConnectManager::IsApiConnecting() || !ArePanelsReady()) return false;
-  ui_header->Init();
-  ui_header->SetUIActionCallListener({this, &FriendScene::UIHeaderActionListener});
-  ui_header->ShowLeftButtons(true, true);
-  ui_header->ShowRightParams(true, true, true);
-  ui_header->ChangeRightParamMode_SetDoller(0, UserDataManager::GetDoller());
-  ui_header->ChangeRightParamMode_SetStamina(
-      1, UserDataManager::GetStamina(),
-      MasterDataManager::GetUserStaminaMax(UserDataCalculator::GetPlayerLevel(UserDataManager::GetPlayerExp(), 0)));
-  ui_header->ChangeRightParamMode_SetSWL(2, UserDataManager::GetPlayerTotalSWL());
-  ui_header->Show();
+  ui_header->SetUp({.back = true, .home = true, .counters = true}, {this, &FriendScene::UIHeaderActionListener});
   ui_friend->SetUIActionCallListener({this, &FriendScene::UIFriendActionListener});
   ui_friend->Show();
   StartLoad(FirstDisplay);

@@ -37,16 +37,7 @@ Language PageLanguage(Language language) {
 
 bool SettingScene::readyScene() {
   if (ConnectManager::IsApiConnecting() || !ArePanelsReady()) return false;
-  ui_header->Init();
-  ui_header->SetUIActionCallListener({this, &SettingScene::UIHeaderActionListener});
-  ui_header->ShowLeftButtons(true, true);
-  ui_header->ShowRightParams(true, true, true);
-  ui_header->ChangeRightParamMode_SetDoller(0, UserDataManager::GetDoller());
-  ui_header->ChangeRightParamMode_SetStamina(
-      1, UserDataManager::GetStamina(),
-      MasterDataManager::GetUserStaminaMax(UserDataCalculator::GetPlayerLevel(UserDataManager::GetPlayerExp(), 0)));
-  ui_header->ChangeRightParamMode_SetSWL(2, UserDataManager::GetPlayerTotalSWL());
-  ui_header->Show();
+  ui_header->SetUp({.back = true, .home = true, .counters = true}, {this, &SettingScene::UIHeaderActionListener});
   ui_setting->SetUIActionCallListener({this, &SettingScene::UISettingActionListener});
   ui_swl_window->SetUIActionCallListener({this, &SettingScene::UISWLWindowActionListener});
   ui_select_language->SetUIActionCallListener({this, &SettingScene::UISelectLanguageActionListener});

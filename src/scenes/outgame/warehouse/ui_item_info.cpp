@@ -13,6 +13,7 @@
 #include "engine/ui/rich_text.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/localized_text.h"
+#include "scenes/outgame/warehouse/usable_items.h"
 
 namespace hexwatch {
 namespace {
@@ -20,11 +21,7 @@ namespace {
 constexpr int kUseSentence = 10008;
 constexpr int kStaminaSentence = 10009;
 
-constexpr int kUsable = 1;
-constexpr int kStaminaItem = 1;
-constexpr int kScrapItem = 4;
-constexpr int kUnitItem = 6;
-constexpr int kScrapStep = 10;
+using namespace usable_item;
 
 int StaminaMax() {
   return MasterDataManager::GetUserStaminaMax(UserDataCalculator::GetPlayerLevel(UserDataManager::GetPlayerExp(), 0));
@@ -43,11 +40,11 @@ void UIItemInfo::Init(int item_id) {
   param_item_id = item_id;
   param_add_num = 1;
   const ApiResponseMasterItemData* item = MasterDataManager::GetItemData(item_id);
-  const bool usable = item && item->major_category == kUsable;
+  const bool usable = item && item->major_category == kMajorCategory;
   const int middle = item ? item->middle_category : 0;
   param_stamina = item ? item->param : 0;
-  if (usable && middle == kScrapItem) param_add_num = kScrapStep;
-  SetEnabledButton(usable && (middle == kStaminaItem || middle == kScrapItem || middle == kUnitItem), false);
+  if (usable && middle == kScraps) param_add_num = kScrapStep;
+  SetEnabledButton(usable && (middle == kStamina || middle == kScraps || middle == kUnits), false);
 
   const auto picture = ResourceManager::Instance().GetItemIcon(item_id);
   icon_image->SetSprite(picture);
@@ -127,7 +124,7 @@ void UIItemInfo::uiButtonClick(Button& button) {
   if (name == "UseButton") {
     use_max = INT_MAX;
     const ApiResponseMasterItemData* item = MasterDataManager::GetItemData(param_item_id);
-    changeFrame(item && item->middle_category == kStaminaItem ? Frame::USE_STAMINA : Frame::USE_NORMAL);
+    changeFrame(item && item->middle_category == kStamina ? Frame::USE_STAMINA : Frame::USE_NORMAL);
     updateUseInfoText();
     updateUseStaminaInfoText();
   } else if (name == "OKButton") {

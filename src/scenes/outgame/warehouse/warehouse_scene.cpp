@@ -10,6 +10,7 @@
 #include "net/connect_manager.h"
 #include "scenes/outgame/warehouse/ui_item_info.h"
 #include "scenes/outgame/warehouse/ui_warehouse.h"
+#include "scenes/outgame/warehouse/usable_items.h"
 
 namespace hexwatch {
 namespace {
@@ -18,10 +19,7 @@ constexpr int kNewUnitsTitle = 27000;
 constexpr int kNewUnitLine = 27001;
 constexpr int kItemLine = 27002;
 
-constexpr int kUsable = 1;
-constexpr int kStaminaItem = 1;
-constexpr int kScrapItem = 4;
-constexpr int kUnitItem = 6;
+using namespace usable_item;
 constexpr int kUnitMaterial = 3;
 constexpr int kShard = 4;
 
@@ -29,16 +27,7 @@ constexpr int kShard = 4;
 
 bool WareHouseScene::readyScene() {
   if (!ArePanelsReady()) return false;
-  ui_header->Init();
-  ui_header->SetUIActionCallListener({this, &WareHouseScene::UIHeaderActionListener});
-  ui_header->ShowLeftButtons(true, true);
-  ui_header->ShowRightParams(true, true, true);
-  ui_header->ChangeRightParamMode_SetDoller(0, UserDataManager::GetDoller());
-  ui_header->ChangeRightParamMode_SetStamina(
-      1, UserDataManager::GetStamina(),
-      MasterDataManager::GetUserStaminaMax(UserDataCalculator::GetPlayerLevel(UserDataManager::GetPlayerExp(), 0)));
-  ui_header->ChangeRightParamMode_SetSWL(2, UserDataManager::GetPlayerTotalSWL());
-  ui_header->Show();
+  ui_header->SetUp({.back = true, .home = true, .counters = true}, {this, &WareHouseScene::UIHeaderActionListener});
   ui_warehouse->SetUIActionCallListener({this, &WareHouseScene::UIWareHouseActionListener});
   ui_warehouse->Show();
   ui_iteminfo->SetUIActionCallListener({this, &WareHouseScene::UIItemInfoActionListener});
@@ -69,11 +58,11 @@ void WareHouseScene::UIItemInfoActionListener(UIBase&, std::string_view action, 
   have_item_num = params.GetInt("HaveNum", -1);
   if (use_item_id == -1 || use_item_num <= 0 || have_item_num < use_item_num) return;
   const ApiResponseMasterItemData* item = MasterDataManager::GetItemData(use_item_id);
-  if (!item || item->major_category != kUsable) return;
-  if (item->middle_category == kStaminaItem || item->middle_category == kScrapItem) {
+  if (!item || item->major_category != kMajorCategory) return;
+  if (item->middle_category == kStamina || item->middle_category == kScraps) {
     ConnectManager::ConnectItemUse(use_item_id, use_item_num, ApiItemUse::Mode::GET_ITEM,
                                    {this, &WareHouseScene::ConnectItemUseComplete});
-  } else if (item->middle_category == kUnitItem) {
+  } else if (item->middle_category == kUnits) {
     ConnectManager::ConnectItemUse(use_item_id, use_item_num, ApiItemUse::Mode::GET_UNIT,
                                    {this, &WareHouseScene::ConnectItemUse_UnitGetComplete});
   }
