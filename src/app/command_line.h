@@ -14,6 +14,7 @@ struct CommandLine {
   std::string data_dir;
   std::string server_url;
   std::string settings_file;
+  std::string tool;  // a developer tool to open
 };
 
 }  // namespace hexwatch

@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/world.h"
 #include "framework/common/common_scene.h"
+#include "tools/tool_list.h"
 
 namespace hexwatch {
 
@@ -14,6 +15,7 @@ Game::Game(const GameOptions& options) {
   Shared<ServerSettings>() = options.servers;
   Shared<LaunchOptions>().token = options.account_token;
   RegisterGameComponents(Shared<ComponentRegistry>());
+  if (const ToolEntry* tool = FindTool(options.tool)) OpenAtStart(*tool);
 }
 
 bool Game::Start() { return World::Instance().LoadScene("Common") != nullptr; }

@@ -17,6 +17,7 @@ struct GameOptions {
   std::uint64_t seed = 0;
   ServerSettings servers;
   std::string account_token;  // Empty: the title asks the player to log in.
+  std::string tool;           // A developer tool to open in place of the game.
 };
 
 class Game {

@@ -45,7 +45,8 @@ int Run(const CommandLine& line) {
              .device_language = SystemLanguage(),
              .seed = std::random_device()(),
              .servers = servers->settings,
-             .account_token = servers->AccountToken()});
+             .account_token = servers->AccountToken(),
+             .tool = line.tool});
   window.Attach();
   Shared<Audio>().Attach(AudioDevice::OpenSpeakers());
   if (const auto icon = Resources::ReadBytes("window_icon.png")) window.SetIcon(*icon);

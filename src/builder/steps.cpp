@@ -7,6 +7,7 @@
 #include "builder/layouts/layout_steps.h"
 #include "builder/pictures/contact_sheets.h"
 #include "builder/pictures/picture_step.h"
+#include "builder/scenarios/scenario_step.h"
 #include "builder/server_files.h"
 #include "builder/skills/skill_step.h"
 #include "builder/sound/sound_step.h"
@@ -35,6 +36,7 @@ constexpr Step kSteps[] = {
     {"tables/player_levels", BuildPlayerLevels},
     {"tables/stories", BuildStoryTables},
     {"tables/shop_reactions", BuildShopReactions},
+    {"scenarios", BuildScenarios},
 
     {"battlefield", BuildBattlefields},
     {"stages", BuildBattleEventScripts},

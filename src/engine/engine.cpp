@@ -6,6 +6,7 @@
 #include "engine/motion/components.h"
 #include "engine/motion/particle_system.h"
 #include "engine/motion/tween.h"
+#include "engine/novel/components.h"
 #include "engine/platform/input.h"
 #include "engine/render/components.h"
 #include "engine/render/renderer.h"
@@ -19,6 +20,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   RegisterRenderComponents(registry);
   RegisterMotionComponents(registry);
   RegisterUiComponents(registry);
+  RegisterNovelComponents(registry);
 }
 
 Engine::Engine() {

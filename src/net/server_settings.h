@@ -49,8 +49,12 @@ struct ServerSettings {
   std::string terms_url;
   std::string privacy_url;
   std::string legal_url;
+  // For the developers' tools only: the spreadsheet service that authoring sheets are read from, and the file that the
+  // skill table is dumped into (by default "tango.txt" in the data folder).
+  std::string sheet_service_url;
+  std::string skill_dump_file;
   FIELDS(game_servers, account_servers, payment_servers, payment_app_id, catalogue_url, site_url, terms_url,
-         privacy_url, legal_url)
+         privacy_url, legal_url, sheet_service_url, skill_dump_file)
 };
 
 }  // namespace hexwatch

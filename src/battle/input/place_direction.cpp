@@ -10,6 +10,7 @@
 #include "battle/map/logic_map_manager.h"
 #include "battle/map/unit_range_drawer.h"
 #include "battle/services.h"
+#include "data/battle/hex/hex_defines.h"
 #include "engine/render/camera.h"
 #include "engine/render/collider.h"
 #include "engine/render/sprite_renderer.h"
@@ -21,9 +22,7 @@ namespace {
 
 using namespace battle_services;
 
-constexpr int kDirections = 6;
-constexpr int kLeft = kDirections / 2;
-constexpr float kDegreesPerDirection = 60;
+constexpr int kLeft = HEX_DEFINES::DIRECTIONS / 2;
 constexpr float kRightAngle = 90;
 constexpr float kRayLength = 300;
 
@@ -105,7 +104,7 @@ Vec3 PlaceDirection::getDirectionTouchPos(const InputEventParams& iep) const {
 }
 
 int PlaceDirection::DirectionOfAngle(float angle) {
-  const int direction = RoundToInt(angle / -kDegreesPerDirection);
+  const int direction = RoundToInt(angle / -HEX_DEFINES::DEGREES_PER_DIRECTION);
   return direction == -kLeft ? kLeft : direction;
 }
 
@@ -149,7 +148,8 @@ void PlaceDirection::PointTo(int direction) {
   mObjDirectionArrow->SetActive(direction != NO_DIRECTION);
   if (direction == NO_DIRECTION) return ColorHexManager::instance()->RemoveRangeHex();
 
-  mObjDirectionArrow->transform().SetEulerAngles({0, static_cast<float>(direction) * kDegreesPerDirection, 0});
+  mObjDirectionArrow->transform().SetEulerAngles(
+      {0, static_cast<float>(direction) * HEX_DEFINES::DEGREES_PER_DIRECTION, 0});
   const UnitPanel& panel = *UnitPanelHolder::instance()->GetSelectedPanel();
   const Cell cell = PlaceCursor::instance()->GetHexColRow();
   mUnitRange = UnitRangeDrawer::DrawRange(panel.pUnitId(), panel.RankupNum(), cell, direction);
@@ -184,9 +184,9 @@ void PlaceDirection::Deploy() {
   const bool perches = panel.pUnitId() == UnitID::barborosza && height >= HEX_DEFINES::WALL_HEIGHT;
   // Read first: a cost that depends on who is on the field may change as the unit arrives.
   const int cost = panel.GetCost();
-  UnitEntity* unit =
-      Units().CreateUnitEntity(perches ? UnitID::barboroszb : panel.pUnitId(), panel.RankupNum(), &panel, cell, height,
-                               mUnitRange, (mCurrentDirection + kDirections) % kDirections, FacesLeft());
+  UnitEntity* unit = Units().CreateUnitEntity(
+      perches ? UnitID::barboroszb : panel.pUnitId(), panel.RankupNum(), &panel, cell, height, mUnitRange,
+      (mCurrentDirection + HEX_DEFINES::DIRECTIONS) % HEX_DEFINES::DIRECTIONS, FacesLeft());
   if (!unit) return;
   SAudio::PlaySE("DEPLOY");
   UnitPanelHolder::instance()->NotifySetUnit();

@@ -1,14 +1,13 @@
 #include "battle/map/logic_map_view.h"
 
 #include "assets/battle_resource_manager.h"
+#include "data/battle/hex/hex_defines.h"
 #include "data/battle/hex/hex_utility.h"
 #include "data/battle/logic_map_data.h"
 #include "data/battle/visual_map_setting.h"
 
 namespace hexwatch {
 namespace {
-
-constexpr float kDegreesPerStep = 60;
 
 void SetActive(GameObject* object, bool active) {
   if (object) object->SetActive(active);
@@ -71,7 +70,7 @@ void LogicMapView::SetObjHexVisual(const Template* prefab, int rotY, Cell cell, 
   chip->SetName(fmt::format("Hex {} {}", cell.col, cell.row));
   const float y = HEX_DEFINES::FLOOR_HEIGHT + (lowered ? 1 - HEX_DEFINES::UNIT_S : 0);
   chip->transform().SetLocalPosition(HexUtility::ColRow2Pos(cell) + Vec3(0, y, 0));
-  chip->transform().SetEulerAngles({0, static_cast<float>(rotY) * kDegreesPerStep, 0});
+  chip->transform().SetEulerAngles({0, static_cast<float>(rotY) * HEX_DEFINES::DEGREES_PER_DIRECTION, 0});
   chip->transform().SetScale(HEX_DEFINES::UNIT_S);
 }
 

@@ -3,13 +3,13 @@
 #include "battle/map/color_hex_manager.h"
 #include "battle/map/logic_map_manager.h"
 #include "battle/units/battle_unit_data.h"
+#include "data/battle/hex/hex_defines.h"
 #include "data/battle/hex/hex_utility.h"
 #include "data/character_data.h"
 
 namespace hexwatch {
 namespace {
 
-constexpr float kDegreesPerDirection = 60;
 constexpr Vec3 kOverlayLift{0, 0.1f, 0};
 
 // From half cells to the columns between `row` and the row that the offset leads to.
@@ -44,7 +44,8 @@ CellList UnitRangeDrawer::CreateRange(Cell colrow, int dirID, const RangeOffsets
 Cell UnitRangeDrawer::GetRangeHexPos(Cell colrowBase, Cell colrowOffset, int dirID) {
   const Vec3 base = HexUtility::ColRow2Pos(colrowBase);
   const Vec3 reach = HexUtility::ColRow2Pos(colrowBase + colrowOffset) - base;
-  return HexUtility::Pos2ColRow(base + FromEuler({0, static_cast<float>(dirID) * kDegreesPerDirection, 0}) * reach);
+  return HexUtility::Pos2ColRow(
+      base + FromEuler({0, static_cast<float>(dirID) * HEX_DEFINES::DEGREES_PER_DIRECTION, 0}) * reach);
 }
 
 CellList UnitRangeDrawer::DrawRange(UnitID unitID, int rankupNum, Cell colrow, int dirID) {

@@ -118,6 +118,7 @@ void UIBattleResult::makePackItem(bool win_flag, const ApiResponseBattleEnd& res
     AddRewardRow(kStaminaKeptCaption,
                  {{.item_id = MasterDataManager::ITEM_STAMINA_ID, .qty = chapter->NeedStamina - kStaminaOfDefeat}});
   }
+  if (no_rewards_note) no_rewards_note->SetActive(!items_scroll_rect->object().IsActive());
 }
 
 void UIBattleResult::AddRewardRow(int caption, const std::vector<ApiResponseRewardData>& rewards) {

@@ -45,6 +45,7 @@ class UIBattleResult : public UIBase {
   std::array<Handle<RichText>, 2> exp_text_array;
   std::array<Handle<RichText>, 2> exp_next_text_array;
   Handle<GameObject> bonds_object;
+  OptionalHandle<GameObject> no_rewards_note;  // Active while no reward row is built.
   Color won_star_color;
   Color missed_star_color;
   Color level_up_color;
@@ -54,8 +55,9 @@ class UIBattleResult : public UIBase {
   float item_space = 0;
   DERIVED_FIELDS(UIBase, pack_item_prefab, items_scroll_rect, character_image, talk_text, normal_star_parent_object,
                  normal_star_image_array, challenge4_star_parent_object, chapter_label_text, chapter_title_text,
-                 exp_slider, lv_text, exp_text_array, exp_next_text_array, bonds_object, won_star_color,
-                 missed_star_color, level_up_color, default_character_position, default_character_scale, item_space)
+                 exp_slider, lv_text, exp_text_array, exp_next_text_array, bonds_object, no_rewards_note,
+                 won_star_color, missed_star_color, level_up_color, default_character_position, default_character_scale,
+                 item_space)
 
  private:
   void uiAwake() override;

@@ -23,6 +23,8 @@ class UIPackItem : public UIBase {
 
   // Replaces the entries, and makes the strip as wide as they are.
   void Init(const PackItemParam& param);
+  // The entries of the last Init, in order.
+  const std::vector<Handle<GameObject>>& Entries() const { return item_list; }
 
   // An entry has its icon on itself, its name in the first child of "NamePanel", and its count in "Num".
   Handle<GameObject> template_item_obj;

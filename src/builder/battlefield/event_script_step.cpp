@@ -12,6 +12,11 @@ void BuildBattleEventScripts(Build& build) {
   BattleEventScriptAsset asset;
   asset.SaveToAsset(BattleEventScriptData::DataList());
   for (const auto& script : asset.mDataArray) build.Refer("stage", script.mStage, where);
+  for (const auto& [stage, script] : BattleEventScriptData::DataList()) {
+    for (const BattleEventScript::Code& code : script) {
+      if (code.inst == BattleEventScript::Inst::StartFolio) build.Refer("scenario label", code.str, where);
+    }
+  }
   build.Publish(Destination::Address(BattleResourceManager::kEventScriptAddress), ToJson(asset), where);
 }
 

@@ -58,6 +58,7 @@ class CastPictures {
   }
 
   void AddUnit(const CastMember& member) {
+    build_.Declare("story character", member.key, member.look.where);
     Offer("cast/" + member.key, member.look, member.id, Studio::kFull);
     Offer(fmt::format("faces/{}", member.id), member.look, member.id, "FS");
     for (int promotion = 0; promotion < std::ssize(member.top_levels); ++promotion) {

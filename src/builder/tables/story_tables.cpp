@@ -153,6 +153,9 @@ class StoryStep {
     ReferIfSet("chapter", chapter.ClearOpenStageID, chapter.where);
     ReferIfSet("guest party", chapter.GuestPartyID, chapter.where);
     if (!chapter.BgmName.empty()) build_.Refer("music", chapter.BgmName, chapter.where);
+    for (const std::string* label : {&chapter.BeforeBattleScenarioLabel, &chapter.ClearBattleScenarioLabel}) {
+      if (!label->empty()) build_.Refer("scenario label", *label, chapter.where);
+    }
     for (const int reward : {chapter.NormalRewardID, chapter.RareRewardID, chapter.AnyRewardID, chapter.Star2RewardID,
                              chapter.Star3RewardID, chapter.FirstClearRewardID, chapter.FirstStar3ClearRewardID,
                              chapter.FirstStar4ClearRewardID}) {

@@ -45,6 +45,11 @@ void ActionAnim::InitDefault(AnimAction actionAnim) {
   IsLoop = actionAnim == IDLE || actionAnim == STUN || actionAnim == MOVE || actionAnim == WEAPON;
 }
 
+void CharacterAnimationData::SetSpriteArrayForTool(std::vector<std::shared_ptr<Sprite>> spriteArray) {
+  LOG_INFO("{}: Load SpriteArray", name);
+  SpriteArray = std::move(spriteArray);
+}
+
 const ActionAnim* CharacterAnimationData::Find(AnimAction action) const {
   const auto index = static_cast<size_t>(action);
   return index < DictActionAnim.size() && DictActionAnim[index] ? &*DictActionAnim[index] : nullptr;

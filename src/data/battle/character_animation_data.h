@@ -65,7 +65,7 @@ class CharacterAnimationData {
   // The picture of a frame; null when there is no such frame. The atlas is loaded by the first call.
   std::shared_ptr<Sprite> GetActionAnimSprite(AnimAction animAction, int actionID) const;
   // Frames then index these loose sprites instead of the atlas.
-  void SetSpriteArrayForTool(std::vector<std::shared_ptr<Sprite>> spriteArray) { SpriteArray = std::move(spriteArray); }
+  void SetSpriteArrayForTool(std::vector<std::shared_ptr<Sprite>> spriteArray);
 
   std::string name;
   CHAR_TYPE charType = CHAR_TYPE::UNIT;

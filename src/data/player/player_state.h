@@ -6,23 +6,13 @@
 #include <vector>
 
 #include "data/master/unit_position_master.h"
+#include "data/player/login_bonus_record.h"
 #include "data/player/records.h"
 #include "engine/core/instances.h"
 #include "engine/core/ordered_map.h"
 #include "net/api/rows.h"
 
 namespace hexwatch {
-
-struct UserLoginBonusData {
-  std::vector<ApiResponseLoginSheets> acquired_login_bonus;
-  std::vector<ApiResponseLoginSheets> login_sheets;
-  int subscription_doller = 0;
-  int subscription_swl = 0;
-  std::vector<ApiResponseItemData> subscription_items;
-  int distribution_doller = 0;
-  int distribution_swl = 0;
-  std::vector<ApiResponseItemData> distribution_items;
-};
 
 struct PlayerState {
   static PlayerState& Instance() { return Shared<PlayerState>(); }

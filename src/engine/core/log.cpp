@@ -33,8 +33,10 @@ std::string CallerName(std::string_view signature) {
 void Log::Write(LogLevel level, std::string_view message, std::source_location where) {
   std::string_view file = where.file_name();
   file.remove_prefix(file.rfind('/') + 1);
-  const LogLine line{level,
-                     fmt::format("@ {}({}): {}(): {}", file, where.line(), CallerName(where.function_name()), message)};
+  std::string text = fmt::format("@ {}({}): {}(): ", file, where.line(), CallerName(where.function_name()));
+  const size_t message_at = text.size();
+  text += message;
+  const LogLine line{level, std::move(text), message_at};
   const Log* log = FindShared<Log>();
   if (!log || level >= log->terminal_level) Print(line);
   if (log) log->written(line);

@@ -30,6 +30,9 @@ inline constexpr LogSwitches kLog;
 struct LogLine {
   LogLevel level;
   std::string text;
+  size_t message_at = 0;  // where the message starts, after the place and the caller
+
+  std::string_view Message() const { return std::string_view(text).substr(message_at); }
 };
 
 // The running game's side of the log: `Shared<Log>()`.

@@ -1,5 +1,8 @@
 #include "engine/core/resources.h"
 
+#include <filesystem>
+#include <set>
+
 #include "engine/core/log.h"
 
 namespace hexwatch {
@@ -18,6 +21,23 @@ std::optional<std::string> Resources::ReadBytes(std::string_view file) {
   if (const auto found = memory_files.find(file); found != memory_files.end()) return found->second;
   const std::optional<Path> path = Locate(file);
   return path ? ReadFile(*path) : std::nullopt;
+}
+
+std::vector<std::string> Resources::List(std::string_view folder, std::string_view extension) {
+  std::set<std::string> found;
+  if (!IsContainedPath(folder)) return {};
+  const auto add = [&](std::string_view file) {
+    if (file.starts_with(folder) && file.ends_with(extension) && file.find('/', folder.size()) == file.npos)
+      found.emplace(file.substr(0, file.size() - extension.size()));
+  };
+  for (const Path& root : Shared<Resources>().folders_) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(root / folder, error)) {
+      if (entry.is_regular_file(error)) add(std::string(folder) + entry.path().filename().string());
+    }
+  }
+  for (const auto& [file, bytes] : Shared<Resources>().memory_files_) add(file);
+  return {found.begin(), found.end()};
 }
 
 void Resources::Mount(Path folder) {

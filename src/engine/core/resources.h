@@ -38,6 +38,9 @@ class Resources {
   // `file` is a path with its extension. One that would leave the resource folders does not exist.
   static std::optional<Path> Locate(std::string_view file);
   static std::optional<std::string> ReadBytes(std::string_view file);
+  // The paths, without extension, of the resources in a folder (such as "stages/") that have this extension, each once
+  // and in name order.
+  static std::vector<std::string> List(std::string_view folder, std::string_view extension);
 
   // Adds a folder, or one file held in memory. What was added last is found first.
   static void Mount(Path folder);

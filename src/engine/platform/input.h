@@ -12,7 +12,25 @@
 
 namespace hexwatch {
 
-enum class Key { Backspace, Delete, Enter, Escape, Tab, Left, Right, Up, Down, Home, End, SelectAll, Copy, Cut, Paste };
+// The editing keys, and L, with which the developers' log window opens and closes.
+enum class Key {
+  Backspace,
+  Delete,
+  Enter,
+  Escape,
+  Tab,
+  Left,
+  Right,
+  Up,
+  Down,
+  Home,
+  End,
+  SelectAll,
+  Copy,
+  Cut,
+  Paste,
+  L
+};
 
 // The left mouse button, or the first finger.
 struct PointerState {

@@ -95,6 +95,8 @@ std::optional<Key> ToKey(const SDL_Keysym& symbol) {
       return Key::Home;
     case SDLK_END:
       return Key::End;
+    case SDLK_l:
+      return Key::L;
     default:
       return std::nullopt;
   }

@@ -6,8 +6,16 @@
 #include <cctype>
 
 #include "engine/core/resources.h"
+#include "engine/scene/component_type.h"
 
 namespace hexwatch {
+
+bool IsComponentKey(std::string_view key) {
+  if (key.empty()) return false;
+  if (key.front() >= 'A' && key.front() <= 'Z') return true;
+  return key.front() >= 'a' && key.front() <= 'z' && Shared<ComponentRegistry>().Find(key) != nullptr;
+}
+
 namespace {
 
 constexpr int kDeepestUse = 24;

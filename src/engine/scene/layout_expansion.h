@@ -13,8 +13,9 @@ namespace hexwatch {
 // The key under which the content builder notes a node's "file:line".
 inline constexpr std::string_view kSourceKey = "@";
 
-// Keys that begin with a capital are components.
-inline bool IsComponentKey(std::string_view key) { return !key.empty() && key.front() >= 'A' && key.front() <= 'Z'; }
+// Keys that begin with a capital are components, and so are the few components whose names the game keeps in lower
+// case.
+bool IsComponentKey(std::string_view key);
 
 // As it was written. Null when there is no such layout.
 std::shared_ptr<Json> LoadLayoutSource(std::string_view path);

@@ -4,8 +4,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/color_picker.h"
 #include "engine/ui/diced_image.h"
 #include "engine/ui/event_trigger.h"
+#include "engine/ui/file_dialog.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/raw_image.h"
@@ -21,6 +23,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
   registry.Add<Image, DicedImage, RawImage, RichText>();
   registry.Add<Button, EventTrigger, Toggle, ToggleGroup, Slider, ScrollView, ScrollBar, InputField>();
   registry.Add<LayoutGroup, LayoutIgnored, TextFitter>();
+  registry.Add<FileDialog, ColorPicker>();
 }
 
 }  // namespace hexwatch

@@ -118,6 +118,8 @@ void InputField::PressKey(const KeyInput& input) {
     case Key::Enter:
       Blur();
       return on_submit(std::string(text_));
+    case Key::L:
+      return;  // a letter, which arrives as text
   }
 }
 

@@ -23,6 +23,9 @@ struct LaunchOptions {
   std::string token;
   // In place of the layout's; the empty name starts no scene.
   std::optional<std::string> first_scene_name;
+  // A developer tool, opened in place of the title or, after the log-in, of the game's first scene.
+  std::string tool_scene;
+  bool tool_after_log_in = false;
 };
 
 class CommonScene : public SceneBase, public HandOver {

@@ -1,6 +1,8 @@
 #include "scenes/outgame/components.h"
 
 #include "engine/ui/button.h"
+#include "engine/ui/diced_image.h"
+#include "engine/ui/event_trigger.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rich_text.h"
@@ -10,6 +12,7 @@
 #include "framework/panel/localize_rich_text.h"
 #include "framework/panel/ui_header.h"
 #include "framework/panel/ui_text_window.h"
+#include "framework/util/custom_scroll_rect.h"
 #include "scenes/outgame/announce/announce_scene.h"
 #include "scenes/outgame/announce/ui_announce.h"
 #include "scenes/outgame/announce/ui_announce_item.h"
@@ -20,6 +23,12 @@
 #include "scenes/outgame/friend/friend_scene.h"
 #include "scenes/outgame/friend/ui_friend.h"
 #include "scenes/outgame/friend/ui_friend_list_item.h"
+#include "scenes/outgame/home/home_scene.h"
+#include "scenes/outgame/home/ui_home.h"
+#include "scenes/outgame/home/ui_login_bonus.h"
+#include "scenes/outgame/home/ui_scroll_banner.h"
+#include "scenes/outgame/home/ui_side_menu.h"
+#include "scenes/outgame/item_get/item_get_effect_scene.h"
 #include "scenes/outgame/mail/mail_scene.h"
 #include "scenes/outgame/mail/ui_mail.h"
 #include "scenes/outgame/mail/ui_mail_item.h"
@@ -33,11 +42,16 @@
 #include "scenes/outgame/warehouse/ui_item_info.h"
 #include "scenes/outgame/warehouse/ui_warehouse.h"
 #include "scenes/outgame/warehouse/warehouse_scene.h"
+#include "scenes/outgame/web/mission_scene.h"
+#include "scenes/outgame/web/web_view_scene.h"
+#include "scenes/shared/ui_stamina_recovery.h"
 
 namespace hexwatch {
 
 void RegisterOutgameComponents(ComponentRegistry& registry) {
   registry.Add<DisclaimerScene, TitleScene, UILogin, UINameInput, UIChangeNameInput>();
+  registry.Add<HomeScene, UIHome, UIScrollBanner, UISideMenu, UILoginBonus>();
+  registry.Add<WebViewScene, FullWebViewScene, MissionScene, ItemGetEffectScene>();
   registry.Add<MailScene, UIMail, UIMailItem>();
   registry.Add<AnnounceScene, UIAnnounce, UIAnnounceItem>();
   registry.Add<SettingScene, UISetting, UISelectLanguage, UISWLWindow>();

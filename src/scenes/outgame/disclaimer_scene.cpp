@@ -7,6 +7,7 @@
 #include "data/master_data_manager.h"
 #include "data/user_data_manager.h"
 #include "engine/ui/image.h"
+#include "framework/common/common_scene.h"
 #include "framework/s_audio.h"
 #include "framework/scene/fade_manager.h"
 #include "net/connect_manager.h"
@@ -45,7 +46,9 @@ void DisclaimerScene::updateScene() {
     StartRoutine(LoadEveryThing());
   } else if (goto_title_state_ == State::GOTO_TITLE && Time::Now() - start_time_ >= kShortestShowSeconds) {
     goto_title_state_ = State::ENDALL;
-    FadeToScene(scene_name::kTitle);
+    const LaunchOptions& launch = Shared<LaunchOptions>();
+    const bool tool_now = !launch.tool_scene.empty() && !launch.tool_after_log_in;
+    FadeToScene(tool_now ? launch.tool_scene : scene_name::kTitle);
   }
 }
 

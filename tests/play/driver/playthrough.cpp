@@ -17,7 +17,8 @@ void Playthrough::EnsureStarted(std::optional<std::string> first_scene_name) {
                                              .device_language = options_.device_language,
                                              .seed = options_.seed,
                                              .servers = *ServerSettings::ForServer(server_.Url()),
-                                             .account_token = server_.LaunchToken()});
+                                             .account_token = server_.LaunchToken(),
+                                             .tool = tool});
   Shared<LaunchOptions>().first_scene_name = std::move(first_scene_name);
   WallClock::SetVirtual(stopped_at_);
   Screen::SetSize(options_.screen_size);

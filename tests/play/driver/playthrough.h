@@ -57,6 +57,7 @@ class Playthrough : public Trackable {
   // In game time.
   float patience_seconds = 60;
   bool may_quit = false;
+  std::string tool;  // a developer tool for the game to open, as `hexwatch --tool` does
 
  private:
   struct ExpectedError {

@@ -86,9 +86,12 @@ class Hand {
   }
 
   void StrikeKey() {
-    const std::optional<Key> key = ParseEnum<Key>(words_.Take());
+    std::string name = words_.Take();
+    const bool shift = name.starts_with("shift+");
+    if (shift) name.erase(0, 6);
+    const std::optional<Key> key = ParseEnum<Key>(name);
     if (!key) throw ScriptFailure("there is no such key");
-    Input::Queue(KeyInput{*key});
+    Input::Queue(KeyInput{*key, shift});
     play_.Step();
   }
 

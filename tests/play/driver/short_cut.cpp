@@ -80,4 +80,14 @@ void StartPastTitle(Playthrough& play) {
   ConnectManager::ClearDownloadProgress();
 }
 
+void CloseScenes(Playthrough& play) {
+  FadeManager::Off();
+  for (const std::string& scene : SceneManager::getAllSceneDuringStartup()) {
+    if (scene != scene_name::kCommon) SceneManager::EndScene(scene);
+  }
+  play.StepUntilClear([] {
+    return std::string(SceneManager::getAllSceneDuringStartup().size() == 1 ? "" : "the open scenes have not ended");
+  });
+}
+
 }  // namespace hexwatch::play

@@ -15,4 +15,7 @@ void CloseScenes(Playthrough& play);
 // download, so it is much quicker than the title.
 void StartPastTitle(Playthrough& play);
 
+// Ends every scene but "Common", behind an open fade.
+void CloseScenes(Playthrough& play);
+
 }  // namespace hexwatch::play

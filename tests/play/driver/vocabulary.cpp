@@ -34,6 +34,9 @@ Vocabulary::Vocabulary(PlayServer& server) {
   AddOutgameWords(*this);
   AddPointerWords(*this);
   AddScreenWords(*this);
+  AddHomeWords(*this);
+  AddStoryWords(*this);
+  AddToolWords(*this);
 }
 
 void Vocabulary::Run(Playthrough& play, Words& words) const {

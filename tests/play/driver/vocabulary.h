@@ -38,6 +38,9 @@ void AddOutgameWords(Vocabulary& vocabulary);
 void AddPointerWords(Vocabulary& vocabulary);
 void AddScreenWords(Vocabulary& vocabulary);
 void AddServerWords(Vocabulary& vocabulary, PlayServer& server);
+void AddHomeWords(Vocabulary& vocabulary);
+void AddStoryWords(Vocabulary& vocabulary);
+void AddToolWords(Vocabulary& vocabulary);
 
 // "X,Y"
 Vec2 ParsePair(const std::string& text);

@@ -3,6 +3,7 @@
 #include "battle/hud/unit_panel.h"
 #include "battle/services.h"
 #include "battle/units/unit_parameters.h"
+#include "data/battle/hex/hex_defines.h"
 #include "data/battle/hex/hex_utility.h"
 #include "data/character_master.h"
 #include "data/user_data_manager.h"
@@ -13,9 +14,7 @@ using namespace battle_services;
 
 namespace {
 
-constexpr int kDirections = 6;
-constexpr float kDegreesPerDirection = 60;
-constexpr Cell mDirectionList[kDirections] = {{1, 0}, {1, 1}, {0, 1}, {-1, 0}, {0, -1}, {1, -1}};
+constexpr Cell mDirectionList[HEX_DEFINES::DIRECTIONS] = {{1, 0}, {1, 1}, {0, 1}, {-1, 0}, {0, -1}, {1, -1}};
 
 // For a unit that the behaviour table does not have.
 UnitChar BehaviourOfClass(UNIT_CLASS unit_class) {
@@ -143,11 +142,13 @@ int UnitEntity::OwnerRank() const {
 }
 
 void UnitEntity::SetDirectionCircleDir(int dir) {
-  mObjDirectionCircle->transform().SetEulerAngles({90, static_cast<float>(dir) * kDegreesPerDirection + 90, 0});
+  mObjDirectionCircle->transform().SetEulerAngles(
+      {90, static_cast<float>(dir) * HEX_DEFINES::DEGREES_PER_DIRECTION + 90, 0});
 }
 
 Cell UnitEntity::GetDirectionHex(int direction) const {
-  const int index = ((direction + mUnitDirection) % kDirections + kDirections) % kDirections;
+  const int index =
+      ((direction + mUnitDirection) % HEX_DEFINES::DIRECTIONS + HEX_DEFINES::DIRECTIONS) % HEX_DEFINES::DIRECTIONS;
   return HexUtility::Step(mColRow, mDirectionList[index]);
 }
 

@@ -18,6 +18,9 @@ struct HEX_DEFINES {
   static constexpr float START_GOAL_HEIGHT = 2.0f;
   static constexpr float FLOOR_HEIGHT = 0.001f;
   static constexpr float UNIT_Z_SHIFT = 1.3f;
+  // A cell has six neighbours, so facings, directions and chip turns come in steps of 60 degrees.
+  static constexpr int DIRECTIONS = 6;
+  static constexpr float DEGREES_PER_DIRECTION = 360.0f / DIRECTIONS;
 
   // The three letters say whether a ground unit may stand there, whether a ranged unit may, and whether enemies pass:
   // O is yes, X and B are no. Heal and damage cells have no effect beyond their letters.

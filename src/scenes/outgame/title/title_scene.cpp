@@ -157,7 +157,9 @@ bool TitleScene::checkTutorialStoryClear() {
 }
 
 void TitleScene::EnterGame() {
-  if (checkTutorialStoryClear()) {
+  if (const std::string& tool = Shared<LaunchOptions>().tool_scene; !tool.empty()) {
+    FadeToScene(tool);
+  } else if (checkTutorialStoryClear()) {
     FadeToScene(scene_name::kHome, {{"bef_scene", "title"}});
   } else {
     Common().keepStoryData.story_category_id = kTutorialCategory;

@@ -59,8 +59,10 @@ class TitleScene : public SceneBase {
   Handle<RichText> debug_api_url_text;
   Handle<RichText> debug_payment_url_text;
   Handle<InputField> debug_cache_path_input_field;
+  OptionalHandle<UIBase> ui_soundtest;  // the developers' sound list, which the title never shows
   FIELDS(ui_name_input, ui_login, start_button, cache_clear_button, cache_clear_text, app_version_text, titleObject,
-         tapToStart, TitleImage, debug_object, debug_api_url_text, debug_payment_url_text, debug_cache_path_input_field)
+         tapToStart, TitleImage, debug_object, debug_api_url_text, debug_payment_url_text, debug_cache_path_input_field,
+         ui_soundtest)
 
  private:
   void awakeScene() override;
@@ -78,6 +80,7 @@ class TitleScene : public SceneBase {
   void UpdateGameStart();
   void EnterGame();
   void CacheClearButton();
+  void DebugSoundTestButtonClick() {}
 
   void UINameInputActionListener(UIBase& panel, std::string_view action, const Params& params);
   void UILoginActionListener(UIBase& panel, std::string_view action, const Params& params);

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace hexwatch {
+
+class ComponentRegistry;
+
+void RegisterNovelComponents(ComponentRegistry& registry);
+
+}  // namespace hexwatch

@@ -1,0 +1,20 @@
+#include "scenes/story/components.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/rich_text.h"
+#include "scenes/story/folio_scene.h"
+#include "scenes/story/story_asset_file.h"
+#include "scenes/story/story_engine_controller.h"
+#include "scenes/story/story_message_window.h"
+#include "scenes/story/story_receive_message.h"
+
+namespace hexwatch {
+
+void RegisterStoryComponents(ComponentRegistry& registry) {
+  registry.Add<FolioScene, StoryEngineController, StoryEngineStarter, StoryAssetFileManager, StoryChapterLoader,
+               quorinAdvMesWindow, quorinBacklog, advCursorAnimation, quorinReceiveMessage>();
+}
+
+}  // namespace hexwatch

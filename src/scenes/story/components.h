@@ -1,0 +1,9 @@
+#pragma once
+
+namespace hexwatch {
+
+class ComponentRegistry;
+
+void RegisterStoryComponents(ComponentRegistry& registry);
+
+}  // namespace hexwatch

@@ -1,0 +1,106 @@
+#include "scenes/story/story_engine_controller.h"
+
+#include "engine/scene/world.h"
+
+namespace hexwatch {
+
+NovelEngine& StoryEngineStarter::Engine() {
+  if (!engine) {
+    for (NovelEngine* found : object().scene().top().GetComponentsInChildren<NovelEngine>()) {
+      engine = found;
+      break;
+    }
+  }
+  return *engine;
+}
+
+Routine StoryEngineStarter::LoadEngineAsync() {
+  NovelFileManager& files = *Engine().files;
+  files.custom_load = true;
+  if (!enableDownload) files.enable_download = false;
+  if (!startScenario.empty()) LOG_DEBUG("story: the start label is {}", startScenario);
+  if (localScenarios && scenarios_) {
+    LoadAllChapters = true;
+  } else {
+    co_await LoadScenarioAsync();
+  }
+  Engine().Boot(std::move(scenarios_).value_or(std::vector<ScenarioChapter>{}), rootResourceDir);
+  scenarios_.reset();
+}
+
+Routine StoryEngineStarter::LoadScenarioAsync() {
+  scenarios_.emplace();
+  std::vector<std::shared_ptr<NovelFile>> requested;
+  for (const std::string& key : chapterKeyList) {
+    requested.push_back(Engine().files->GetFile({.FileName = key, .type = NovelFileInfo::Type::Text}));
+  }
+  for (const std::shared_ptr<NovelFile>& file : requested) co_await LoadChapterAsync(file);
+  LOG_WARNING("Load All Chapters");
+  LoadAllChapters = true;
+}
+
+// A chapter that fails is logged and left out, so that the others still play.
+Routine StoryEngineStarter::LoadChapterAsync(std::shared_ptr<NovelFile> file) {
+  // The file may call back after this routine has gone with its scene.
+  const auto over = std::make_shared<bool>(false);
+  file->LoadAsync(Callback::Unowned([over] { *over = true; }), Callback::Unowned([over, file] {
+                    LOG_ERROR("the scenario chapter {} could not be loaded", file->FileName());
+                    *over = true;
+                  }));
+  const bool* done = over.get();
+  co_await WaitUntil([done] { return *done; });
+  if (!file->IsLoadEnd()) co_return;
+  if (std::optional<ScenarioChapter> chapter = NovelEngine::ReadChapter(*file)) {
+    scenarios_->push_back(std::move(*chapter));
+  } else {
+    LOG_ERROR("{} is  not scenario file", file->FileName());
+  }
+}
+
+void StoryEngineController::StartLoadEngine() { StartRoutine(advEngineStarter->LoadEngineAsync()); }
+
+void StoryEngineController::JumpScenario(std::string label, OnComplete on_complete) {
+  StopRoutine(jump_);
+  jump_ = StartRoutine(JumpScenarioAsync(std::move(label), std::move(on_complete)));
+}
+
+void StoryEngineController::JumpScenario(std::string label, OnStart on_start, OnComplete on_complete,
+                                         OnFailed on_failed) {
+  if (label.empty()) {
+    on_failed();
+    LOG_ERROR("シナリオラベルが空です");
+    return;
+  }
+  if (label.front() == '*') label.erase(0, 1);
+  if (!advEngine->Player().HasScenario(label)) {
+    on_failed();
+    LOG_ERROR("{}はまだロードされていないか、存在しないシナリオです！", label);
+    return;
+  }
+  on_start();
+  JumpScenario(std::move(label), std::move(on_complete));
+}
+
+Routine StoryEngineController::JumpScenarioAsync(std::string label, OnComplete on_complete) {
+  advEngine->Jump(std::move(label));
+  IsPlaying = true;
+  co_await WaitUntil([this] { return advEngine->IsEndOrPause(); });
+  IsPlaying = false;
+  on_complete();
+}
+
+void StoryEngineController::StopSkip() {
+  advEngine->Player().SetAutoAdvance(false);
+  Time::SetScale(1);
+}
+
+void StoryEngineController::ChangeMessageSpeed(float speed) {
+  if (defaultSpeed < 0) defaultSpeed = advEngine->MessageSpeed();
+  advEngine->SetMessageSpeed(speed);
+}
+
+void StoryEngineController::ResetMessageSpeed() {
+  if (defaultSpeed >= 0) advEngine->SetMessageSpeed(defaultSpeed);
+}
+
+}  // namespace hexwatch

@@ -1,0 +1,23 @@
+#include "tools/tool_scene.h"
+
+#include "framework/common/common_scene.h"
+#include "framework/panel/ui_base.h"
+#include "framework/scene/fade_manager.h"
+
+namespace hexwatch {
+
+bool ToolScene::readyScene() {
+  if (show_debug_window) {
+    if (GameObject* window = Common().debug_window) window->SetActive(true);
+  }
+  if (show_panel) {
+    if (!show_panel->IsReadied()) return false;
+    show_panel->Show();
+  }
+  FadeManager::In();
+  return true;
+}
+
+bool ToolScene::endScene() { return FadeManager::IsOff(); }
+
+}  // namespace hexwatch

@@ -1,0 +1,186 @@
+#include "scenes/story/folio_scene.h"
+
+#include "data/user_data_manager.h"
+#include "engine/novel/novel_engine.h"
+#include "engine/ui/input_field.h"
+#include "framework/scene/fade_manager.h"
+#include "framework/scene/scene_manager.h"
+#include "scenes/story/components.h"
+#include "scenes/story/story_engine_controller.h"
+#include "scenes/story/story_message_window.h"
+#include "support/common_test.h"
+
+namespace hexwatch {
+namespace {
+
+using testing::HasSubstr;
+
+// The layout's other chapters are missing, which only costs them.
+constexpr std::string_view kChapter = R"(
+*t_overlay
+set sysMenuPos 1
+say -
+  ja: 一
+  en: One
+  zh: 一
+set sysRippleType 5
+set sysRippleOn true
+say -
+  ja: 二
+  en: Two
+  zh: 二
+choice
+option t_end
+  ja: 終
+  en: End
+  zh: 终
+
+*t_end
+end
+
+*t_name
+message Unknown
+message InputField syspHero
+say {syspHero}
+  ja: 名前
+  en: Named
+  zh: 名字
+end
+
+*main_000_010
+say -
+  ja: 序
+  en: Prologue
+  zh: 序
+end
+
+*interact_base
+pause
+)";
+
+class FolioSceneTest : public CommonTest {
+ protected:
+  FolioSceneTest() {
+    RegisterStoryComponents(Shared<ComponentRegistry>());
+    AddLayout("scenes/Title", "{name: Title, TemplateScene: {}}");
+    PutBuilt("Scenario/common");
+    PutBuilt("UQuorinCharacter.asset");
+    server.Put("Scenario/prologue", std::string(kChapter));
+    Boot();
+  }
+
+  FolioScene& Open(Params params) {
+    SceneManager::AddScene(scene_name::kFolio, std::move(params));
+    EXPECT_TRUE(StepUntil([] { return SceneManager::GetActiveSceneName() == scene_name::kFolio; }));
+    const auto errors = TakeErrors();
+    EXPECT_EQ(errors.size(), 2U) << "the two missing chapters are logged, and the others play";
+    return *dynamic_cast<FolioScene*>(SceneManager::GetSceneBase(scene_name::kFolio));
+  }
+
+  static NovelPlayer& Player(FolioScene& story) { return story.advEngine->Player(); }
+  static quorinAdvMesWindow& Window() { return *FindShown("MessageWindowManager")->GetComponent<quorinAdvMesWindow>(); }
+  void TapScreen() { Click("TapCatcher"); }
+};
+
+TEST_F(FolioSceneTest, AnOverlayPlaysItsKeyWithoutFadesAndEndsItself) {
+  Time::SetScale(10);
+  FolioScene& story = Open({{"scenariokey", "t_overlay"}});
+  EXPECT_EQ(Time::Scale(), 1) << "whatever a skip left";
+  EXPECT_EQ(story.object().tag(), FolioScene::kTag);
+  EXPECT_FALSE(FadeManager::IsIn()) << "an overlay does not fade in";
+  EXPECT_EQ(TextOf("Window/Message"), "One");
+  EXPECT_FLOAT_EQ(FindShown("MenuContainer")->transform().Position().x, -620);
+
+  // A page's first tap shows it all, the next goes on; a ripple of an unknown type is dropped.
+  TapScreen();
+  TapScreen();
+  Step();
+  EXPECT_EQ(TextOf("Window/Message"), "Two");
+  EXPECT_EQ(Player(story).Get<bool>("sysRippleOn"), false);
+
+  // Skip: ten times faster with auto; a choice brings both back.
+  Click("SkipButton");
+  EXPECT_EQ(Time::Scale(), 10);
+  EXPECT_TRUE(Player(story).IsAutoAdvance());
+  ASSERT_TRUE(StepUntil([] { return FindShown("Option1") != nullptr; }));
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_FALSE(Player(story).IsAutoAdvance());
+
+  Click("Option1");
+  ASSERT_TRUE(StepUntil([] { return !SceneManager::ContainsScene(scene_name::kFolio); }));
+  EXPECT_FALSE(FadeManager::IsOut()) << "nor does it fade out";
+}
+
+TEST_F(FolioSceneTest, SkipDuringAutoTurnsBothOff) {
+  FolioScene& story = Open({{"scenariokey", "t_overlay"}});
+  Click("AutoButton");
+  EXPECT_TRUE(Player(story).IsAutoAdvance());
+  Click("SkipButton");
+  EXPECT_FALSE(Player(story).IsAutoAdvance());
+  EXPECT_EQ(Time::Scale(), 1);
+  Window().OnTapSkip(true);
+  EXPECT_EQ(Time::Scale(), 10);
+  Window().OnTapSkip(true);
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(FolioSceneTest, AFullSceneReadsTheKeptLabelAndStoresTheDefaultHeroName) {
+  UserDataManager::SetHeroName("");
+  Common().keepScenarioLabel = FolioScene::kPrologueLabel;
+  FolioScene& story = Open({{"next_scene_name", "Title"}, {"scenariokey", "t_overlay"}});
+  EXPECT_FALSE(story.IsOverlay()) << "the key is ignored";
+  EXPECT_EQ(TextOf("Window/Message"), "Prologue");
+  ASSERT_TRUE(StepUntil(FadeManager::IsOn));
+  TapScreen();
+  // The change to the next scene is played in tests/play/story.play, against a real server.
+  EXPECT_TRUE(StepUntil([] { return UserDataManager::GetHeroName() == FolioScene::kDefaultHeroName; }));
+  EXPECT_TRUE(story.IsEnding());
+}
+
+TEST_F(FolioSceneTest, TheNameInputWaitsForANameAndTheInteractionLabelNeverEnds) {
+  FolioScene& story = Open({{"scenariokey", "t_name"}});
+  ASSERT_NE(FindShown("NameInput/NameField"), nullptr) << "an unknown message does not wait";
+  EXPECT_THAT(TextOf("Text_Info_001"), HasSubstr("Input protagonist's name."));
+  Click("NameInput/OKButton");
+  EXPECT_NE(FindShown("NameInput/NameField"), nullptr) << "an empty name keeps it open";
+  FindShown("NameInput/NameField")->GetComponent<InputField>()->SetText("Sol");
+  Click("NameInput/OKButton");
+  ASSERT_TRUE(StepUntil([] { return FindShown("NameInput/NameField") == nullptr; }));
+  Step();
+  EXPECT_EQ(TextOf("Window/NamePlate/Name"), "Sol");
+  EXPECT_EQ(story.strHeroName, "Sol");
+
+  story.advController->JumpScenario(FolioScene::kInteractLabel);
+  Step(120);
+  EXPECT_TRUE(SceneManager::ContainsScene(scene_name::kFolio));
+  for (const char* part : {"TapCatcher", "Window/Message", "MenuContainer", "Blocker"}) {
+    EXPECT_EQ(FindShown(part), nullptr) << "an idle story takes no tap: " << part;
+  }
+}
+
+TEST_F(FolioSceneTest, TheCheckedJumpAndTheMessageSpeed) {
+  FolioScene& story = Open({{"scenariokey", "t_overlay"}});
+  StoryEngineController& controller = *story.advController;
+  int started = 0;
+  int failed = 0;
+  const auto count = [](int& counter) { return Callback::Unowned([&counter] { ++counter; }); };
+  controller.JumpScenario("*t_end", count(started), {}, count(failed));
+  controller.JumpScenario("", count(started), {}, count(failed));
+  controller.JumpScenario("nowhere", count(started), {}, count(failed));
+  EXPECT_EQ(started, 1);
+  EXPECT_EQ(failed, 2);
+  EXPECT_EQ(TakeErrors().size(), 2U);
+  EXPECT_EQ(Player(story).Label(), "t_end");
+
+  const float usual = story.advEngine->MessageSpeed();
+  controller.ChangeMessageSpeed(5);
+  controller.ChangeMessageSpeed(9);
+  controller.ResetMessageSpeed();
+  EXPECT_EQ(story.advEngine->MessageSpeed(), usual);
+  EXPECT_EQ(story.getLocalizeString("a|b|c"), "b");
+  story.numLang = 0;
+  EXPECT_EQ(story.getLocalizeString("a|b|c"), "") << "no language has no part";
+}
+
+}  // namespace
+}  // namespace hexwatch
