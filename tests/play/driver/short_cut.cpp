@@ -49,16 +49,6 @@ void AwaitTransfers(Playthrough& play) {
   });
 }
 
-void CloseScenes(Playthrough& play) {
-  FadeManager::Off();
-  for (const std::string& scene : SceneManager::getAllSceneDuringStartup()) {
-    if (scene != scene_name::kCommon) SceneManager::EndScene(scene);
-  }
-  play.StepUntilClear([] {
-    return std::string(SceneManager::getAllSceneDuringStartup().size() == 1 ? "" : "the open scenes have not ended");
-  });
-}
-
 void StartPastTitle(Playthrough& play) {
   play.server().EditPlayer([](auto&, const auto&) {});  // Makes one if there is none.
   play.EnsureStarted(/*first_scene_name=*/"");

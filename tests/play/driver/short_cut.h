@@ -8,9 +8,6 @@ class Playthrough;
 // Steps until no request and no asset load is under way.
 void AwaitTransfers(Playthrough& play);
 
-// Ends every scene but "Common", and leaves the screen covered.
-void CloseScenes(Playthrough& play);
-
 // Starts the game without a first scene, logs in and loads what a battle and its result need. There is no bulk
 // download, so it is much quicker than the title.
 void StartPastTitle(Playthrough& play);

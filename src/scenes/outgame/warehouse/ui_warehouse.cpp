@@ -15,7 +15,7 @@
 namespace hexwatch {
 namespace {
 
-constexpr int kDaysLeftText = 94310;
+constexpr int kDaysLeftText = 97310;
 constexpr int kFilterCount = 4;
 
 int DaysLeft(const std::string& expiring) {
