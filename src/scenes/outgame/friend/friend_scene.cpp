@@ -12,6 +12,7 @@
 #include "framework/scene/fade_manager.h"
 #include "net/connect_manager.h"
 #include "scenes/outgame/friend/ui_friend.h"
+#include "scenes/shared/ui_stamina_recovery.h"
 
 namespace hexwatch {
 namespace {
@@ -34,13 +35,19 @@ void FriendScene::startScene() { ConnectManager::ConnectGetFriend({this, &Friend
 bool FriendScene::readyScene() {
   if (ConnectManager::IsApiConnecting() || !ArePanelsReady()) return false;
   ui_header->SetUp({.back = true, .home = true, .counters = true}, {this, &FriendScene::UIHeaderActionListener});
+  flow_.Bind(*this, *ui_header, *ui_stamina_recovery, {});
+  ui_stamina_recovery->SetUIActionCallListener({this, &FriendScene::UIStaminaRecoveryActionListener});
+  ui_stamina_recovery->Hide();
   ui_friend->SetUIActionCallListener({this, &FriendScene::UIFriendActionListener});
   ui_friend->Show();
   StartLoad(FirstDisplay);
   return true;
 }
 
-void FriendScene::updateScene() { UpdateLoad(); }
+void FriendScene::updateScene() {
+  UpdateLoad();
+  flow_.Update();
+}
 
 bool FriendScene::endScene() {
   if (ConnectManager::IsApiConnecting() || !(FadeManager::IsOn() || FadeManager::IsOff())) return false;
@@ -49,7 +56,7 @@ bool FriendScene::endScene() {
   return true;
 }
 
-bool FriendScene::IsBusy() const { return ConnectManager::IsApiConnecting() || is_load_resource; }
+bool FriendScene::IsBusy() const { return flow_.IsBusy() || is_load_resource; }
 
 void FriendScene::FriendListComplete(ApiConnect& connect) {
   Common().keepFriendData = connect.GetPayload<ApiResponseFriendBase>().friends;
@@ -144,7 +151,7 @@ void FriendScene::SendMessageIfEdited() {
 }
 
 void FriendScene::UIHeaderActionListener(UIBase&, std::string_view action, const Params&) {
-  if (IsBusy() || action.empty()) return;
+  if (IsBusy() || action.empty() || flow_.OnHeader(action)) return;
   if (action == "Back" || action == "Home") {
     SendMessageIfEdited();
     FadeToScene(scene_name::kHome);
@@ -182,6 +189,13 @@ void FriendScene::UIFriendActionListener(UIBase&, std::string_view action, const
     Common().keepSceneBackData.character_list_back_scene_name = scene_name::kFriend;
     FadeToScene(scene_name::kCharacterList, {{"mode", "partner"}});
   }
+}
+
+// An edited message goes out before the recovery.
+void FriendScene::UIStaminaRecoveryActionListener(UIBase& panel, std::string_view action, const Params& params) {
+  if (is_load_resource || flow_.IsBusy()) return;
+  if (action == "OK") SendMessageIfEdited();
+  flow_.StaminaListener()(panel, action, params);
 }
 
 void FriendScene::SearchComplete(ApiConnect& connect) {

@@ -5,11 +5,13 @@
 
 #include "framework/panel/ui_base.h"
 #include "framework/scene/scene_base.h"
+#include "scenes/shared/shop_stamina_flow.h"
 
 namespace hexwatch {
 
 class UIFriend;
 class UIHeader;
+class UIStaminaRecovery;
 struct ApiConnect;
 
 class FriendScene : public SceneBase {
@@ -18,8 +20,9 @@ class FriendScene : public SceneBase {
   enum class LoadStep { Request = 0, AwaitDownloads = 1, Draw = 100 };
 
   Handle<UIHeader> ui_header;
+  Handle<UIStaminaRecovery> ui_stamina_recovery;
   Handle<UIFriend> ui_friend;
-  FIELDS(ui_header, ui_friend)
+  FIELDS(ui_header, ui_stamina_recovery, ui_friend)
 
  private:
   void startScene() override;
@@ -37,6 +40,7 @@ class FriendScene : public SceneBase {
 
   void UIHeaderActionListener(UIBase& panel, std::string_view action, const Params& params);
   void UIFriendActionListener(UIBase& panel, std::string_view action, const Params& params);
+  void UIStaminaRecoveryActionListener(UIBase& panel, std::string_view action, const Params& params);
   void FriendListComplete(ApiConnect& connect);
   void SearchComplete(ApiConnect& connect);
   void FollowChangeComplete(ApiConnect& connect);
@@ -45,6 +49,7 @@ class FriendScene : public SceneBase {
   LoadStep load_resource_seq = LoadStep::Request;
   AfterLoad after_load_state = AfterLoad::FirstDisplay;
   bool reload_after_list_ = false;
+  ShopStaminaFlow flow_;
 };
 
 }  // namespace hexwatch

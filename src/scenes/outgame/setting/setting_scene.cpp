@@ -14,6 +14,7 @@
 #include "scenes/outgame/setting/ui_setting.h"
 #include "scenes/outgame/setting/ui_swl_window.h"
 #include "scenes/outgame/title/ui_name_input.h"
+#include "scenes/shared/ui_stamina_recovery.h"
 
 namespace hexwatch {
 namespace {
@@ -38,6 +39,9 @@ Language PageLanguage(Language language) {
 bool SettingScene::readyScene() {
   if (ConnectManager::IsApiConnecting() || !ArePanelsReady()) return false;
   ui_header->SetUp({.back = true, .home = true, .counters = true}, {this, &SettingScene::UIHeaderActionListener});
+  flow_.Bind(*this, *ui_header, *ui_stamina_recovery, {});
+  ui_stamina_recovery->SetUIActionCallListener(flow_.StaminaListener());
+  ui_stamina_recovery->Hide();
   ui_setting->SetUIActionCallListener({this, &SettingScene::UISettingActionListener});
   ui_swl_window->SetUIActionCallListener({this, &SettingScene::UISWLWindowActionListener});
   ui_select_language->SetUIActionCallListener({this, &SettingScene::UISelectLanguageActionListener});
@@ -47,7 +51,10 @@ bool SettingScene::readyScene() {
   return true;
 }
 
-void SettingScene::updateScene() { UpdateChangeLanguage(); }
+void SettingScene::updateScene() {
+  UpdateChangeLanguage();
+  flow_.Update();
+}
 
 bool SettingScene::endScene() {
   if (!FadeManager::IsOff()) return false;
@@ -55,14 +62,14 @@ bool SettingScene::endScene() {
   return true;
 }
 
-bool SettingScene::IsBusy() const { return ConnectManager::IsApiConnecting() || is_change_language; }
+bool SettingScene::IsBusy() const { return flow_.IsBusy() || is_change_language; }
 
 void SettingScene::LeaveTo(const char* scene) { FadeToScene(scene); }
 
 void SettingScene::OpenPage(const std::string& url) { SceneManager::AddScene(scene_name::kWebView, {{"URL", url}}); }
 
 void SettingScene::UIHeaderActionListener(UIBase&, std::string_view action, const Params&) {
-  if (IsBusy() || action.empty()) return;
+  if (IsBusy() || action.empty() || flow_.OnHeader(action)) return;
   if (action == "Back" || action == "Home") LeaveTo(scene_name::kHome);
 }
 

@@ -9,11 +9,13 @@
 #include "framework/panel/ui_base.h"
 #include "framework/scene/scene_base.h"
 #include "net/api/responses.h"
+#include "scenes/shared/shop_stamina_flow.h"
 
 namespace hexwatch {
 
 class UIChangeNameInput;
 class UIHeader;
+class UIStaminaRecovery;
 class UISelectLanguage;
 class UISetting;
 class UISWLWindow;
@@ -29,12 +31,14 @@ class SettingScene : public SceneBase {
   bool IsChangingLanguage() const { return is_change_language; }
 
   Handle<UIHeader> ui_header;
+  Handle<UIStaminaRecovery> ui_stamina_recovery;
   Handle<UISetting> ui_setting;
   Handle<UISWLWindow> ui_swl_window;
   OptionalHandle<UITextWindow> ui_text_window;
   Handle<UISelectLanguage> ui_select_language;
   Handle<UIChangeNameInput> ui_change_name_input;
-  FIELDS(ui_header, ui_setting, ui_swl_window, ui_text_window, ui_select_language, ui_change_name_input)
+  FIELDS(ui_header, ui_stamina_recovery, ui_setting, ui_swl_window, ui_text_window, ui_select_language,
+         ui_change_name_input)
 
  private:
   bool readyScene() override;
@@ -61,6 +65,7 @@ class SettingScene : public SceneBase {
   Language select_language = Language::EN;
   bool param_is_user_name = false;
   std::string param_before_name;
+  ShopStaminaFlow flow_;
 };
 
 }  // namespace hexwatch

@@ -11,6 +11,7 @@
 #include "scenes/outgame/warehouse/ui_item_info.h"
 #include "scenes/outgame/warehouse/ui_warehouse.h"
 #include "scenes/outgame/warehouse/usable_items.h"
+#include "scenes/shared/ui_stamina_recovery.h"
 
 namespace hexwatch {
 namespace {
@@ -28,6 +29,9 @@ constexpr int kShard = 4;
 bool WareHouseScene::readyScene() {
   if (!ArePanelsReady()) return false;
   ui_header->SetUp({.back = true, .home = true, .counters = true}, {this, &WareHouseScene::UIHeaderActionListener});
+  flow_.Bind(*this, *ui_header, *ui_stamina_recovery, {});
+  ui_stamina_recovery->SetUIActionCallListener(flow_.StaminaListener());
+  ui_stamina_recovery->Hide();
   ui_warehouse->SetUIActionCallListener({this, &WareHouseScene::UIWareHouseActionListener});
   ui_warehouse->Show();
   ui_iteminfo->SetUIActionCallListener({this, &WareHouseScene::UIItemInfoActionListener});
@@ -36,12 +40,14 @@ bool WareHouseScene::readyScene() {
   return true;
 }
 
+void WareHouseScene::updateScene() { flow_.Update(); }
+
 bool WareHouseScene::endScene() { return FadeManager::IsOff(); }
 
-bool WareHouseScene::IsBusy() const { return ConnectManager::IsApiConnecting(); }
+bool WareHouseScene::IsBusy() const { return flow_.IsBusy(); }
 
 void WareHouseScene::UIHeaderActionListener(UIBase&, std::string_view action, const Params&) {
-  if (IsBusy() || action.empty()) return;
+  if (IsBusy() || action.empty() || flow_.OnHeader(action)) return;
   if (action == "Back" || action == "Home") FadeToScene(scene_name::kHome);
 }
 

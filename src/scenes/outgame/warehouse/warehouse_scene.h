@@ -4,10 +4,12 @@
 
 #include "framework/panel/ui_base.h"
 #include "framework/scene/scene_base.h"
+#include "scenes/shared/shop_stamina_flow.h"
 
 namespace hexwatch {
 
 class UIHeader;
+class UIStaminaRecovery;
 class UIItemInfo;
 class UIWareHouse;
 struct ApiConnect;
@@ -15,12 +17,14 @@ struct ApiConnect;
 class WareHouseScene : public SceneBase {
  public:
   Handle<UIHeader> ui_header;
+  Handle<UIStaminaRecovery> ui_stamina_recovery;
   Handle<UIWareHouse> ui_warehouse;
   Handle<UIItemInfo> ui_iteminfo;
-  FIELDS(ui_header, ui_warehouse, ui_iteminfo)
+  FIELDS(ui_header, ui_stamina_recovery, ui_warehouse, ui_iteminfo)
 
  private:
   bool readyScene() override;
+  void updateScene() override;
   bool endScene() override;
   std::string getBgmName() override { return "WAREHOUSE_BGM"; }
 
@@ -34,6 +38,7 @@ class WareHouseScene : public SceneBase {
   int use_item_id = -1;
   int use_item_num = -1;
   int have_item_num = -1;
+  ShopStaminaFlow flow_;
 };
 
 }  // namespace hexwatch
