@@ -6,7 +6,7 @@
 #include "engine/ui/rich_text.h"
 #include "framework/localized_text.h"
 #include "framework/util/util.h"
-#include "net/connect_manager.h"
+#include "scenes/shared/item_icon_panel.h"
 
 namespace hexwatch {
 namespace {
@@ -18,20 +18,13 @@ constexpr std::string_view kDateFormat = "yyyy-MM-dd";
 
 }  // namespace
 
-int UIMailItem::DaysLeft(const ApiResponseMailData& mail) {
-  const std::optional<DateTime> limit = Util::ConvDateTimeParse_UTC(mail.limit_date);
-  if (!limit) return 0;
-  return static_cast<int>(
-      std::chrono::duration_cast<std::chrono::days>(*limit - ConnectManager::GetServerTimeAtDateTime_UTC()).count());
-}
-
 void UIMailItem::ShowLimitFrame(const ApiResponseMailData& mail, Image& frame, RichText& text,
                                 const std::array<std::shared_ptr<Sprite>, 2>& sprites) {
   const bool received = !mail.received_date.empty();
   const bool limited = !mail.limit_date.empty();
   frame.object().SetActive(received || limited);
   if (!received && !limited) return;
-  const int days = received ? 0 : DaysLeft(mail);
+  const int days = received ? 0 : ItemIconPanel::DaysLeft(mail.limit_date);
   const bool last_day = !received && days <= 0;
   frame.SetSprite(sprites[last_day ? 1 : 0]);
   text.SetText(received ? UiText(kReceivedText) : last_day ? UiText(kLastDayText) : UiText(kDaysLeftText, days));

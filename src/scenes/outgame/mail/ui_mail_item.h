@@ -21,8 +21,6 @@ class UIMailItem : public UIBase {
   // the last-day picture for an unread mail that runs out within a day.
   static void ShowLimitFrame(const ApiResponseMailData& mail, Image& frame, RichText& text,
                              const std::array<std::shared_ptr<Sprite>, 2>& sprites);
-  // Whole days until the mail's limit, truncated toward zero.
-  static int DaysLeft(const ApiResponseMailData& mail);
 
   void SetMailDetail(const ApiResponseMailData& data);
   const ApiResponseMailData& MailData() const { return param_mail_data; }

@@ -1,29 +1,15 @@
 #include "scenes/outgame/warehouse/ui_warehouse.h"
 
-#include "assets/resource_manager.h"
-#include "data/master_data_manager.h"
 #include "data/user_data_manager.h"
-#include "engine/ui/button.h"
-#include "engine/ui/image.h"
 #include "engine/ui/rich_text.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/toggle.h"
-#include "framework/localized_text.h"
-#include "framework/util/util.h"
-#include "net/connect_manager.h"
+#include "scenes/shared/item_icon_panel.h"
 
 namespace hexwatch {
 namespace {
 
-constexpr int kDaysLeftText = 97310;
 constexpr int kFilterCount = 4;
-
-int DaysLeft(const std::string& expiring) {
-  const std::optional<DateTime> limit = Util::ConvDateTimeParse_UTC(expiring);
-  if (!limit) return 0;
-  return static_cast<int>(
-      std::chrono::duration_cast<std::chrono::days>(*limit - ConnectManager::GetServerTimeAtDateTime_UTC()).count());
-}
 
 }  // namespace
 
@@ -34,7 +20,6 @@ std::optional<std::vector<int>> UIWareHouse::CategoriesOf(int filter_index) {
 }
 
 void UIWareHouse::uiAwake() {
-  icon_template->SetActive(false);
   for (int i = 0; i < std::ssize(filter_toggle_array); ++i) {
     filter_toggle_array[i]->on_changed.Add({this, [this, i](bool) { FilterToggle(i); }});
   }
@@ -66,8 +51,8 @@ void UIWareHouse::FilterToggle(int index) {
 }
 
 void UIWareHouse::allRemoveItem() {
-  for (GameObject* icon : std::exchange(item_icon_list, {})) {
-    if (icon) icon->Destroy();
+  for (ItemIconPanel* icon : std::exchange(item_icon_list, {})) {
+    if (icon) icon->object().Destroy();
   }
 }
 
@@ -78,28 +63,19 @@ void UIWareHouse::makeItem() {
   const auto list = UserDataManager::GetInventoryPossessionList(categories);
   if (list) {
     for (const UserInventoryData& entry : *list) {
-      if (entry.amount > 0) item_icon_list.emplace_back(&AddIcon(entry.item_id, entry.amount, entry.expiring));
+      if (entry.amount <= 0) continue;
+      ItemIconPanel& icon = *icon_template.Instantiate<ItemIconPanel>(scroll_rect->content.get());
+      icon.object().SetName("icon_" + std::to_string(entry.item_id));
+      icon.Init(entry.item_id, true, true, true, entry.expiring);
+      icon.SetClickListener({this, &UIWareHouse::ItemIconPanelClick});
+      icon.SetNum(entry.amount);
+      icon.SetGetTextVisible(false);
+      item_icon_list.emplace_back(&icon);
     }
   }
   scroll_rect->ScrollToTop();
 }
 
-GameObject& UIWareHouse::AddIcon(int item_id, int amount, const std::string& expiring) {
-  GameObject& icon = icon_template->Clone(scroll_rect->content.get());
-  icon.SetName("icon_" + std::to_string(item_id));
-  icon.SetActive(true);
-  const ApiResponseMasterItemData* item = MasterDataManager::GetItemData(item_id);
-  Util::FindChildImageByName(icon, "Picture")->SetSprite(ResourceManager::Instance().GetItemIcon(item_id));
-  Util::FindChildRichTextByName(icon, "Name")->SetText(item ? item->Name() : "");
-  Util::FindChildRichTextByName(icon, "Count")->SetText(std::to_string(amount));
-  GameObject* limit = Util::FindChildGameObjectByName(icon, "Limit");
-  limit->SetActive(!expiring.empty());
-  if (!expiring.empty())
-    Util::FindChildRichTextByName(*limit, "Label")->SetText(UiText(kDaysLeftText, DaysLeft(expiring)));
-  icon.GetComponent<Button>()->on_click.Add({this, [this, item_id] {
-                                               CallAction(Action::SELECT, {{"ItemID", item_id}});
-                                             }});
-  return icon;
-}
+void UIWareHouse::ItemIconPanelClick(ItemIconPanel& icon) { CallAction(Action::SELECT, {{"ItemID", icon.GetID()}}); }
 
 }  // namespace hexwatch

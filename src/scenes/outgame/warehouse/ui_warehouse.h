@@ -10,6 +10,7 @@
 
 namespace hexwatch {
 
+class ItemIconPanel;
 class ScrollView;
 class Toggle;
 
@@ -29,7 +30,7 @@ class UIWareHouse : public UIBase {
   std::vector<Handle<Toggle>> filter_toggle_array;
   std::vector<Handle<RichText>> filter_text_array;
   Handle<ScrollView> scroll_rect;
-  Handle<GameObject> icon_template;
+  Template icon_template;  // Of an ItemIconPanel.
   Color filter_on_color = Color::White();
   Color filter_off_color = Color::Black();
   DERIVED_FIELDS(UIBase, filter_toggle_array, filter_text_array, scroll_rect, icon_template, filter_on_color,
@@ -37,11 +38,11 @@ class UIWareHouse : public UIBase {
 
  private:
   void uiAwake() override;
+  void ItemIconPanelClick(ItemIconPanel& icon);
   void uiStart() override { UpdateLanguage(); }
   bool uiReady() override;
-  GameObject& AddIcon(int item_id, int amount, const std::string& expiring);
 
-  std::vector<Handle<GameObject>> item_icon_list;
+  std::vector<Handle<ItemIconPanel>> item_icon_list;
   int select_filter_index = 0;
 };
 
