@@ -3,12 +3,10 @@
 
 #include <algorithm>
 
-#include "net/connect_manager.h"
 #include "scenes/outgame/announce/ui_announce.h"
 #include "scenes/outgame/friend/ui_friend.h"
 #include "scenes/outgame/mail/ui_mail.h"
 #include "scenes/outgame/warehouse/ui_warehouse.h"
-#include "support/common_test.h"
 
 namespace hexwatch {
 namespace {
@@ -65,19 +63,15 @@ TEST(FriendOrder, FourOrders) {
   }
 }
 
-class AnnouncePageTest : public CommonTest {};
-
 // A path lies on the game server; only http(s) pages are opened.
-TEST_F(AnnouncePageTest, OnlyWebPagesOpen) {
-  Boot();
-  const std::string server = ConnectManager::GetServerAddress();
-  ASSERT_TRUE(server.starts_with("http"));
-  EXPECT_EQ(UIAnnounce::PageAddress("pages/news/festival/"), server + "pages/news/festival/");
-  EXPECT_EQ(UIAnnounce::PageAddress("/pages/en/news/guide/"), server + "pages/en/news/guide/");
-  EXPECT_EQ(UIAnnounce::PageAddress("https://example.org/news"), "https://example.org/news");
-  EXPECT_EQ(UIAnnounce::PageAddress("HTTP://example.org/"), "HTTP://example.org/");
+TEST(AnnouncePage, OnlyWebPagesOpen) {
+  const std::string site = "http://127.0.0.1:8600/";
+  EXPECT_EQ(UIAnnounce::PageAddress("pages/news/festival/", site), site + "pages/news/festival/");
+  EXPECT_EQ(UIAnnounce::PageAddress("/pages/en/news/guide/", site), site + "pages/en/news/guide/");
+  EXPECT_EQ(UIAnnounce::PageAddress("https://example.org/news", site), "https://example.org/news");
+  EXPECT_EQ(UIAnnounce::PageAddress("HTTP://example.org/", site), "HTTP://example.org/");
   for (const char* refused : {"javascript:alert(1)", "file:///etc/passwd", "game:Home", "ftp://example.org/"}) {
-    EXPECT_EQ(UIAnnounce::PageAddress(refused), std::nullopt) << refused;
+    EXPECT_EQ(UIAnnounce::PageAddress(refused, site), std::nullopt) << refused;
   }
 }
 

@@ -26,10 +26,9 @@ bool IsListed(const ApiResponseMasterAnnounce& data, int tab_index) {
 
 }  // namespace
 
-std::optional<std::string> UIAnnounce::PageAddress(const std::string& url) {
+std::optional<std::string> UIAnnounce::PageAddress(const std::string& url, const std::string& site) {
   const bool has_scheme = url.find(':') < url.find('/');
-  const std::string address =
-      has_scheme ? url : ConnectManager::GetServerAddress() + url.substr(url.starts_with('/') ? 1 : 0);
+  const std::string address = has_scheme ? url : site + url.substr(url.starts_with('/') ? 1 : 0);
   const std::string lower = ToLower(address);
   if (!lower.starts_with("http://") && !lower.starts_with("https://")) return std::nullopt;
   return address;
@@ -116,7 +115,7 @@ void UIAnnounce::uiUpdate() {
 
 void UIAnnounce::ShowWebView(const std::string& url) {
   webview_object->SetActive(true);
-  const std::optional<std::string> address = PageAddress(url);
+  const std::optional<std::string> address = PageAddress(url, ConnectManager::GetServerAddress());
   if (!address) {
     LOG_WARNING("An announcement names a page that is not on the web: {}", url);
     return;

@@ -20,8 +20,9 @@ class UIAnnounce : public UIBase {
  public:
   enum class Action { Back, Home, Event, Info, Select };
 
-  // The page's full address, or none unless it is an http(s) page. A path without a scheme lies on the game server.
-  static std::optional<std::string> PageAddress(const std::string& url);
+  // The page's full address, or none unless it is an http(s) page. A path without a scheme lies below `site`, the
+  // game server.
+  static std::optional<std::string> PageAddress(const std::string& url, const std::string& site);
   // The row's address in the player's language; empty for a language without one.
   static std::string GetURL(const ApiResponseMasterAnnounce& data);
 

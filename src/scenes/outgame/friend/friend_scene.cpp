@@ -151,7 +151,10 @@ void FriendScene::SendMessageIfEdited() {
 }
 
 void FriendScene::UIHeaderActionListener(UIBase&, std::string_view action, const Params&) {
-  if (IsBusy() || action.empty() || flow_.OnHeader(action)) return;
+  if (IsBusy() || action.empty()) return;
+  // The shop's Home button changes this scene to Home, so an edited message goes out first.
+  if (action == "SwlPlus") SendMessageIfEdited();
+  if (flow_.OnHeader(action)) return;
   if (action == "Back" || action == "Home") {
     SendMessageIfEdited();
     FadeToScene(scene_name::kHome);
