@@ -4,6 +4,7 @@
 #include "builder/pictures/publish_pictures.h"
 #include "builder/pipeline/build.h"
 #include "engine/core/json.h"
+#include "engine/core/string_utils.h"
 
 namespace hexwatch {
 namespace {
@@ -20,12 +21,27 @@ void PublishPage(Build& build, const std::string& file) {
   }
 }
 
+// The server's tables name items and units by number in fields such as `item_id`, `necessary_item_id` and `unit_id`.
+void ReferToItemsAndUnits(Build& build, const SourceNode& node) {
+  for (const SourceNode& child : node.children) {
+    if (child.kind == SourceNode::Kind::Plain && !child.key.empty()) {
+      const std::optional<int> id = ParseInt(child.scalar);
+      const bool names_item = child.key.ends_with("item_id") && child.key != "rank_item_id";
+      const bool names_unit = child.key == "unit_id" || child.key.ends_with("_unit_id");
+      if (id && *id > 0 && (names_item || names_unit)) build.Refer(names_item ? "item" : "unit", *id, child.where);
+    }
+    ReferToItemsAndUnits(build, child);
+  }
+}
+
 }  // namespace
 
 void BuildServerFiles(Build& build) {
   for (const std::string& file : build.Sources().Find("server", ".yaml")) {
     build.Errors().Guard({file}, [&] {
-      build.Publish(Destination::Master(NameBelow("server", file)), build.Sources().Load(file).ToJson(), {file});
+      const SourceNode table = build.Sources().Load(file);
+      ReferToItemsAndUnits(build, table);
+      build.Publish(Destination::Master(NameBelow("server", file)), table.ToJson(), {file});
     });
   }
   for (const std::string& file : build.Sources().Find("pages", "")) {

@@ -5,6 +5,7 @@
 #include "engine/ui/rich_text.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/panel/localize_rich_text.h"
+#include "scenes/characters/components.h"
 #include "scenes/outgame/components.h"
 #include "scenes/shared/item_icon_panel.h"
 #include "scenes/shared/ui_stamina_recovery.h"
@@ -14,6 +15,7 @@ namespace hexwatch {
 
 void RegisterSceneComponents(ComponentRegistry& registry) {
   RegisterOutgameComponents(registry);
+  RegisterCharacterComponents(registry);
   registry.Add<ItemIconPanel, UIItemIcon, UIStaminaRecovery>();
   RegisterStoryComponents(registry);
 }

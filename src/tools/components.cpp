@@ -22,7 +22,8 @@
 namespace hexwatch {
 
 void RegisterToolComponents(ComponentRegistry& registry) {
-  registry.Add<ToolScene, PixelCheckerLogView, PixelFileSelector, AnimationViewer, PixelImageLoader, BGColorButton>();
+  registry.Add<ToolScene, DebugWindowOpener, PixelCheckerLogView, PixelFileSelector, AnimationViewer, PixelImageLoader,
+               BGColorButton>();
   registry.Add<DebugWindow, UISoundTest, DebugLogWindow, UITextLog, LogWindowsTool, csvWriter, WritersTool>();
   registry
       .Add<AssetLoadTest, WebviewTest, ScreenCapture, ImageLoader, PrefabHolder, SerializerTest, StageEditorScene>();

@@ -7,9 +7,6 @@
 namespace hexwatch {
 
 bool ToolScene::readyScene() {
-  if (show_debug_window) {
-    if (GameObject* window = Common().debug_window) window->SetActive(true);
-  }
   if (show_panel) {
     if (!show_panel->IsReadied()) return false;
     show_panel->Show();
@@ -19,5 +16,13 @@ bool ToolScene::readyScene() {
 }
 
 bool ToolScene::endScene() { return FadeManager::IsOff(); }
+
+void DebugWindowOpener::OnCreate() {
+  GameObject* place = Common().debug_window;
+  if (!place) return;
+  place->DestroyChildren();
+  debug_window.Instantiate(place);
+  place->SetActive(true);
+}
 
 }  // namespace hexwatch

@@ -1,3 +1,4 @@
+#include "builder/server_files.h"
 #include "builder/tables/table_steps.h"
 #include "builder/text/text_tables.h"
 #include "builder_test.h"
@@ -31,6 +32,7 @@ class TablesTest : public BuilderTest {
     const auto rest = [](Build& build) {
       build.Declare("item", 3, {});
       build.Declare("unit", 1, {});
+      build.Declare("stage", "hard", {});
       build.Texts().Publish(build);
     };
     return Run({ReadTexts, BuildStoryTables, rest});
@@ -58,9 +60,24 @@ TEST_F(TablesTest, AChapterMustBeReachableAndNameOnlyWhatExists) {
                                         {"StoryFieldID: 5, ClearOpenStageID: 77", "77"},
                                         {"StoryFieldID: 5, FirstClearRewardID: 9", "reward"},
                                         {"StoryFieldID: 5, GuestPartyID: 2", "guest party"},
+                                        {"StoryFieldID: 5, ResourceLinkString: nowhere", "nowhere"},
                                         {"StoryFieldID: 5, Star4ResourceLinkString: hard", "203"}}) {
     EXPECT_THAT(BuildStory(fields), ElementsAre(AllOf(HasSubstr("story_chapters.yaml:2"), HasSubstr(problem))));
   }
+}
+
+TEST_F(TablesTest, TheServersTablesNameOnlyItemsAndUnitsThatExist) {
+  Source("server/giveaways.yaml",
+         "- {item_id: 3, num: 10}\n"
+         "- {necessary_item_id: 8, rank_item_id: 99}\n"
+         "- supporter: {unit_id: 2, level: 5}\n");
+  const auto known = [](Build& build) {
+    build.Declare("item", 3, {});
+    build.Declare("unit", 1, {});
+  };
+  EXPECT_THAT(Run({known, BuildServerFiles}), ElementsAre(AllOf(HasSubstr("giveaways.yaml:2"), HasSubstr("8")),
+                                                          AllOf(HasSubstr("giveaways.yaml:3"), HasSubstr("2"))));
+  EXPECT_TRUE(Output("masters/giveaways.json"));
 }
 
 }  // namespace

@@ -151,6 +151,10 @@ class StoryStep {
     if (!chapter.Star4ResourceLinkString.empty()) refer_to_text(ChapterText::STAR_4_DISCRIPTION);
 
     ReferIfSet("chapter", chapter.ClearOpenStageID, chapter.where);
+    // The battle's stage, and that of its four-star challenge. A chapter without one is story only.
+    for (const std::string* stage : {&chapter.ResourceLinkString, &chapter.Star4ResourceLinkString}) {
+      if (!stage->empty()) build_.Refer("stage", *stage, chapter.where);
+    }
     ReferIfSet("guest party", chapter.GuestPartyID, chapter.where);
     if (!chapter.BgmName.empty()) build_.Refer("music", chapter.BgmName, chapter.where);
     for (const std::string* label : {&chapter.BeforeBattleScenarioLabel, &chapter.ClearBattleScenarioLabel}) {

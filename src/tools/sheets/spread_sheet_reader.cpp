@@ -120,7 +120,12 @@ void GoogleSpreadSheetReader::New_parseLoadedData(std::string_view text, const R
 
 SheetRows CsvReaderClass::CsvReadFile(const std::string& path, int start_data_row) {
   std::ifstream file(path, std::ios::binary);
-  if (!file) throw std::filesystem::filesystem_error("cannot read", path, std::make_error_code(std::errc::io_error));
+  if (!file) {
+    std::error_code error;
+    const std::errc why =
+        std::filesystem::exists(path, error) ? std::errc::permission_denied : std::errc::no_such_file_or_directory;
+    throw std::filesystem::filesystem_error("cannot read", path, std::make_error_code(why));
+  }
   SheetRows rows;
   std::string line;
   for (int number = 1; std::getline(file, line); ++number) {

@@ -1,6 +1,5 @@
 // Opening a battle, and playing it. Every order is given with the pointer, as a player gives it.
 
-#include "assets/battle_resource_manager.h"
 #include "battle/flow/battle_game_manager.h"
 #include "battle/flow/battle_mode.h"
 #include "battle/flow/battle_scene.h"
@@ -25,6 +24,7 @@
 #include "play/driver/screen_probe.h"
 #include "play/driver/short_cut.h"
 #include "play/driver/vocabulary.h"
+#include "scenes/characters/party/sortie.h"
 
 namespace hexwatch::play {
 namespace {
@@ -44,58 +44,28 @@ void Await(Playthrough& play, auto holds, std::string_view otherwise) {
 
 // --- Opening
 
+// The party scene's sortie, without the party scene.
 void LoadStage(Playthrough& play, const std::string& name) {
-  BattleResourceManager& assets = BattleResourceManager::Instance();
-  assets.LoadBattleEventScriptData();
-  assets.LoadVisualMapData();
-  assets.LoadStageData(name);
+  Sortie::LoadStageData(name);
   AwaitTransfers(play);
-  const auto stage = Common().keepData.SelectedStageData = assets.GetStageData(name);
+  const auto stage = Sortie::TakeStageData(name);
   if (!stage) throw ScriptFailure("there is no stage " + name);
-
-  const std::string scenery = stage->GetVisualMapName();
-  if (!scenery.empty()) assets.LoadVisualMapObject(scenery);
-  assets.AllReleaseHexChip();
-  for (const std::string& chip : assets.GetVisualMapData()->GetHexChipList(scenery)) assets.LoadHexChip(chip);
+  Sortie::LoadMap(*stage);
   AwaitTransfers(play);
-  assets.SetHexChipObjects();
-}
-
-void ChooseSupporter(Playthrough& play) {
-  ConnectManager::ConnectGetRecommendedPlayer([](ApiConnect& connect) {
-    const auto& offered = connect.GetPayload<ApiResponseRecommendedPlayerParamBase>().recommended_players;
-    if (!offered.empty()) Common().keepSelectSupporter = offered.front();
-  });
-  AwaitTransfers(play);
-  if (!Common().keepSelectSupporter) throw ScriptFailure("the server offers no supporter");
+  Sortie::SetMap();
 }
 
 void OpenBattle(Playthrough& play, Words& words) {
-  play.IsRunning() ? AwaitTransfers(play) : StartPastTitle(play);
-  const StoryChapterData* row = MasterDataManager::GetStoryChapterData(words.TakeInteger());
-  if (!row) throw ScriptFailure("the game knows no such chapter; has the player logged in?");
-  const StoryChapterData chapter = *row;
-  CloseScenes(play);
+  const StoryChapterData chapter = TakeChapter(play, words);
   const bool own_party = words.TakeIf("party");
   const int party = own_party ? words.TakeInteger() : 1;
   const int guests = words.TakeIf("guests") ? words.TakeInteger() : own_party ? 0 : chapter.GuestPartyID;
   const bool challenge = words.TakeIf("challenge");
-
-  CommonScene& common = Common();
-  common.ClearBattleCompanions();
-  common.keepData = {.SelectedPartyID = party, .SelectedChapterData = chapter, .Is4StarChallenge = challenge};
-  common.keepStoryData.story_category_id = chapter.StoryCategoryID;
-  common.keepStoryData.story_id = chapter.StoryID;
-  common.keepStoryData.story_field_id = chapter.StoryFieldID;
-  common.keepStoryData.story_chapter_id = chapter.StoryChapterID;
-  CommonScene::Set4StarChallenge(challenge);
+  HandOverChapter(chapter, party, guests, challenge);
   if (words.TakeIf("supporter")) ChooseSupporter(play);
-  if (const GuestPartyData* lent = MasterDataManager::GetGuestPartyData(guests)) common.keepGuestPartyData = *lent;
 
-  const auto lender = common.keepSelectSupporter.value_or(ApiResponseRecommendedPlayerData{});
-  ConnectManager::ConnectBattleStart(chapter.StoryChapterID, party, lender.uuid, lender.supporter.unit_id, challenge);
-  const std::string& own_stage = challenge ? chapter.Star4ResourceLinkString : chapter.ResourceLinkString;
-  LoadStage(play, words.TakeIf("stage") ? words.Take() : own_stage);
+  Sortie::ConnectBattleStart();
+  LoadStage(play, words.TakeIf("stage") ? words.Take() : Sortie::StageLink());
   SceneManager::AddScene(scene_name::kBattle);
   Await(
       play, [] { return SceneManager::GetActiveSceneName() == scene_name::kBattle; }, "the battle has not opened");

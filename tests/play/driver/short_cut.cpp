@@ -10,6 +10,7 @@
 #include "framework/scene/scene_manager.h"
 #include "net/connect_manager.h"
 #include "play/driver/playthrough.h"
+#include "play/driver/script.h"
 #include "scenes/outgame/first_language.h"
 #include "scenes/outgame/title/start_up_load.h"
 
@@ -78,6 +79,36 @@ void CloseScenes(Playthrough& play) {
   play.StepUntilClear([] {
     return std::string(SceneManager::getAllSceneDuringStartup().size() == 1 ? "" : "the open scenes have not ended");
   });
+}
+
+StoryChapterData TakeChapter(Playthrough& play, Words& words) {
+  play.IsRunning() ? AwaitTransfers(play) : StartPastTitle(play);
+  const StoryChapterData* row = MasterDataManager::GetStoryChapterData(words.TakeInteger());
+  if (!row) throw ScriptFailure("the game knows no such chapter; has the player logged in?");
+  const StoryChapterData chapter = *row;
+  CloseScenes(play);
+  return chapter;
+}
+
+void HandOverChapter(const StoryChapterData& chapter, int party, int guests, bool challenge) {
+  CommonScene& common = Common();
+  common.ClearBattleCompanions();
+  common.keepData = {.SelectedPartyID = party, .SelectedChapterData = chapter, .Is4StarChallenge = challenge};
+  common.keepStoryData.story_category_id = chapter.StoryCategoryID;
+  common.keepStoryData.story_id = chapter.StoryID;
+  common.keepStoryData.story_field_id = chapter.StoryFieldID;
+  common.keepStoryData.story_chapter_id = chapter.StoryChapterID;
+  CommonScene::Set4StarChallenge(challenge);
+  if (const GuestPartyData* lent = MasterDataManager::GetGuestPartyData(guests)) common.keepGuestPartyData = *lent;
+}
+
+void ChooseSupporter(Playthrough& play) {
+  ConnectManager::ConnectGetRecommendedPlayer([](ApiConnect& connect) {
+    const auto& offered = connect.GetPayload<ApiResponseRecommendedPlayerParamBase>().recommended_players;
+    if (!offered.empty()) Common().keepSelectSupporter = offered.front();
+  });
+  AwaitTransfers(play);
+  if (!Common().keepSelectSupporter) throw ScriptFailure("the server offers no supporter");
 }
 
 }  // namespace hexwatch::play

@@ -32,6 +32,7 @@ Vocabulary::Vocabulary(PlayServer& server) {
   AddBattleWords(*this);
   AddFlowWords(*this);
   AddOutgameWords(*this);
+  AddPartyWords(*this);
   AddPointerWords(*this);
   AddScreenWords(*this);
   AddHomeWords(*this);
