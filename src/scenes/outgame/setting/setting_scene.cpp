@@ -64,13 +64,11 @@ bool SettingScene::endScene() {
 
 bool SettingScene::IsBusy() const { return flow_.IsBusy() || is_change_language; }
 
-void SettingScene::LeaveTo(const char* scene) { FadeToScene(scene); }
-
 void SettingScene::OpenPage(const std::string& url) { SceneManager::AddScene(scene_name::kWebView, {{"URL", url}}); }
 
 void SettingScene::UIHeaderActionListener(UIBase&, std::string_view action, const Params&) {
   if (IsBusy() || action.empty() || flow_.OnHeader(action)) return;
-  if (action == "Back" || action == "Home") LeaveTo(scene_name::kHome);
+  if (action == "Back" || action == "Home") FadeToScene(scene_name::kHome);
 }
 
 void SettingScene::UISettingActionListener(UIBase&, std::string_view action, const Params&) {
@@ -93,7 +91,7 @@ void SettingScene::UISettingActionListener(UIBase&, std::string_view action, con
   } else if (action == "Language") {
     ui_select_language->Show();
   } else if (action == "GoToTitle") {
-    LeaveTo(scene_name::kTitle);
+    FadeToScene(scene_name::kTitle);
   }
 }
 

@@ -48,7 +48,6 @@ class SettingScene : public SceneBase {
 
   bool IsBusy() const;
   void UpdateChangeLanguage();
-  void LeaveTo(const char* scene);
   void OpenPage(const std::string& url);
 
   void UIHeaderActionListener(UIBase& panel, std::string_view action, const Params& params);
