@@ -16,6 +16,13 @@ void SceneSubUIStaminaRecovery::SendRecovery(int use_item, int use_num) {
   }
 }
 
+std::optional<std::pair<int, int>> SceneSubUIStaminaRecovery::ReadChoice(const Params& params) {
+  const std::optional<int> item = ParseInt(params.Get("UseItemID"));
+  const std::optional<int> count = ParseInt(params.Get("UseNum"));
+  if (!item || !count) return std::nullopt;
+  return std::pair(*item, *count);
+}
+
 SceneSubUIStaminaRecovery::SceneSubUIStaminaRecovery(SceneBase& owner)
     : mOwner(&owner), mUIStaminaRecovery(Util::FindChildComponentByName<UIStaminaRecovery>(owner.object())) {}
 
@@ -25,8 +32,10 @@ void SceneSubUIStaminaRecovery::ActionListener(UIBase&, std::string_view action_
     mOnClose();
     mUIStaminaRecovery->Hide();
     SAudio::PlaySE("CANCEL");
-  } else if (action_name == EnumName(UIStaminaRecovery::Action::OK) && params.Has("UseItemID")) {
-    Start(params.GetInt("UseItemID"), params.GetInt("UseNum"));
+  } else if (action_name == EnumName(UIStaminaRecovery::Action::OK)) {
+    const auto choice = ReadChoice(params);
+    if (!choice) return;
+    Start(choice->first, choice->second);
     SAudio::PlaySE("DECIDE");
   }
 }

@@ -3,7 +3,9 @@
 // to ActionListener and keeps this object as long as itself.
 #pragma once
 
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "framework/panel/ui_base.h"
 
@@ -18,6 +20,8 @@ class SceneSubUIStaminaRecovery : public Trackable {
 
   // Gems go through the stamina recovery, anything else through the item's use.
   static void SendRecovery(int use_item, int use_num);
+  // The item and count of the window's "OK"; none unless both are decimal numbers.
+  static std::optional<std::pair<int, int>> ReadChoice(const Params& params);
 
   // Finds the owner's object named "UIStaminaRecovery".
   explicit SceneSubUIStaminaRecovery(SceneBase& owner);

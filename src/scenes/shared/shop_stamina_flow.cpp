@@ -81,10 +81,9 @@ void ShopStaminaFlow::OnStaminaAction(UIBase&, std::string_view action, const Pa
     window_->Hide();
     SAudio::PlaySE("CANCEL");
   } else if (action == EnumName(UIStaminaRecovery::Action::OK)) {
-    const std::optional<int> item = ParseInt(params.Get("UseItemID"));
-    const std::optional<int> count = ParseInt(params.Get("UseNum"));
-    if (!item || !count) return;
-    startConnectStaminaRecovery(*item, *count);
+    const auto choice = SceneSubUIStaminaRecovery::ReadChoice(params);
+    if (!choice) return;
+    startConnectStaminaRecovery(choice->first, choice->second);
     SAudio::PlaySE("DECIDE");
   }
 }

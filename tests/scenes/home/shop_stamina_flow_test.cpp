@@ -9,6 +9,7 @@
 #include "framework/scene/fade_manager.h"
 #include "framework/scene/scene_manager.h"
 #include "scenes/shared/item_icon_panel.h"
+#include "scenes/shared/scene_sub_ui_stamina_recovery.h"
 #include "scenes/shared/ui_stamina_recovery.h"
 #include "support/common_test.h"
 
@@ -80,6 +81,20 @@ TEST_F(ShopStaminaFlowTest, OtherScenesNameThemselvesAndTheStaminaPlusOpensTheWi
   flow.StaminaListener()(*window, "Close", {});
   EXPECT_FALSE(window->IsShow());
   TakeErrors();  // This test loads no list of sounds, so the window's "CANCEL" is not found.
+}
+
+TEST_F(ShopStaminaFlowTest, TheSubFlowSendsNothingForAChoiceItCannotRead) {
+  // The scenes without a header keep the window among their own objects.
+  Build("{use: common/stamina_recovery}", &CommonScene::Instance()->object());
+  SceneSubUIStaminaRecovery sub(*CommonScene::Instance());
+  ASSERT_NE(sub.Window(), nullptr);
+  ASSERT_TRUE(StepUntil([&] { return sub.Window()->IsReadied(); }));
+  for (const Params& params : {Params{{"UseNum", "1"}}, Params{{"UseItemID", "10"}, {"UseNum", "x"}},
+                               Params{{"UseItemID", "ten"}, {"UseNum", "1"}}, Params{{"UseItemID", "10"}}}) {
+    sub.ActionListener(*sub.Window(), "OK", params);
+    EXPECT_FALSE(sub.IsEnable()) << params.Get("UseItemID") << " " << params.Get("UseNum");
+  }
+  EXPECT_EQ(SceneSubUIStaminaRecovery::ReadChoice({{"UseItemID", "1"}, {"UseNum", "3"}}), std::pair(1, 3));
 }
 
 }  // namespace

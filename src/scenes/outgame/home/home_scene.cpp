@@ -456,6 +456,7 @@ void HomeScene::BannerTapAction(int banner_id) {
       return;
     case BootType::INFORMATION:
       SceneManager::AddScene(scene_name::kAnnounce, {{"ANNOUNCE_ID", banner->boot_param1}});
+      StartRoutine(WatchOverlay(scene_name::kAnnounce, false, false));
       return;
     case BootType::WEB_VIEW:
       if (const std::string address = BannerPageAddress(*banner); !address.empty()) {
@@ -467,13 +468,13 @@ void HomeScene::BannerTapAction(int banner_id) {
   }
 }
 
-Routine HomeScene::WatchOverlay(std::string scene, bool is_mail) {
+Routine HomeScene::WatchOverlay(std::string scene, bool is_mail, bool refresh_badges) {
   // A request that the build could not serve is dropped, and then there is nothing to watch.
   co_await WaitUntil(
       [&scene] { return SceneManager::GetSceneBase(scene) != nullptr || !SceneManager::IsActiveScene(scene); });
   co_await WaitWhile([&scene] { return SceneManager::GetSceneBase(scene) != nullptr; });
   if (is_mail) UpdateMailNew();
-  CheckStartConnection();
+  if (refresh_badges) CheckStartConnection();
   // An overlay may have played its own music.
   PlayBGM(true);
 }

@@ -80,7 +80,9 @@ class HomeScene : public SceneBase {
 
   Routine LoginBonusCheck();
   Routine ChangeCharacterImage(UnitID unit_id, int rank_num, int pattern);
-  Routine WatchOverlay(std::string scene, bool is_mail);
+  // Waits until the overlay has come and gone; then refreshes the badges, unless it only came from a banner, and
+  // brings the music back.
+  Routine WatchOverlay(std::string scene, bool is_mail, bool refresh_badges = true);
   Routine ShowPickedBackground(int item_id);
 
   ShopStaminaFlow flow_;
