@@ -105,6 +105,10 @@ class NovelPlayer {
   void Jump(std::string label);
   // The label that the last jump named.
   const std::string& Label() const { return label_; }
+  // The label of the scenario that it reads, which a goto or a choice may have changed; the jump's before it starts.
+  const std::string& ScenarioLabel() const {
+    return state_ == State::Idle || !at_.scenario ? label_ : at_.scenario->label;
+  }
   // The scenario has come to its end, or to a pause.
   bool IsEndOrPause() const { return state_ == State::Ended || state_ == State::Paused; }
   State GetState() const { return state_; }

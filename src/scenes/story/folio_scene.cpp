@@ -142,7 +142,7 @@ void FolioScene::setTextResources(const std::string&) {
   }
   player.Set("sysLang", numLang);
   if (locText) {
-    locText->SetText(showDebug ? advEngineStarter->RootResourceDir() + " : " + player.Label()
+    locText->SetText(showDebug ? advEngineStarter->RootResourceDir() + " : " + player.ScenarioLabel()
                                : getLocalizeString(player.Get<std::string>("syspPlace").value_or("")));
     // The caption shows with its plate, and only when there is a place to name.
     GameObject& plate = locText->object().parent() ? *locText->object().parent() : locText->object();

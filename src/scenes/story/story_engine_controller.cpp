@@ -28,27 +28,37 @@ Routine StoryEngineStarter::LoadEngineAsync() {
   scenarios_.reset();
 }
 
+// Every chapter is asked for at once; they are added in the order of the keys.
 Routine StoryEngineStarter::LoadScenarioAsync() {
   scenarios_.emplace();
   std::vector<std::shared_ptr<NovelFile>> requested;
   for (const std::string& key : chapterKeyList) {
     requested.push_back(Engine().files->GetFile({.FileName = key, .type = NovelFileInfo::Type::Text}));
+    RequestChapter(requested.back());
   }
   for (const std::shared_ptr<NovelFile>& file : requested) co_await LoadChapterAsync(file);
   LOG_WARNING("Load All Chapters");
   LoadAllChapters = true;
 }
 
-// A chapter that fails is logged and left out, so that the others still play.
-Routine StoryEngineStarter::LoadChapterAsync(std::shared_ptr<NovelFile> file) {
+void StoryEngineStarter::RequestChapter(const std::shared_ptr<NovelFile>& file) {
+  std::shared_ptr<bool>& over = loading_[file.get()];
+  if (over) return;
+  over = std::make_shared<bool>(false);
   // The file may call back after this routine has gone with its scene.
-  const auto over = std::make_shared<bool>(false);
   file->LoadAsync(Callback::Unowned([over] { *over = true; }), Callback::Unowned([over, file] {
                     LOG_ERROR("the scenario chapter {} could not be loaded", file->FileName());
                     *over = true;
                   }));
+}
+
+// A chapter that fails is logged and left out, so that the others still play.
+Routine StoryEngineStarter::LoadChapterAsync(std::shared_ptr<NovelFile> file) {
+  RequestChapter(file);
+  const std::shared_ptr<bool> over = loading_[file.get()];
   const bool* done = over.get();
   co_await WaitUntil([done] { return *done; });
+  loading_.erase(file.get());
   if (!file->IsLoadEnd()) co_return;
   if (std::optional<ScenarioChapter> chapter = NovelEngine::ReadChapter(*file)) {
     scenarios_->push_back(std::move(*chapter));

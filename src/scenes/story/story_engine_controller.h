@@ -3,6 +3,7 @@
 // starts the starter, jumps to labels and reports the end of a scenario, and sets a few of the player's settings.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,7 +39,11 @@ class StoryEngineStarter : public Component {
   bool LoadAllChapters = false;
 
  private:
+  // Starts a chapter's load, once.
+  void RequestChapter(const std::shared_ptr<NovelFile>& file);
+
   std::optional<std::vector<ScenarioChapter>> scenarios_;
+  std::map<const NovelFile*, std::shared_ptr<bool>> loading_;  // Whether each chapter asked for has called back.
 };
 
 class StoryEngineController : public Component {

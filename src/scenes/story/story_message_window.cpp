@@ -193,10 +193,10 @@ void quorinBacklog::Init(const NovelBacklogEntry& entry) {
 
 void quorinBacklog::OnClickHitArea(const std::string&) { LOG_DEBUG("OnClickHitArea"); }
 
-// Voices are not played; a tap closes the backlog.
+// Voices are not played; a tap closes the backlog, whose manager holds the list that holds the rows.
 void quorinBacklog::OnClicked(const std::string&) {
   if (!objBacklog) return;
-  if (auto* backlog = objBacklog->GetComponentInChildren<NovelBacklog>()) backlog->Close();
+  if (auto* backlog = objBacklog->GetComponentInParent<NovelBacklog>()) backlog->Close();
 }
 
 void advCursorAnimation::OnEnable() {

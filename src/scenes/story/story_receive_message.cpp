@@ -54,7 +54,7 @@ void quorinReceiveMessage::InputField(NovelMessage& command) {
   NameInput->SetActive(true);
   SetInfoText("Text_Info_001", kPrompt);
   SetInfoText("Text_Info_002", kLaterNote);
-  inputField->on_changed.RemoveTarget(this);
+  inputField->on_end_edit.Clear();
 }
 
 void quorinReceiveMessage::onClickHandler() {

@@ -1,4 +1,5 @@
 // The tile, the attack range and the detail panel that the party and character screens share.
+#include "assets/resource_manager.h"
 #include "data/character_master.h"
 #include "data/master/master_bundle.h"
 #include "data/user_data_manager.h"
@@ -6,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rich_text.h"
 #include "framework/common/indicators.h"
+#include "net/connect_manager.h"
 #include "scenes/characters/components.h"
 #include "scenes/characters/shared/attack_range.h"
 #include "scenes/characters/shared/ui_character_detail.h"
@@ -96,6 +98,22 @@ TEST_F(CharacterWidgetsTest, ATileShowsItsUnitAndReportsTaps) {
   tile.SetNo(0);
   EXPECT_EQ(tile.GetNo(), 0);
   EXPECT_FALSE(tile.no_panel_obj->IsActive());
+}
+
+TEST_F(CharacterWidgetsTest, ATileStopsLoadingWhenItsOwnPictureAnswers) {
+  auto& tile = Place<UICharacterFrame>("{use: characters/frame}");
+  tile.Init(0, UICharacterFrame::UnitData{.unit_id = 3002});  // Its picture is not in the catalogue.
+  tile.Init(0, UICharacterFrame::UnitData{.unit_id = 3001, .promotion_num = 1});
+  ASSERT_TRUE(StepUntil([] { return !ConnectManager::IsAssetConnect(); }));
+  Step();
+  EXPECT_FALSE(tile.loading_icon->object().IsActive());
+  EXPECT_EQ(tile.character_image->GetSprite(), ResourceManager::Instance().GetSSP(UnitID{3001}, 2));
+
+  tile.Init(1, UICharacterFrame::UnitData{.unit_id = 3002});
+  ASSERT_TRUE(StepUntil([] { return !ConnectManager::IsAssetConnect(); }));
+  Step();
+  EXPECT_FALSE(tile.loading_icon->object().IsActive());
+  EXPECT_EQ(tile.character_image->GetSprite(), nullptr);
 }
 
 TEST_F(CharacterWidgetsTest, TheRangeLightsTheBitsOfBothMasks) {

@@ -5,6 +5,7 @@
 #include "data/character_master.h"
 #include "data/master/master_bundle.h"
 #include "data/user_data_manager.h"
+#include "engine/audio/audio.h"
 #include "engine/core/codec.h"
 #include "engine/io/catalog.h"
 #include "framework/scene/fade_manager.h"
@@ -12,6 +13,7 @@
 #include "net/connect_manager.h"
 #include "scenes/characters/components.h"
 #include "scenes/characters/party/ui_party.h"
+#include "scenes/characters/party/ui_support_select.h"
 #include "support/common_test.h"
 
 namespace hexwatch {
@@ -126,6 +128,19 @@ TEST_F(PartySceneTest, AGuestPartyCannotBeEdited) {
   Step(30);
   EXPECT_TRUE(IsAt(scene_name::kParty));
   EXPECT_EQ(Common().keep_character_list_target_character_id, 0);
+}
+
+TEST_F(PartySceneTest, ASecondLookAtASupporterWhileTheFirstLoadsIsIgnoredSilently) {
+  Open();
+  auto& scene = static_cast<PartyScene&>(*SceneManager::GetSceneBase(scene_name::kParty));
+  EffectPlayer& effects = Shared<Audio>().Effects();
+  const std::string decide = ResourceManager::Instance().GetAudioSEFileName("DECIDE");
+  scene.ui_support_select->CallAction(UISupportSelect::Action::Detail, {{"SupporterUUID", "friend"}});
+  EXPECT_TRUE(scene.isLoadSupporterFullImage());
+  EXPECT_TRUE(effects.IsPlaying(decide));
+  effects.Stop(decide);
+  scene.ui_support_select->CallAction(UISupportSelect::Action::Detail, {{"SupporterUUID", "friend"}});
+  EXPECT_FALSE(effects.IsPlaying(decide));
 }
 
 class SortieTest : public PartySceneTest {

@@ -56,6 +56,16 @@ end
 
 *interact_base
 pause
+
+*t_goto
+goto t_page
+
+*t_page
+say -
+  ja: 頁
+  en: Page
+  zh: 页
+end
 )";
 
 class FolioSceneTest : public CommonTest {
@@ -109,6 +119,23 @@ TEST_F(FolioSceneTest, AnOverlayPlaysItsKeyWithoutFadesAndEndsItself) {
   Click("Option1");
   ASSERT_TRUE(StepUntil([] { return !SceneManager::ContainsScene(scene_name::kFolio); }));
   EXPECT_FALSE(FadeManager::IsOut()) << "nor does it fade out";
+}
+
+TEST_F(FolioSceneTest, ATapOnABacklogRowGoesBackToTheStory) {
+  Open({{"scenariokey", "t_overlay"}});
+  Click("LogButton");
+  ASSERT_NE(FindShown("BacklogRoot"), nullptr);
+  EXPECT_EQ(FindShown("MenuContainer"), nullptr) << "the menu hides while the backlog is up";
+  Click("BacklogRow");
+  Step();
+  EXPECT_EQ(FindShown("BacklogRoot"), nullptr);
+  EXPECT_NE(FindShown("MenuContainer"), nullptr);
+}
+
+TEST_F(FolioSceneTest, TheExitButtonEndsTheScenario) {
+  Open({{"scenariokey", "t_overlay"}});
+  Click("ExitButton");
+  EXPECT_TRUE(StepUntil([] { return !SceneManager::ContainsScene(scene_name::kFolio); }));
 }
 
 TEST_F(FolioSceneTest, SkipDuringAutoTurnsBothOff) {
@@ -178,6 +205,10 @@ TEST_F(FolioSceneTest, TheCheckedJumpAndTheMessageSpeed) {
   controller.ResetMessageSpeed();
   EXPECT_EQ(story.advEngine->MessageSpeed(), usual);
   EXPECT_EQ(story.getLocalizeString("a|b|c"), "b");
+  story.showDebug = true;
+  controller.JumpScenario("t_goto");
+  EXPECT_EQ(TextOf("Place/Text"), " : t_page") << "the debug caption names the scenario of the page";
+
   story.numLang = 0;
   EXPECT_EQ(story.getLocalizeString("a|b|c"), "") << "no language has no part";
 }

@@ -480,6 +480,8 @@ void PartyScene::UISupportSelectActionListener(UIBase&, std::string_view action,
     return sceneEndStart(Next::HOME);
   }
   if (action == "Detail") {
+    // A second look while the first one loads is ignored, silently.
+    if (is_load_supporter_full_image_) return;
     PlaySE("DECIDE");
     return startLoadSupporterFullImage(params.Get("SupporterUUID"));
   }

@@ -99,17 +99,18 @@ void UICharacterFrame::UpdateCharacterInfo() {
   lv_value_text->SetText(std::to_string(unit.lv));
   limit_break_text->SetText("+" + std::to_string(unit.limit_break_num));
   limit_break_text->object().SetActive(unit.limit_break_num > 0);
-  ResourceManager::Instance().LoadSSP(UnitID{unit.unit_id}, unit.promotion_num + 1,
-                                      {this, &UICharacterFrame::OnPictureLoaded});
+  const UnitID unit_id{unit.unit_id};
+  const int rank = unit.promotion_num + 1;
+  ResourceManager::Instance().LoadSSP(
+      unit_id, rank, {this, [this, unit_id, rank](AssetLoadConnect*) { OnPictureLoaded(unit_id, rank); }});
 }
 
-void UICharacterFrame::OnPictureLoaded(AssetLoadConnect* /*connect*/) {
-  if (!param_unit_data_) return;
+void UICharacterFrame::OnPictureLoaded(UnitID unit_id, int rank) {
   // The tile may have been given another unit while this one loaded.
-  auto picture =
-      ResourceManager::Instance().GetSSP(UnitID{param_unit_data_->unit_id}, param_unit_data_->promotion_num + 1);
-  if (!picture) return;
-  character_image->SetSprite(std::move(picture));
+  if (!param_unit_data_ || UnitID{param_unit_data_->unit_id} != unit_id || param_unit_data_->promotion_num + 1 != rank)
+    return;
+  // A picture that failed to load leaves the tile without one, but no longer loading.
+  character_image->SetSprite(ResourceManager::Instance().GetSSP(unit_id, rank));
   ShowCharacter(true);
   loading_icon->Hide();
 }

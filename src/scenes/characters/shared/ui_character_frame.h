@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "data/unit_id.h"
 #include "framework/panel/ui_base.h"
 
 namespace hexwatch {
 
-class AssetLoadConnect;
 class Image;
 class LoadingIcon;
 struct Sprite;
@@ -99,7 +99,7 @@ class UICharacterFrame : public UIBase {
   void uiButtonClick(Button& button) override;
 
   void UpdateCharacterInfo();
-  void OnPictureLoaded(AssetLoadConnect* connect);
+  void OnPictureLoaded(UnitID unit_id, int rank);
 
   int param_index_ = -1;
   std::optional<UnitData> param_unit_data_;

@@ -1,0 +1,84 @@
+#include "engine/novel/novel_engine.h"
+#include "scenes/story/components.h"
+#include "scenes/story/story_engine_controller.h"
+#include "support/engine_test.h"
+
+namespace hexwatch {
+namespace {
+
+// A chapter that answers when the test says so.
+class HeldChapter final : public NovelFile {
+ public:
+  using NovelFile::NovelFile;
+
+  void LoadAsync(Callback on_complete, Callback on_failed) override {
+    ++asked;
+    complete_ = std::move(on_complete);
+    failed_ = std::move(on_failed);
+  }
+  void Answer(bool loaded) {
+    if (loaded) text = "*" + FileName() + "\nend\n";
+    SetLoadEnd(loaded);
+    loaded ? complete_() : failed_();
+  }
+
+  int asked = 0;
+
+ private:
+  Callback complete_;
+  Callback failed_;
+};
+
+class StoryEngineStarterTest : public EngineTest {
+ protected:
+  StoryEngineStarterTest() {
+    RegisterStoryComponents(Shared<ComponentRegistry>());
+    Build(R"(
+name: Engine
+NovelEngine: {background: Background, files: Engine}
+NovelFileManager: {}
+StoryEngineStarter: {engine: Engine, chapterKeyList: [first, second, third]}
+StoryEngineController: {advEngine: Engine, advEngineStarter: Engine}
+children:
+  - {name: Background, NovelLayer: {image: .}, DicedImage: {}}
+)");
+    GameObject& engine = *World::Instance().Find("Engine");
+    starter = engine.GetComponent<StoryEngineStarter>();
+    controller = engine.GetComponent<StoryEngineController>();
+    player = &engine.GetComponent<NovelEngine>()->Player();
+    engine.GetComponent<NovelFileManager>()->find_asset_callbacks.push_back(
+        NovelFileManager::FindAsset::Unowned([this](NovelFileManager&, const NovelFileInfo& info) {
+          return files[info.FileName] = std::make_shared<HeldChapter>(info);
+        }));
+  }
+
+  Handle<StoryEngineStarter> starter;
+  Handle<StoryEngineController> controller;
+  NovelPlayer* player = nullptr;
+  std::map<std::string, std::shared_ptr<HeldChapter>> files;
+};
+
+TEST_F(StoryEngineStarterTest, AsksForEveryChapterAtOnceAndAddsThemInTheirOrder) {
+  controller->StartLoadEngine();
+  Step();
+  ASSERT_EQ(files.size(), 3U);
+  for (const auto& [key, file] : files) EXPECT_EQ(file->asked, 1) << key << " is asked for before any answers";
+
+  // The last answers first and the second fails: the others still boot, in the order of the keys.
+  files["third"]->Answer(true);
+  files["second"]->Answer(false);
+  Step(3);
+  EXPECT_FALSE(starter->FinishLoadAll()) << "the first is still out";
+  files["first"]->Answer(true);
+  Step();
+  EXPECT_TRUE(starter->FinishLoadAll());
+  EXPECT_EQ(TakeErrors().size(), 1U) << "the failed chapter is logged";
+  ASSERT_TRUE(player->IsBooted());
+  ASSERT_EQ(player->Chapters().size(), 2U);
+  EXPECT_EQ(player->Chapters()[0].name, "first");
+  EXPECT_EQ(player->Chapters()[1].name, "third");
+  for (const auto& [key, file] : files) EXPECT_EQ(file->asked, 1) << key << " is loaded once";
+}
+
+}  // namespace
+}  // namespace hexwatch
