@@ -29,12 +29,12 @@ std::string StoryResourceManager::FieldBackgroundAddress(int story_id) {
 
 std::string StoryResourceManager::SymbolObjectAddress(int story_field_id) {
   const StoryFieldData* field = MasterDataManager::GetStoryFieldData(story_field_id);
-  return field ? "FieldSymbolObject_" + field->SymbolPrefabName : "";
+  return field ? std::string(kSymbolObjectPrefix) + field->SymbolPrefabName : "";
 }
 
 std::string StoryResourceManager::MapImageAddress(int story_chapter_id) {
   if (!MasterDataManager::GetStoryChapterData(story_chapter_id)) return {};
-  return "StageMapImage_MapImage_" + std::to_string(story_chapter_id);
+  return std::string(kMapImagePrefix) + std::to_string(story_chapter_id);
 }
 
 }  // namespace hexwatch

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "assets/asset_cache.h"
 
@@ -12,6 +13,11 @@ namespace hexwatch {
 class StoryResourceManager {
  public:
   static StoryResourceManager& Instance();
+
+  // Followed by a field's SymbolPrefabName.
+  static constexpr std::string_view kSymbolObjectPrefix = "FieldSymbolObject_";
+  // Followed by a chapter's id.
+  static constexpr std::string_view kMapImagePrefix = "StageMapImage_MapImage_";
 
   void LoadCategoryBanner(int story_category_id) {
     category_banner_dic_.LoadOnce(CategoryBannerAddress(story_category_id));

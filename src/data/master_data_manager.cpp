@@ -320,6 +320,10 @@ const std::vector<ApiResponseMasterGachaHousingData>& MasterDataManager::GetAllG
   return Masters().gacha_housing_master;
 }
 
+std::vector<ApiResponseMasterGachaHousingData>& MasterDataManager::EditAllGachaHousingData() {
+  return Masters().gacha_housing_master;
+}
+
 void MasterDataManager::LoadAnnounceMaster() {
   RequestMasters({ANNOUNCE}, [](const ApiResponseMasterData& bundle) {
     Masters().announce_master = bundle.master_announcements;

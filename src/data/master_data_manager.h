@@ -120,6 +120,8 @@ class MasterDataManager : public MasterConstants {
   static void LoadGachaHousingData();
   static const ApiResponseMasterGachaHousingData* GetGachaHousingData(std::string_view housing_id);
   static const std::vector<ApiResponseMasterGachaHousingData>& GetAllGachaHousingData();
+  // The same table, for the gacha's recommendation list, which sorts it in place.
+  static std::vector<ApiResponseMasterGachaHousingData>& EditAllGachaHousingData();
   static void LoadAnnounceMaster();
   static const std::vector<ApiResponseMasterAnnounce>& GetAnnounceMaster();
   static const std::vector<ApiResponseMasterHomeBanner>& GetHomeBannerMaster();  // By index.

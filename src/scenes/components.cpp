@@ -6,6 +6,7 @@
 #include "engine/ui/scroll_view.h"
 #include "framework/panel/localize_rich_text.h"
 #include "scenes/characters/components.h"
+#include "scenes/gacha_shop/components.h"
 #include "scenes/outgame/components.h"
 #include "scenes/shared/item_icon_panel.h"
 #include "scenes/shared/ui_stamina_recovery.h"
@@ -18,6 +19,7 @@ void RegisterSceneComponents(ComponentRegistry& registry) {
   RegisterCharacterComponents(registry);
   registry.Add<ItemIconPanel, UIItemIcon, UIStaminaRecovery>();
   RegisterStoryComponents(registry);
+  RegisterGachaShopComponents(registry);
 }
 
 }  // namespace hexwatch

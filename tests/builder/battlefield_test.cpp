@@ -108,5 +108,17 @@ TEST_F(BattlefieldTest, FaultsAreNamedWithTheirLine) {
   }
 }
 
+TEST_F(BattlefieldTest, AChapterShowsTheMapOfItsStage) {
+  Source("stages/a.yaml", kStage);
+  Source("tables/story_chapters/main.yaml", R"(
+    - {StoryChapterID: 7, ResourceLinkString: a}
+    - {StoryChapterID: 8, ResourceLinkString: a, Star4ResourceLinkString: a}
+    - {StoryChapterID: 9})");
+  ASSERT_THAT(BuildStages(), ElementsAre());
+  EXPECT_FALSE(Download("StageMapImage_MapImage_7").empty());
+  EXPECT_EQ(Download("StageMapImage_MapImage_8"), Download("StageMapImage_MapImage_7"));  // Both show stage a.
+  EXPECT_ANY_THROW(Download("StageMapImage_MapImage_9"));                                 // A story has no map.
+}
+
 }  // namespace
 }  // namespace hexwatch

@@ -4,8 +4,12 @@
 #include <set>
 
 #include "assets/battle_resource_manager.h"
+#include "assets/story_resource_manager.h"
 #include "builder/battlefield/scenery.h"
+#include "builder/battlefield/stage_map_picture.h"
 #include "builder/battlefield/stage_source.h"
+#include "builder/pictures/publish_pictures.h"
+#include "data/master/story_masters.h"
 #include "engine/core/random.h"
 
 namespace hexwatch {
@@ -58,6 +62,7 @@ class BattlefieldBuilder {
       build_.Errors().Guard({file}, [&] { BuildTheme(file); });
     for (const std::string& file : build_.Sources().Find(kStageFolder, ".yaml"))
       build_.Errors().Guard({file}, [&] { BuildStage(file); });
+    PublishChapterMaps();
     build_.Publish(Destination::Resource(Assets::VISUAL_MAP_DATA_PATH), ToJson(catalogue_), {kCommonFile});
   }
 
@@ -145,6 +150,25 @@ class BattlefieldBuilder {
     build_.Publish(Destination::Address(Assets::kMapPrefix + name), ToJson(*source.stage.mLogicMapData), {file});
     build_.Publish(Destination::Address(Assets::kEnemyWavePrefix + name), ToJson(*source.stage.mEnemyWave), {file});
     build_.Publish(Destination::Address(Assets::kVisualSettingPrefix + name), ToJson(setting), {file});
+    stage_maps_.emplace(name, StageMapPicture(name, source.symbols, theme->first, {file}));
+  }
+
+  // The stage selection shows a chapter with the map of its stage. The story tables check that the stage exists.
+  void PublishChapterMaps() {
+    constexpr const char* kChapters = "tables/story_chapters";
+    const SourceTree& sources = build_.Sources();
+    const bool has_chapters = !sources.Find(kChapters, ".yaml").empty() || !sources.Find(kChapters, ".csv").empty() ||
+                              sources.Has(std::string(kChapters) + ".yaml") ||
+                              sources.Has(std::string(kChapters) + ".csv");
+    if (!has_chapters) return;
+    for (const auto& chapter : ReadRows<StoryChapterData>(build_, kChapters)) {
+      const auto map = stage_maps_.find(chapter.ResourceLinkString);
+      if (map == stage_maps_.end()) continue;
+      Drawing drawing = map->second;
+      drawing.name = std::to_string(chapter.StoryChapterID);
+      PublishPicture(build_, Destination::Address(std::string(StoryResourceManager::kMapImagePrefix) + drawing.name),
+                     drawing);
+    }
   }
 
   // Picks a chip for each cell and publishes the scenery, unless another stage has.
@@ -183,6 +207,7 @@ class BattlefieldBuilder {
   Common common_;
   std::vector<Row<CellSymbol>> legend_;
   std::map<std::string, Theme> themes_;
+  std::map<std::string, Drawing> stage_maps_;  // By stage.
   VisualMapData catalogue_;
 };
 

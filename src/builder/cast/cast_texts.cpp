@@ -85,6 +85,12 @@ FavReactionData Reactions(Build& build, const CastMember& leader, const SourceNo
   };
   for (int still = 1; still <= kStillsPerGroup; ++still)
     row.Stills.push_back(fmt::format("Still_{}_{}", leader.id, still));
+  // The interaction scene jumps to a label of its own for every line, and to every still.
+  for (int n = 0; n < row.EnterVariationNum; ++n)
+    build.Refer("scenario label", fmt::format("Enter_{}_{}", leader.id, n), leader.row.where);
+  for (int n = 0; n < row.ReactionVariationNum; ++n)
+    build.Refer("scenario label", fmt::format("Reaction_{}_{}", leader.id, n), leader.row.where);
+  for (const std::string& still : row.Stills) build.Refer("scenario label", still, leader.row.where);
   return row;
 }
 

@@ -1,5 +1,7 @@
 #include <limits>
+#include <set>
 
+#include "assets/story_resource_manager.h"
 #include "builder/pipeline/records.h"
 #include "builder/tables/table_steps.h"
 #include "builder/text/text_tables.h"
@@ -17,6 +19,7 @@ using ChapterText = EnumLocalize::StoryChapterType;
 
 constexpr int kFirstIdWithoutTexts = std::numeric_limits<int>::max() / EnumLocalize::kTextsPerId;
 constexpr size_t kSkillsPerUnit = 3;
+constexpr std::string_view kSymbolLayouts = "select_stage/symbols/";
 
 // Whether following `next` from a row ever comes to an end. Rows in a ring would wait for each other for ever.
 template <class T, class Record>
@@ -121,7 +124,18 @@ class StoryStep {
       ReferIfSet("story field", field.LinkFieldID, field.where);
       Require(LeadsOut(fields_, field, &StoryFieldData::StoryFieldID, &StoryFieldData::LinkFieldID), field.where,
               "the links from this field run in a ring");
+      PublishSymbol(field);
     }
+  }
+
+  // A field's symbol is downloaded by the name of its kind, and stands for the built-in layout of that kind.
+  void PublishSymbol(const Row<StoryFieldData>& field) {
+    if (field.SymbolPrefabName.empty() || !symbols_.insert(field.SymbolPrefabName).second) return;
+    const std::string layout = std::string(kSymbolLayouts) + field.SymbolPrefabName;
+    build_.Refer("resource", "layouts/" + layout, field.where);
+    build_.Publish(
+        Destination::Address(std::string(StoryResourceManager::kSymbolObjectPrefix) + field.SymbolPrefabName),
+        Json(layout), field.where);
   }
 
   void AddChapters() {
@@ -170,6 +184,7 @@ class StoryStep {
   Build& build_;
   std::vector<Row<StoryData>> stories_;
   std::vector<Row<StoryFieldData>> fields_;
+  std::set<std::string> symbols_;
 };
 
 }  // namespace

@@ -185,8 +185,10 @@ void NovelEngine::Hide(const std::string& layer_name, float seconds) {
 void NovelEngine::Fade(bool out, float seconds) {
   if (!fader) return;
   fader->object().SetActive(true);
+  // As with a layer, a fade under way would otherwise go on after a later one.
+  fade_.Kill();
   if (seconds <= 0) return fader->SetAlpha(out ? 1.0f : 0.0f);
-  TweenOpacity(fader->object(), out ? 1.0f : 0.0f, seconds).SetEase(Ease::Linear);
+  fade_ = TweenOpacity(fader->object(), out ? 1.0f : 0.0f, seconds).SetEase(Ease::Linear);
 }
 
 void NovelEngine::Page(const NovelPage& page) {

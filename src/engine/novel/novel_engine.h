@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/motion/tween.h"
 #include "engine/novel/novel_files.h"
 #include "engine/novel/novel_player.h"
 
@@ -131,6 +132,7 @@ class NovelEngine : public Component, private NovelStage {
   NameOf name_of_;
   bool window_hidden_ = false;
   bool input_trig_custom_ = false;
+  Tween fade_;
 };
 
 }  // namespace hexwatch

@@ -21,9 +21,11 @@ void NovelLayer::ResetPlacement() {
   on_reset(*this);
 }
 
+// A new fade stops the one under way, or that one would go on setting the layer's opacity.
 void NovelLayer::FadeTo(float alpha, float seconds) {
+  fade_.Kill();
   if (seconds <= 0) return image->SetAlpha(alpha);
-  TweenOpacity(object(), alpha, seconds).SetEase(Ease::Linear);
+  fade_ = TweenOpacity(object(), alpha, seconds).SetEase(Ease::Linear);
 }
 
 void NovelLayer::ShowPicture(std::shared_ptr<Sprite> sprite, float seconds) {

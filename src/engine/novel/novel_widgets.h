@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/motion/tween.h"
 #include "engine/novel/novel_player.h"
 #include "engine/scene/component.h"
 #include "engine/scene/references.h"
@@ -46,6 +47,7 @@ class NovelLayer : public Component {
 
   Vec3 home_position_;
   Vec3 home_scale_{1};
+  Tween fade_;
   std::string pattern_;
   bool shown_ = false;
 };

@@ -5,6 +5,7 @@
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rich_text.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
@@ -13,6 +14,7 @@
 #include "framework/panel/ui_header.h"
 #include "framework/panel/ui_text_window.h"
 #include "framework/util/custom_scroll_rect.h"
+#include "scenes/characters/shared/ui_simple_item_info.h"
 #include "scenes/outgame/announce/announce_scene.h"
 #include "scenes/outgame/announce/ui_announce.h"
 #include "scenes/outgame/announce/ui_announce_item.h"
@@ -32,6 +34,14 @@
 #include "scenes/outgame/mail/mail_scene.h"
 #include "scenes/outgame/mail/ui_mail.h"
 #include "scenes/outgame/mail/ui_mail_item.h"
+#include "scenes/outgame/select_stage/select_stage_scene.h"
+#include "scenes/outgame/select_stage/ui_chapter_frame.h"
+#include "scenes/outgame/select_stage/ui_chapter_list.h"
+#include "scenes/outgame/select_stage/ui_select_stage.h"
+#include "scenes/outgame/select_stage/ui_stage_info.h"
+#include "scenes/outgame/select_stage/ui_stage_object.h"
+#include "scenes/outgame/select_story/select_story_scene.h"
+#include "scenes/outgame/select_story/ui_select_story.h"
 #include "scenes/outgame/setting/setting_scene.h"
 #include "scenes/outgame/setting/ui_select_language.h"
 #include "scenes/outgame/setting/ui_setting.h"
@@ -50,6 +60,9 @@ namespace hexwatch {
 
 void RegisterOutgameComponents(ComponentRegistry& registry) {
   registry.Add<DisclaimerScene, TitleScene, UILogin, UINameInput, UIChangeNameInput>();
+  registry.Add<SelectStageScene, UISelectStage, UIStageObject, UIChapterList, UIChapterFrameBase, UIChapterFrameBattle,
+               UIStageInfo>();
+  registry.Add<SelectStoryScene, UISelectStory>();
   registry.Add<HomeScene, UIHome, UIScrollBanner, UISideMenu, UILoginBonus>();
   registry.Add<WebViewScene, FullWebViewScene, MissionScene, ItemGetEffectScene>();
   registry.Add<MailScene, UIMail, UIMailItem>();

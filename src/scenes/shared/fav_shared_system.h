@@ -24,6 +24,8 @@ class FavSharedSystem {
   static bool IfGroupLikeAllSame(UnitID gID);
   // The reward for reaching full affection.
   static int GetCrystallineItemID(UnitID charID);
+  // Whether the character is in the sharing table, as a member or as a group.
+  static bool IsShared(UnitID character) { return Find(character) != nullptr; }
 
   // Changes only the local records.
   static void SetGroupLike(std::span<const UnitID> characters, int fav);

@@ -113,5 +113,23 @@ TEST_F(NovelViewTest, ShowingAPicturePutsTheLayerBackAndSaysSo) {
   EXPECT_FALSE(layer.IsShown());
 }
 
+// A scenario may show a character again while the layer is still fading out, or fade the screen back in early.
+TEST_F(NovelViewTest, ALaterFadeWinsOverOneUnderWay) {
+  NovelLayer& layer = Get<NovelLayer>("Left");
+  const auto atlas = std::make_shared<SpriteAtlas>(std::vector<std::shared_ptr<Sprite>>{});
+  layer.ShowCharacter(atlas, "smile", 0);
+  layer.Hide(0.5f);
+  Step(3);
+  layer.ShowCharacter(atlas, "smile", 0);
+  Step(60);
+  EXPECT_FLOAT_EQ(Get<DicedImage>("Left").Alpha(), 1);
+  layer.ShowCharacter(atlas, "smile", 0);
+  layer.Hide(1);
+  Step(3);
+  layer.Hide(0);
+  Step(90);
+  EXPECT_FLOAT_EQ(Get<DicedImage>("Left").Alpha(), 0);
+}
+
 }  // namespace
 }  // namespace hexwatch

@@ -37,6 +37,10 @@ void LoadMasters(Playthrough& play) {
   CharacterMaster::Instance().LoadUnitMaster();
   AwaitTransfers(play);
   MasterDataManager::LoadEventMaster();
+  AwaitTransfers(play);
+  MasterDataManager::LoadShopData();
+  AwaitTransfers(play);
+  MasterDataManager::LoadGachaHousingData();
 }
 
 }  // namespace

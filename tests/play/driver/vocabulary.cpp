@@ -32,12 +32,14 @@ Vocabulary::Vocabulary(PlayServer& server) {
   AddBattleWords(*this);
   AddFlowWords(*this);
   AddOutgameWords(*this);
+  AddGachaWords(*this);
   AddPartyWords(*this);
   AddPointerWords(*this);
   AddScreenWords(*this);
   AddHomeWords(*this);
   AddStoryWords(*this);
   AddToolWords(*this);
+  AddSelectWords(*this);
 }
 
 void Vocabulary::Run(Playthrough& play, Words& words) const {

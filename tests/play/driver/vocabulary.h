@@ -35,6 +35,7 @@ struct Vocabulary {
 void AddBattleWords(Vocabulary& vocabulary);
 void AddFlowWords(Vocabulary& vocabulary);
 void AddOutgameWords(Vocabulary& vocabulary);
+void AddGachaWords(Vocabulary& vocabulary);
 void AddPartyWords(Vocabulary& vocabulary);
 void AddPointerWords(Vocabulary& vocabulary);
 void AddScreenWords(Vocabulary& vocabulary);
@@ -42,6 +43,7 @@ void AddServerWords(Vocabulary& vocabulary, PlayServer& server);
 void AddHomeWords(Vocabulary& vocabulary);
 void AddStoryWords(Vocabulary& vocabulary);
 void AddToolWords(Vocabulary& vocabulary);
+void AddSelectWords(Vocabulary& vocabulary);
 
 // "X,Y"
 Vec2 ParsePair(const std::string& text);

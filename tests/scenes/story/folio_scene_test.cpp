@@ -74,6 +74,7 @@ class FolioSceneTest : public CommonTest {
     RegisterStoryComponents(Shared<ComponentRegistry>());
     AddLayout("scenes/Title", "{name: Title, TemplateScene: {}}");
     PutBuilt("Scenario/common");
+    PutBuilt("Scenario/interact");
     PutBuilt("UQuorinCharacter.asset");
     server.Put("Scenario/prologue", std::string(kChapter));
     Boot();

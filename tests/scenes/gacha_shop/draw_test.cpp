@@ -1,0 +1,117 @@
+// The timelines of the result overlay and the tiles of its pages.
+#include <gtest/gtest.h>
+
+#include "engine/scene/component_type.h"
+#include "engine/scene/game_object.h"
+#include "scenes/gacha_shop/components.h"
+#include "scenes/gacha_shop/result/anim_stat.h"
+#include "scenes/gacha_shop/result/result_panel.h"
+#include "support/engine_test.h"
+
+namespace hexwatch {
+namespace {
+
+TEST(AnimStatTest, EntersOnePhaseACallAndAnswersItsProgress) {
+  AnimStat stat({1.0f, 0.5f}, 2.0f);
+  EXPECT_EQ(stat.NextPhase(3.0f), -1) << "inactive";
+  stat.Start();
+  EXPECT_EQ(stat.NextPhase(1.5f), -1) << "before its wait";
+
+  struct Call {
+    float timer;
+    int phase;
+    bool trig;
+    float progress;
+  };
+  // A late timer still enters only the next phase, and its progress runs past 1 until the following call.
+  const Call calls[] = {
+      {2.0f, 1, true, 0.0f},   {2.5f, 1, false, 0.5f}, {3.0f, 2, true, 0.0f},
+      {3.25f, 2, false, 0.5f}, {9.0f, 3, false, 1.0f}, {9.5f, 3, false, 1.0f},
+  };
+  for (const Call& call : calls) {
+    const float progress = stat.NextPhase(call.timer);
+    EXPECT_EQ(stat.mPhase, call.phase) << call.timer;
+    EXPECT_EQ(stat.mTrig, call.trig) << call.timer;
+    EXPECT_FLOAT_EQ(progress, call.progress) << call.timer;
+  }
+  EXPECT_TRUE(stat.IsFinished());
+
+  stat.Reset(10);
+  EXPECT_FALSE(stat.mActive);
+  EXPECT_EQ(stat.mPhase, 0);
+  EXPECT_FLOAT_EQ(stat.Duration(12), 2);
+}
+
+TEST(AnimStatTest, APhaseOfNoLengthIsOverAtOnce) {
+  AnimStat stat({0.0f}, 0);
+  stat.Start();
+  EXPECT_FLOAT_EQ(stat.NextPhase(0), 1);
+  EXPECT_FLOAT_EQ(stat.NextPhase(0), 1);
+  EXPECT_TRUE(stat.IsFinished());
+}
+
+class ResultPanelTest : public EngineTest {
+ protected:
+  ResultPanelTest() {
+    RegisterGachaShopComponents(Shared<ComponentRegistry>());
+    panel = Build(R"(
+size: [160, 360]
+ResultPanel: {mRtfClass: Class, mRtfStars: "Star_*"}
+children:
+  - {name: Class, at: [0, -240]}
+  - {name: Star_$n, repeat: 6, at: [0, -150]}
+)")
+                .GetComponent<ResultPanel>();
+    // The tile's pictures and texts are left unbound: these tests look at its places only.
+    TakeErrors();
+  }
+
+  std::vector<float> ShownStarsX() const {
+    std::vector<float> xs;
+    for (const auto& star : panel->mRtfStars) {
+      if (star->IsActive()) xs.push_back(star->transform().AnchoredPosition().x);
+    }
+    return xs;
+  }
+
+  ResultPanel* panel = nullptr;
+};
+
+TEST_F(ResultPanelTest, StarsAreCentredAndRarityZeroAndSevenAreKeptInRange) {
+  struct Case {
+    int rarity;
+    std::vector<float> xs;
+  };
+  const Case cases[] = {
+      {1, {0}},
+      {2, {-13, 13}},
+      {5, {-52, -26, 0, 26, 52}},
+      {6, {-65, -39, -13, 13, 39, 65}},
+      {7, {-65, -39, -13, 13, 39, 65}},
+      {0, {0}},
+  };
+  for (const Case& c : cases) {
+    panel->setStarNum(c.rarity);
+    EXPECT_EQ(ShownStarsX(), c.xs) << "rarity " << c.rarity;
+    for (const auto& star : panel->mRtfStars) EXPECT_FLOAT_EQ(star->transform().AnchoredPosition().y, -150);
+  }
+}
+
+TEST_F(ResultPanelTest, TilesSlideInFromEitherSideAndEndInTheirRow) {
+  panel->Set10Position(2);
+  panel->SetProgress(0);
+  EXPECT_EQ(panel->transform().AnchoredPosition(), Vec2(525, 300));
+  EXPECT_FLOAT_EQ(panel->mRtfClass->transform().AnchoredPosition().y, -900);
+  panel->SetProgressReverse(true);
+  panel->SetProgress(0.5f);
+  EXPECT_EQ(panel->transform().AnchoredPosition(), Vec2(525, -150));
+  EXPECT_FLOAT_EQ(panel->mRtfClass->transform().AnchoredPosition().y, 450 - 120);
+  panel->SetProgress(1);
+  EXPECT_EQ(panel->transform().AnchoredPosition(), Vec2(525, 0));
+  EXPECT_FLOAT_EQ(panel->mRtfClass->transform().AnchoredPosition().y, -240);
+  panel->Set11Position(0);
+  EXPECT_FLOAT_EQ(panel->transform().AnchoredPosition().x, 87.5f);
+}
+
+}  // namespace
+}  // namespace hexwatch

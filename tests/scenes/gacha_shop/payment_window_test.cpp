@@ -1,0 +1,87 @@
+// The payment window: what it asks before a card can be paid with, and what it keeps.
+#include "scenes/gacha_shop/shop/ui_credit_card.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/hit_test.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/rich_text.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/toggle.h"
+#include "scenes/gacha_shop/components.h"
+#include "support/common_test.h"
+
+namespace hexwatch {
+namespace {
+
+class PaymentWindowTest : public CommonTest {
+ protected:
+  PaymentWindowTest() {
+    RegisterGachaShopComponents(Shared<ComponentRegistry>());
+    Boot();
+    window = &Place<UICreditCard>("{use: shop/payment_window}");
+    window->SetUIActionCallListener({this, &PaymentWindowTest::OnAction});
+    window->Show();
+  }
+
+  void OnAction(UIBase&, std::string_view action, const Params&) { actions.emplace_back(action); }
+
+  // The kept card at that place in the list.
+  void ClickCard(std::size_t index, std::string_view part) {
+    Step();
+    GameObject& entry = *window->list_scroll_rect->content->children()[index];
+    Tap(ScreenRectOf(*entry.FindChild(part))->Center());
+    EXPECT_TRUE(StepUntil([] { return !UIBase::IsClickLocked(); }));
+  }
+
+  InputField& Field(std::string_view name) { return *FindShown(name)->GetComponent<InputField>(); }
+  bool CanPay() { return FindShown("DecisionButton")->GetComponent<Button>()->IsInteractable(); }
+
+  UICreditCard* window = nullptr;
+  std::vector<std::string> actions;
+};
+
+TEST_F(PaymentWindowTest, TheFormPaysOnlyWhenEveryFieldIsFilledAndForgetsItAllWhenHidden) {
+  window->ChangeMode(UICreditCard::Mode::Register);
+  for (const char* group : {"Number_1", "Number_2", "Number_3", "Number_4"}) Field(group).SetText("4242");
+  Field("SecurityCode").SetText("123");
+  EXPECT_FALSE(CanPay()) << "no expiry yet";
+
+  Click("Month");
+  Click("MonthItem_04");
+  EXPECT_FALSE(CanPay());
+  Click("Year");
+  Click("YearItem_01");
+  EXPECT_TRUE(CanPay());
+  EXPECT_EQ(window->GetRegisterCardNumber(), "4242424242424242");
+  EXPECT_EQ(window->GetRegisterCardLimit(), "0422") << "month first, both with two digits, the years from 22";
+  EXPECT_EQ(window->register_year_buttons.back()->object().GetComponentInChildren<RichText>()->Text(), "51");
+
+  window->Hide();
+  EXPECT_EQ(window->GetRegisterCardNumber(), "");
+  EXPECT_EQ(window->GetRegisterCardLimit(), "");
+  EXPECT_EQ(window->GetRegisterSecurityCode(), "");
+}
+
+TEST_F(PaymentWindowTest, KeptCardsAreChosenOrRemovedAndTheFormReturnsToThem) {
+  ApiResponsePurchaseCardList cards;
+  cards.cards = {{.cardSeq = "0", .cardNo = "************4242"}, {.cardSeq = "1", .cardNo = "************4444"}};
+  window->InitGMO("token", cards);
+  EXPECT_EQ(window->GetMode(), UICreditCard::Mode::List);
+  EXPECT_FALSE(FindShown("ExeButton")->GetComponent<Button>()->IsInteractable());
+  EXPECT_EQ(window->GetDeleteCardSeq(), "");
+
+  ClickCard(1, "ItemButton");
+  EXPECT_EQ(window->GetCardSeq(), "1");
+  EXPECT_TRUE(FindShown("ExeButton")->GetComponent<Button>()->IsInteractable());
+  ClickCard(0, "DeleteButton");
+  EXPECT_EQ(window->GetDeleteCardSeq(), "0");
+  EXPECT_EQ(actions, std::vector<std::string>{"Remove_Card"});
+
+  Click("RegisterButton");
+  Click("Register_CancelButton");
+  EXPECT_EQ(window->GetMode(), UICreditCard::Mode::List) << "back to the kept cards, and nothing reported";
+  EXPECT_EQ(actions.size(), 1u);
+}
+
+}  // namespace
+}  // namespace hexwatch

@@ -1,0 +1,109 @@
+#include "scenes/outgame/select_stage/ui_stage_info.h"
+
+#include <gmock/gmock.h>
+
+#include "data/master_data_manager.h"
+#include "data/user_data_manager.h"
+#include "engine/scene/component_type.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rich_text.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/toggle.h"
+#include "framework/common/common_scene.h"
+#include "framework/panel/localize_rich_text.h"
+#include "scenes/outgame/select_stage/ui_chapter_frame.h"
+#include "scenes/shared/item_icon_panel.h"
+#include "support/common_test.h"
+
+namespace hexwatch {
+namespace {
+
+using Stage = UserStoryData::StageStatus;
+using testing::ElementsAre;
+
+// 11 is a battle with normal rewards of two items and a first clear of one; 12 is only story.
+class StageInfoTest : public CommonTest {
+ protected:
+  StageInfoTest() {
+    Shared<ComponentRegistry>().Add<UIStageInfo, UIChapterFrameBase, UIChapterFrameBattle, ItemIconPanel>();
+    server.Put("StoryChapterMaster.asset", R"({"story_chapter_data_list": [
+        {"StoryChapterID": 11, "ResourceLinkString": "a", "NormalRewardID": 1, "FirstClearRewardID": 2,
+         "BeforeBattleScenarioLabel": "before"},
+        {"StoryChapterID": 12, "FirstClearRewardID": 2, "BeforeBattleScenarioLabel": "story"}]})");
+    server.Put("BattleRewardMaster.asset", R"({"reward_data_list": [
+        {"RewardID": 1, "ItemID": 3, "ItemNum": 300}, {"RewardID": 1, "ItemID": 10, "ItemNum": 2},
+        {"RewardID": 2, "ItemID": 1, "ItemNum": 50}]})");
+    Boot();
+    MasterDataManager::LoadStoryChapterMaster();
+    MasterDataManager::LoadBattleRewardMaster();
+    Settle();
+    info_ = &Place<UIStageInfo>("{use: select_stage/stage_info}");
+    info_->SetUIActionCallListener(Recorder());
+  }
+
+  void Open(int chapter, Stage status) {
+    UserDataManager::UpdateStageStatus(chapter, status);
+    info_->Init(chapter);
+    info_->Show();
+    actions.clear();
+  }
+
+  GameObject& Frame(std::string_view name) const {
+    for (const auto& frame : info_->reward_frame_transform_array) {
+      if (frame->name() == name) return *frame;
+    }
+    throw std::runtime_error("no frame");
+  }
+
+  std::vector<std::string> Row(int index) const {
+    std::vector<std::string> icons;
+    for (const auto& icon : info_->RewardIcons()[index]) {
+      icons.push_back(std::to_string(icon->GetID()) + "x" + std::to_string(icon->GetNum()) +
+                      (icon->get_text->object().IsActive() ? " got" : ""));
+    }
+    return icons;
+  }
+
+  UIStageInfo* info_ = nullptr;
+};
+
+TEST_F(StageInfoTest, ABattleShowsEveryRowAndMarksTheFirstClearOnceWon) {
+  Open(11, Stage::OPEN);
+  EXPECT_THAT(Row(0), ElementsAre("3x300", "10x2"));
+  EXPECT_THAT(Row(5), ElementsAre("1x50"));
+  EXPECT_EQ(info_->reward_scroll_rect_array[1]->content->transform().SizeDelta(), Vec2(0, 0));
+  EXPECT_EQ(Frame("FirstNormalRewardFrame").transform().AnchoredPosition(), Vec2(260, -710));
+  EXPECT_TRUE(Frame("RareRewardFrame").IsActive());
+  EXPECT_TRUE(info_->proceed_button->object().IsActive() == false && info_->sortie_button->object().IsActive());
+  EXPECT_TRUE(info_->auto_toggle_disabled_mask->IsActive());
+
+  Open(11, Stage::STAR1);
+  EXPECT_THAT(Row(5), ElementsAre("1x50 got"));
+  EXPECT_FALSE(info_->auto_toggle_disabled_mask->IsActive());
+  info_->auto_toggle->SetOn(true);
+  Click("SortieButton");
+  EXPECT_THAT(actions, ElementsAre("Sortie"));
+}
+
+TEST_F(StageInfoTest, AStoryLeavesTheFirstClearAloneAndOnlyProceeds) {
+  Open(12, Stage::OPEN);
+  EXPECT_EQ(Frame("FirstNormalRewardFrame").transform().AnchoredPosition(), Vec2(260, -350));
+  EXPECT_FALSE(Frame("NormalRewardFrame").IsActive());
+  EXPECT_TRUE(info_->proceed_button->object().IsActive());
+  EXPECT_FALSE(info_->sortie_button->object().IsActive());
+  EXPECT_FALSE(info_->map_info_button->IsInteractable() || info_->star_4_challenge_toggle->IsInteractable());
+  EXPECT_TRUE(info_->scenario1_button->IsInteractable());
+
+  // A toggle that cannot be used counts as off, whatever it shows.
+  info_->auto_toggle->SetOn(true);
+  info_->SetUIActionCallListener({this, [this](UIBase&, std::string_view action, const Params& params) {
+                                    actions.push_back(std::string(action) + " " + params.Get("AUTO") + " " +
+                                                      params.Get("STAR4"));
+                                  }});
+  Click("ProceedButton");
+  EXPECT_THAT(actions, ElementsAre("Sortie false false"));
+}
+
+}  // namespace
+}  // namespace hexwatch
