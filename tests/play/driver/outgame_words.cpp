@@ -1,12 +1,9 @@
-// Opening the screens around Home by name, as Home does: "open Mail over", "open Announce over ANNOUNCE_ID=3",
-// "open Setting". An overlay is added over whatever is open, and a full scene replaces everything.
+// The exchange, as the stage selection opens it, and what the screens around Home show.
 
 #include "data/master_data_manager.h"
 #include "data/user_data_manager.h"
-#include "engine/core/string_utils.h"
 #include "engine/scene/game_object.h"
 #include "framework/s_audio.h"
-#include "framework/scene/fade_manager.h"
 #include "framework/scene/scene_base.h"
 #include "framework/scene/scene_manager.h"
 #include "framework/web/webview_base.h"
@@ -17,35 +14,22 @@
 namespace hexwatch::play {
 namespace {
 
-void OpenScene(Playthrough& play, Words& words) {
+// "exchange EVENT_ID": loads the event's pictures as the stage selection does, and adds the exchange over the active
+// scene, which it names as the one to change to Home.
+void OpenExchange(Playthrough& play, Words& words) {
   play.IsRunning() ? AwaitTransfers(play) : StartPastTitle(play);
-  const std::string name = words.Take();
-  const bool over = words.TakeIf("over");
-  Params params;
-  while (!words.empty()) {
-    const std::string pair = words.Take();
-    const std::size_t equals = pair.find('=');
-    if (equals == std::string::npos) throw ScriptFailure("a parameter is KEY=VALUE, not " + pair);
-    params.Set(pair.substr(0, equals), pair.substr(equals + 1));
-  }
-  // The stage selection loads an event's pictures before it opens the exchange.
-  if (name == scene_name::kExchange && params.Has("EVENT_ID")) {
-    MasterDataManager::LoadEventExchangeTopImage(params.GetInt("EVENT_ID"));
-    MasterDataManager::LoadEventExchangeTokenIcon(params.GetInt("EVENT_ID"));
-    AwaitTransfers(play);
-    ConnectManager::ClearDownloadProgress();
-  }
-  if (over) {
-    FadeManager::On();
-  } else {
-    CloseScenes(play);
-  }
-  SceneManager::AddScene(name, std::move(params));
-  play.StepUntilClear(
-      [&] { return std::string(SceneManager::GetActiveSceneName() == name ? "" : "the scene has not opened"); });
+  const int event_id = words.TakeInteger();
+  MasterDataManager::LoadEventExchangeTopImage(event_id);
+  MasterDataManager::LoadEventExchangeTokenIcon(event_id);
+  AwaitTransfers(play);
+  ConnectManager::ClearDownloadProgress();
+  SceneManager::AddScene(scene_name::kExchange,
+                         {{"EVENT_ID", event_id}, {"EXE_SCENE", SceneManager::GetActiveSceneName()}});
+  play.StepUntilClear([] {
+    return std::string(SceneManager::GetActiveSceneName() == scene_name::kExchange ? ""
+                                                                                   : "the exchange has not opened");
+  });
 }
-
-}  // namespace
 
 // The address of the page that a scene shows inside itself; empty when it shows none.
 std::string PageOf(const std::string& scene_name) {
@@ -70,10 +54,12 @@ std::function<std::string()> VolumeOf(Words& words) {
   };
 }
 
-// "page SCENE", "read_log ID" (the revision of the announcement that the player has read), "volume ..." and
-// "language".
+}  // namespace
+
+// "exchange EVENT_ID", "page SCENE", "read_log ID" (the revision of the announcement that the player has read), "volume
+// ..." and "language".
 void AddOutgameWords(Vocabulary& vocabulary) {
-  vocabulary.commands["open"] = OpenScene;
+  vocabulary.commands["exchange"] = OpenExchange;
   vocabulary.values["page"] = [](Words& words) { return [scene = words.Take()] { return PageOf(scene); }; };
   vocabulary.values["volume"] = VolumeOf;
   vocabulary.values["language"] = [](Words&) {
