@@ -31,6 +31,9 @@ class ApiPaymentRequest : public Component {
 
   FatalError fatal_error_callback;
   AppError maintenance_error_callback;
+  // Registered for a reply that names another app or content version. Payment replies are not screened for these.
+  AppError change_app_version_callback;
+  AppError change_asset_load_version_callback;
   std::string API_SRV_URL;
 
  protected:

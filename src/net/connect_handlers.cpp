@@ -32,6 +32,14 @@ void StoreUnitsAndItems(const ApiConnect& connect) {
   ConnectManager::UpdateItems(ret.items);
 }
 
+// An item that was used or exchanged is stored before the units that it gave.
+template <class Envelope>
+void StoreItemsAndUnits(const ApiConnect& connect) {
+  const auto ret = connect.GetPayload<Envelope>();
+  ConnectManager::UpdateItems(ret.items);
+  ConnectManager::UpdateUnits(ret.units);
+}
+
 std::string DateForLog(const std::string& text) {
   const std::optional<DateTime> date = ParseDate(text);
   return date ? FormatDate(*date) : "NULL";
@@ -160,10 +168,10 @@ void ConnectManager::DefaultPresentComplete(ApiConnect& connect) {
   StoreUnitsAndItems<ApiResponsePresentBase>(connect);
 }
 void ConnectManager::DefaultItemUseComplete(ApiConnect& connect) {
-  StoreUnitsAndItems<ApiResponseItemUseBase>(connect);
+  StoreItemsAndUnits<ApiResponseItemUseBase>(connect);
 }
 void ConnectManager::DefaultNominationTicketComplete(ApiConnect& connect) {
-  StoreUnitsAndItems<ApiResponseNominationTicketBase>(connect);
+  StoreItemsAndUnits<ApiResponseNominationTicketBase>(connect);
 }
 
 void ConnectManager::DefaultUpdateInventoryInfoComplete(ApiConnect& connect) {

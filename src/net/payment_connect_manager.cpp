@@ -56,6 +56,9 @@ void PaymentConnectManager::OnStart() {
                                       RaiseError(ErrorCode::FATAL_ERROR);
                                     }};
   transport.maintenance_error_callback = {this, [this](const ApiResponseBase&) { RaiseError(ErrorCode::MAINTENANCE); }};
+  transport.change_app_version_callback = {this,
+                                           [this](const ApiResponseBase&) { RaiseError(ErrorCode::CHANGE_VERSION); }};
+  transport.change_asset_load_version_callback = {this, [](const ApiResponseBase&) {}};
 }
 
 template <class Envelope, class Request>

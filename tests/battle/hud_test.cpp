@@ -4,6 +4,7 @@
 #include "battle/hud/number_atlas.h"
 #include "battle/hud/unit_information.h"
 #include "battle/hud/unit_panel.h"
+#include "battle/hud/unit_panel_holder.h"
 #include "battle/input/place_direction.h"
 #include "engine/ui/image.h"
 #include "support/battle_test.h"
@@ -53,6 +54,17 @@ TEST(UnitInformation, ColoursGainsAndLosses) {
   EXPECT_EQ(UnitInformation::getFloatText(0, "000"), "");
   EXPECT_EQ(UnitInformation::getFloatText(0.2f, "000"), "<color=green>+(000)</color>");
   EXPECT_EQ(UnitInformation::getFloatText(-5, "000"), "<color=red>-(005)</color>");
+}
+
+TEST_F(HudTest, AForcedTouchAfterTheBattleFindsNoPanel) {
+  StartBattle();
+  EndBattle();
+  UnitPanelHolder::ManipulatorClass& tutorial = UnitPanelHolder::Manipulator();
+  ASSERT_EQ(UnitPanelHolder::instance(), nullptr);
+  tutorial.SetForcedTouchUnitID(UnitID::elaine);
+  EXPECT_FALSE(tutorial.IsAppearedForcedTouchUnitID());
+  EXPECT_FALSE(tutorial.IsFinishedForcedTouchUnitID());
+  tutorial.SetManipulate(false);
 }
 
 TEST_F(HudTest, ChallengesRaiseCostsAndBarClasses) {

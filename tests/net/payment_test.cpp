@@ -1,3 +1,4 @@
+#include "net/api_payment_request.h"
 #include "net/net_test.h"
 
 namespace hexwatch {
@@ -79,6 +80,20 @@ TEST_F(PaymentClientTest, AWebPaymentEndsInItsPage) {
   EXPECT_THAT(Sent(), ElementsAre("GET /pay/ott | (none) | ",
                                   R"(POST /pay/payment/unionpay/exec | O1 | {"product_id":"101","lang":"en"})"));
   EXPECT_EQ(heard, "https://b/?access_id=a&token=t%23");
+}
+
+TEST_F(PaymentClientTest, ANewAppVersionIsFatalForPaymentsAndANewContentVersionIsNot) {
+  ApiPaymentRequest& transport = *ApiPaymentRequest::Instance();
+  transport.change_asset_load_version_callback(ApiResponseBase());
+  EXPECT_FALSE(P::IsFatalError());
+  EXPECT_EQ(DialogText(), "(not shown)");
+
+  transport.change_app_version_callback(ApiResponseBase());
+  EXPECT_TRUE(P::IsFatalError());
+  EXPECT_FALSE(ConnectManager::IsFatalError());
+  EXPECT_EQ(DialogText(), ErrorText(100000008));
+  Click("Dialog/PositiveButton");
+  EXPECT_TRUE(Device::IsQuitting());
 }
 
 struct Mishap {

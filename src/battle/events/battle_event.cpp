@@ -15,6 +15,7 @@
 #include "engine/core/resources.h"
 #include "framework/input/input_manager.h"
 #include "framework/scene/scene_manager.h"
+#include "framework/scene/story_mailbox.h"
 
 namespace hexwatch {
 namespace {
@@ -22,6 +23,32 @@ namespace {
 using namespace battle_services;
 
 bool IsInPlay() { return BattleScene::instance()->GetPlayStat() == BattlePlayStat::IN_GAME; }
+
+// What the script did, once an instruction is through.
+void LogDone(const BattleEventScript::Code& ep) {
+  using Inst = BattleEventScript::Inst;
+  const bool flag = ep.f0 != 0;
+  const int n = ToInt(ep.f0);
+  switch (ep.inst) {
+    // clang-format off
+    case Inst::WaitFolioEnd:         LOG_DEBUG("Bev: Folio end"); break;
+    case Inst::WaitEnemy:
+    case Inst::WaitKillEnemy:        LOG_DEBUG("Bev: 見つけたよ! {}", ep.str); break;
+    case Inst::WaitKillEnemyCount:   LOG_DEBUG("Bev: 殺した数が指定を超えた {} : {}", Enemies().AllDeadEnemies(), n); break;
+    case Inst::WaitPlaceUnit:        LOG_DEBUG("Bev: unitが置かれた {}", ToString(ep.uid0)); break;
+    case Inst::SetModeTutorial:      LOG_DEBUG("Bev: Tutorial mode: {}", flag); break;
+    case Inst::SetForcedTouchUnitID: LOG_WARNING("Bev: 強制出撃モード {}", ToString(ep.uid0)); break;
+    case Inst::SetForcedPutOnColRow: LOG_DEBUG("Bev: 座標指定 {} , {}", n, ToInt(ep.f1)); break;
+    case Inst::SetForcedDirection:   LOG_DEBUG("Bev: 方向指定 {}", n); break;
+    case Inst::WaitAppearedForcedTouchUnitID: LOG_DEBUG("Bev: forced Unitが選択された!"); break;
+    case Inst::SetNoRetreat:         LOG_DEBUG("Bev: 撤退不可設定 {}", flag); break;
+    case Inst::SetLockNextPlayState: LOG_DEBUG("Bev: 勝敗遅延 {}", flag); break;
+    case Inst::SetShowAllHeader:     LOG_DEBUG("Bev: ヘッダー表示設定 {}", flag); break;
+    case Inst::AddCost:              LOG_DEBUG("Bev: コスト追加 {}", n); break;
+    default:                         break;
+      // clang-format on
+  }
+}
 
 bool IsJustDecided() {
   const BattlePlayStat state = BattleScene::instance()->GetPlayStat();
@@ -32,6 +59,7 @@ bool IsJustDecided() {
 
 void BattleEvent::Setup() {
   const std::string& stage = BattleGameManager::CurrentStageData()->StageName;
+  LOG_DEBUG("Searching Battle Event at {}", stage);
   const auto* script = BattleResourceManager::Instance().AssetLoad_GetBattleEventScriptData(stage);
   if (instance() && script) instance()->Run(*script);
 }
@@ -44,10 +72,19 @@ void BattleEvent::Run(BattleEventScript::Script script) {
 void BattleEvent::updateMethod(float) {
   if (mEndEvent || !(IsInPlay() || IsJustDecided())) return;
   for (Then then = Then::Continue; then == Then::Continue;) {
+    TakeStoryValue();
     then = mPtrCode < mScriptData.size() ? execCode(mScriptData[mPtrCode]) : Then::End;
     if (then == Then::End) return endBattleEvent();
-    if (then != Then::Wait) ++mPtrCode;
+    if (then == Then::Wait) break;
+    LogDone(mScriptData[mPtrCode]);
+    ++mPtrCode;
   }
+}
+
+// The story may hand the battle a number; nothing in the battle acts on it.
+void BattleEvent::TakeStoryValue() {
+  auto* mailbox = dynamic_cast<StoryMailbox*>(mFolioScene.get());
+  if (mailbox && mailbox->isFolioFrom()) LOG_DEBUG("Bev: Folio from {}", mailbox->getFolioFrom());
 }
 
 BattleEvent::Then BattleEvent::execCode(const Code& ep) {
@@ -141,12 +178,21 @@ void BattleEvent::startFolioEvent(std::string scenario) {
 }
 
 Routine BattleEvent::FolioKicker(std::string scenario) {
-  SceneManager::AddScene(scene_name::kFolio, {{"scenariokey", scenario}});
-  co_await WaitWhile([] { return SceneManager::IsActiveScene(scene_name::kFolio); });
+  using scene_name::kFolio;
+  SceneManager::AddScene(kFolio, {{"scenariokey", scenario}});
+  // A story that is over before it was seen active counts as seen.
+  co_await WaitUntil(
+      [] { return SceneManager::GetActiveSceneName() == kFolio || !SceneManager::IsActiveScene(kFolio); });
+  mFolioScene = SceneManager::GetSceneBase(kFolio);
+  LOG_DEBUG("Bev: Folio {} {}", scenario, mFolioScene ? "open" : "gone");
+  co_await NextFrame();
+  co_await WaitWhile([] { return SceneManager::IsActiveScene(kFolio); });
+  mFolioScene = nullptr;
   mFolioRunning = false;
 }
 
 void BattleEvent::endBattleEvent() {
+  LOG_DEBUG("Battle Event End");
   offForcedAll();
   showAllHeader(true);
   InputManager::Enable();

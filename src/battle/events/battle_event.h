@@ -6,6 +6,7 @@
 #include "battle/battle_instances.h"
 #include "data/battle/battle_event_script.h"
 #include "engine/scene/component.h"
+#include "framework/scene/scene_base.h"
 
 namespace hexwatch {
 
@@ -36,6 +37,7 @@ class BattleEvent : public Component {
   void OnDestroy() override { offForcedAll(); }
 
   void updateMethod(float dt);
+  void TakeStoryValue();
   Then execCode(const Code& ep);
   Then StartStory(const Code& ep);
   Then AwaitStoryEnd() const;
@@ -48,7 +50,8 @@ class BattleEvent : public Component {
 
   BattleEventScript::Script mScriptData;
   std::size_t mPtrCode = 0;
-  bool mFolioRunning = false;  // from the request for a story until its scene has gone
+  bool mFolioRunning = false;     // from the request for a story until its scene has gone
+  Handle<SceneBase> mFolioScene;  // the open story, once it was seen active
   bool mEndEvent = false;
 };
 

@@ -13,10 +13,19 @@
 #include "battle/map/logic_map_manager.h"
 #include "battle/units/unit_entity.h"
 #include "data/battle/hex/hex_utility.h"
+#include "engine/core/log.h"
+#include "engine/core/type_names.h"
 #include "framework/input/input_manager.h"
 #include "framework/s_audio.h"
 
 namespace hexwatch {
+
+bool BattleMode::SetModeGame(BATTLE_MODE_GAME mode) {
+  if (mode == mModeGame) return true;
+  LOG_DEBUG("Change BattleMode: [{}] to [{}]", EnumName(mModeGame), EnumName(mode));
+  mPrevMode = std::exchange(mModeGame, mode);
+  return false;
+}
 
 void BattleMode::SetSelectedUnit(UnitID unit, int rank) {
   mSelectedUnitID = unit;

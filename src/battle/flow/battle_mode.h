@@ -27,8 +27,10 @@ class BattleMode : public Component {
   void MainModeGameInput(const InputEventParams& iep);
 
   BATTLE_MODE_GAME GetModeGame() const { return mModeGame; }
+  // The mode before the last change.
+  BATTLE_MODE_GAME GetPrevMode() const { return mPrevMode; }
   // Answers whether that was the mode already.
-  bool SetModeGame(BATTLE_MODE_GAME mode) { return std::exchange(mModeGame, mode) == mode; }
+  bool SetModeGame(BATTLE_MODE_GAME mode);
   // Whether the finger is over the row of panels.
   bool IsOnPanel() const { return mOnPanel; }
 
@@ -56,6 +58,7 @@ class BattleMode : public Component {
   void setUnitSelectMode(bool flag, Vec3 pos = {}, bool fullscreen = false);
 
   BATTLE_MODE_GAME mModeGame = BATTLE_MODE_GAME::GAME;
+  BATTLE_MODE_GAME mPrevMode = BATTLE_MODE_GAME::GAME;
   UnitID mSelectedUnitID = UnitID::None;
   int mSelectedUnitRank = 0;
   Handle<UnitEntity> mSelectedUnitEntity;

@@ -12,6 +12,7 @@
 #include "data/battle/stage_data.h"
 #include "data/battle/unit_char_def.h"
 #include "engine/core/format.h"
+#include "engine/core/log.h"
 
 namespace hexwatch {
 
@@ -39,6 +40,7 @@ void BattleGameManager::StartRules(std::shared_ptr<StageData> stage) {
 }
 
 void BattleGameManager::setExParam(int type, float param) {
+  LOG_DEBUG(" 星４ parameter Set Type={} : {}", type, param);
   ex_ = {};
   switch (static_cast<ExCondition>(type)) {
     // clang-format off
@@ -64,6 +66,7 @@ BattlePlayStat BattleGameManager::CheckWinLose() const {
 }
 
 void BattleGameManager::StartWin() {
+  LOG_DEBUG("Win!!!");
   BattleMode::instance()->FinishUnitSelect();  // Or its coloured cells would stay under the victory.
   PlaySpeedManager::Setup();
   UnitEntityManager::instance()->StartWinProcess();
@@ -73,6 +76,7 @@ void BattleGameManager::StartWin() {
 }
 
 void BattleGameManager::StartGameOver() {
+  LOG_DEBUG("Lose!!!");
   PlaySpeedManager::Setup();
   NonCanvasUIManager::instance()->ResetUI();
   NonCanvasUIManager::instance()->StartUI(NonCanvasUIManager::MODE::LOSEGAME);

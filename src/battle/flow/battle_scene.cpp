@@ -6,6 +6,7 @@
 #include "battle/flow/setup_manager.h"
 #include "battle/flow/update_manager.h"
 #include "battle/overlays/non_canvas_ui_manager.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "framework/common/common_scene.h"
 #include "framework/s_audio.h"
@@ -67,6 +68,7 @@ void BattleScene::updateScene() {
     if (!IsOutcomeShown()) return;
     const bool lose = mPlayStat == LOSE_TAPWAIT;
     mPlayStat = lose ? LOSE_END : WIN_END;
+    if (!lose) LOG_DEBUG(" BattleState Change: WIN_WAIT -> END");
     SetCommonSendData(lose);
     MoveToNextScene();
   } else if (!IsLockedNextPlayState()) {
@@ -89,15 +91,18 @@ void BattleScene::LeaveWaitingState() {
       PlayPlayBGM("BATTLE_WIN_JINGLE", false);
       BattleGameManager::instance()->StartWin();
       mPlayStat = WIN_WAIT;
+      LOG_DEBUG(" BattleState Change: WIN > WIN_WAIT");
       break;
     case LOSE:
       PlayPlayBGM("BATTLE_LOSE_JINGLE", false);
       BattleGameManager::instance()->StartGameOver();
       mPlayStat = LOSE_WAIT;
+      LOG_DEBUG(" BattleState Change: LOSE > LOSE_WAIT");
       mLockNextPlayState = true;  // until the overlay has faded in
       break;
     case LOSE_WAIT:
       mPlayStat = LOSE_TAPWAIT;
+      LOG_DEBUG(" BattleState Change: LOSE_WAIT > LOSE_TAPWAIT");
       break;
     default:
       break;
@@ -118,12 +123,14 @@ void BattleScene::KickHeartBeat() {
 void BattleScene::PlayPlayBGM(std::string name, bool loop) {
   mBeforeMusic = std::exchange(current_bgm_name, {});
   mSetMusic = std::move(name);
+  // Once the switch is under way the player counts the new track as playing, so this is asked first.
+  const bool playing = !mSetMusic.empty() && SAudio::IsBGMPlaying(mSetMusic);
   mSoundCallBackExist = true;
   PlayBGM(loop, {this, &BattleScene::OnMusicSwitched});
 
   // No callback comes for a track that is unknown or already playing.
   const bool listed = !ResourceManager::Instance().GetAudioBGMFileName(current_bgm_name).empty();
-  if (!listed || SAudio::IsBGMPlaying(current_bgm_name)) mSoundCallBackExist = false;
+  if (!listed || playing) mSoundCallBackExist = false;
 }
 
 void BattleScene::OnMusicSwitched() {

@@ -37,6 +37,8 @@ class BattleScene : public SceneBase {
 
   // The empty name asks for the chapter's battle music.
   void PlayPlayBGM(std::string name, bool loop);
+  // Until the track asked for last has started; the outcome is handed over only after.
+  bool IsMusicSwitching() const { return mSoundCallBackExist; }
   void ActiveMainCamera();
 
  private:

@@ -116,8 +116,14 @@ BattleGameManager::Party BattleGameManager::LoadOwnParty(int party_no) {
     }
   }
   if (const auto& lender = Common().keepSelectSupporter) {
-    const UnitID lent = lender->supporter.UnitId();
-    if (lent != UnitID::None && std::ranges::count(party, lent, &Member::unit) == 0) {
+    UnitID lent = lender->supporter.UnitId();
+    if (std::ranges::count(party, lent, &Member::unit) > 0) {
+      LOG_DEBUG("同一のキャラがいるのでフレンドを入れられない");
+      lent = UnitID::None;
+    }
+    if (lent == UnitID::None) {
+      LOG_DEBUG("フレンドID=0なのでフレンドは使えない");
+    } else {
       AcceptSupporter(lender->supporter);
       party.push_back({lent, mFriendChar->PromotionNum});
     }
@@ -138,6 +144,7 @@ void BattleGameManager::AcceptSupporter(const ApiResponseFriendUnit& supporter) 
   if (const std::optional<int> level = ParseInt(Trim(levels.substr(0, levels.find(','))))) {
     mFriendChar->SkillLevels[0] = *level;
     mFriendChar->SelectSkillIndex = supporter.set_skill;
+    LOG_DEBUG("Friend Skill Level= {} {}", levels, *level);
   } else {
     LOG_ERROR("failed: Friend Error : ID=[{}]", supporter.unit_id);
   }

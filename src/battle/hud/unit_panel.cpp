@@ -29,6 +29,7 @@ void UnitPanel::InitPanel(UnitID unitID, int promotion_num) {
   mCostOriginal = mSortOrder = mCost;
   mImgClassIcon->SetSprite(ResourceManager::Instance().GetClassIcon(unit->ClassID));
   mCanUseMe = !Contains(BattleGameManager::pExLimitPattern(), std::to_string(unit->ClassID + 1));
+  if (!mCanUseMe) LOG_WARNING("クラス制限: {} : {}", BattleGameManager::pExLimitPattern(), unit->ClassID);
 }
 
 void UnitPanel::SetEmptyPanel() {

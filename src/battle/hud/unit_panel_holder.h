@@ -29,9 +29,11 @@ class UnitPanelHolder : public Component {
     UnitID GetForcedTouchUnitID() const { return mForcedTouchUnitID; }
     bool IsFinishedForcedTouchUnitID() const { return mIsFinishedForcedTouchUnitID; }
     void SetFinishedForcedTouchUnitID() { mIsFinishedForcedTouchUnitID = true; }
-    // Chooses the forced unit's panel as soon as it can be deployed, and answers whether it has.
+    // Chooses the forced unit's panel as soon as it can be deployed, and answers whether it has. Without a row there is
+    // no panel to choose.
     bool IsAppearedForcedTouchUnitID() const {
-      return mManipulated && instance()->IsAppearedForcedTouchUnitID(mForcedTouchUnitID);
+      UnitPanelHolder* row = instance();
+      return mManipulated && row && row->IsAppearedForcedTouchUnitID(mForcedTouchUnitID);
     }
     void SetManipulate(bool b) override {
       mManipulated = b;

@@ -21,6 +21,7 @@ constexpr float kShiftPerCharacter = 2.136f;
 
 void StartGame::OnCreate() {
   BattleInstances::Claim(this);
+  LOG_DEBUG("START GAME");
   mObjGroup->SetActive(true);
   for (Graphic* part : std::initializer_list<Graphic*>{mSprLabelBG, mTmpSubTitle, mTmpTitle, mSprBattleStart})
     part->object().SetActive(false);
@@ -29,6 +30,7 @@ void StartGame::OnCreate() {
 
 void StartGame::NameChapter() {
   const StoryChapterData* chapter = BattleGameManager::CurrentStoryChapterData();
+  if (chapter) LOG_DEBUG("Chapter Title {} : {}", chapter->GetStageTitle(), chapter->GetStageTitle());
   mTmpTitle->SetText(chapter ? chapter->GetStageTitle() : "Test Battle");
   mTmpSubTitle->SetText(chapter ? chapter->GetStageName() : "TEST!");
   Transform& subtitle = mTmpSubTitle->transform();

@@ -148,8 +148,9 @@ void UIBattleResult::SetCharacterPositionScale(UnitID unit_id, int rankup_num) {
   const auto* row =
       MasterDataManager::GetUnitPosition(UnitPositionMaster::SCENE_TYPE::BATTLE_RESULT, unit_id, rankup_num);
   const float scale = row ? row->scale : default_character_scale;
-  character_image->transform().SetAnchoredPosition(row ? row->position : default_character_position);
-  character_image->transform().SetScale({scale, scale, 1});
+  Transform& placement = character_image->transform();
+  placement.SetAnchoredPosition(row ? row->position : default_character_position);
+  placement.SetScale({scale, scale, placement.Scale().z});
 }
 
 }  // namespace hexwatch

@@ -166,12 +166,7 @@ void UIStaminaRecovery::uiUpdate() {
     before_stamina_value = stamina;
     UpdateValues();
   }
-  if (is_keep_on_btn && is_keep_down &&
-      (Time::UnscaledNow() - keep_btn_time) * 1000 >= static_cast<double>(keep_btn_interval_ms)) {
-    UpdatePlusMinusButton(keep_btn_name);
-    keep_btn_time = Time::UnscaledNow();
-    if (keep_btn_interval_ms > 50) keep_btn_interval_ms -= 50;
-  }
+  if (const auto held = hold_.Due(Time::UnscaledNow())) UpdatePlusMinusButton(*held);
 }
 
 void UIStaminaRecovery::uiButtonClick(Button& button) {
@@ -184,24 +179,11 @@ void UIStaminaRecovery::uiButtonClick(Button& button) {
 }
 
 void UIStaminaRecovery::uiButtonDown(Button& button, EventTrigger&) {
-  is_keep_on_btn = is_keep_down = true;
-  keep_btn_name = button.object().name();
-  keep_btn_time = Time::UnscaledNow();
-  keep_btn_interval_ms = INTERVAL_MILLISECONDS;
-  UpdatePlusMinusButton(keep_btn_name);
+  UpdatePlusMinusButton(hold_.Press(button.object().name(), Time::UnscaledNow()));
 }
 
-void UIStaminaRecovery::uiButtonUp(Button&, EventTrigger&) {
-  is_keep_on_btn = is_keep_down = false;
-  keep_btn_name.clear();
-}
-
-void UIStaminaRecovery::uiButtonEnter(Button& button, EventTrigger&) {
-  if (is_keep_down && button.object().name() == keep_btn_name) is_keep_on_btn = true;
-}
-
-void UIStaminaRecovery::uiButtonExit(Button& button, EventTrigger&) {
-  if (button.object().name() == keep_btn_name) is_keep_on_btn = false;
-}
+void UIStaminaRecovery::uiButtonUp(Button&, EventTrigger&) { hold_.Release(); }
+void UIStaminaRecovery::uiButtonEnter(Button& button, EventTrigger&) { hold_.Enter(button.object().name()); }
+void UIStaminaRecovery::uiButtonExit(Button& button, EventTrigger&) { hold_.Exit(button.object().name()); }
 
 }  // namespace hexwatch

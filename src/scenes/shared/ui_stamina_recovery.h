@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/panel/hold_repeat.h"
 #include "framework/panel/ui_base.h"
 
 namespace hexwatch {
@@ -23,7 +24,7 @@ class UIStaminaRecovery : public UIBase {
 
   static constexpr int kGemItemId = 1;
   static constexpr int kGemRecovery = 100;
-  static constexpr int INTERVAL_MILLISECONDS = 500;
+  static constexpr int INTERVAL_MILLISECONDS = HoldRepeat::kFirstIntervalMs;
   // UI texts: the countdown with {0}, and the amount restored with {0}.
   static constexpr int kCountdownTextNo = 19001;
   static constexpr int kInfoTextNo = 19002;
@@ -74,11 +75,7 @@ class UIStaminaRecovery : public UIBase {
   int use_num_value = 0;
   int item_max = 0;
   int before_stamina_value = -1;
-  bool is_keep_on_btn = false;
-  bool is_keep_down = false;
-  double keep_btn_time = 0;
-  int keep_btn_interval_ms = INTERVAL_MILLISECONDS;
-  std::string keep_btn_name;
+  HoldRepeat hold_;
 };
 
 }  // namespace hexwatch

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "framework/scene/scene_base.h"
+#include "framework/scene/story_mailbox.h"
 
 namespace hexwatch {
 
@@ -18,7 +19,7 @@ class RichText;
 class StoryEngineController;
 class StoryEngineStarter;
 
-class FolioScene : public SceneBase {
+class FolioScene : public SceneBase, public StoryMailbox {
  public:
   static constexpr const char* kTag = "FolioAdvEngineController";
   static constexpr const char* kInteractLabel = "interact_base";
@@ -32,11 +33,11 @@ class FolioScene : public SceneBase {
     folioToCom = true;
   }
   bool isFolioTo() const { return folioToCom; }
-  int getFolioFrom() {
+  int getFolioFrom() override {
     folioFromCom = false;
     return folioFrom;
   }
-  bool isFolioFrom() const { return folioFromCom; }
+  bool isFolioFrom() const override { return folioFromCom; }
   bool IsOverlay() const { return kickScenario.has_value(); }
   const std::string& StartLabel() const;
 

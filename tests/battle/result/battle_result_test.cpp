@@ -127,6 +127,14 @@ TEST_F(BattleResultTest, TheCountUpMarksTheRiseOfALevelAndATapEndsIt) {
   EXPECT_EQ(TextOf("Next"), "-1") << "beyond the last level";
 }
 
+TEST_F(BattleResultTest, AUnitWithoutAPlacementRowStandsAtTheDefaultAndKeepsItsDepth) {
+  Transform& picture = panel->character_image->transform();
+  picture.SetScale({1, 1, 2});
+  panel->SetCharacterPositionScale(UnitID{1}, 0);
+  EXPECT_EQ(picture.AnchoredPosition(), Vec2(512, 512));
+  EXPECT_EQ(picture.Scale(), Vec3(0.69f, 0.69f, 2));
+}
+
 TEST_F(BattleResultTest, EntriesStandSideBySide) {
   auto& row = Place<UIPackItem>(R"(
 name: Row

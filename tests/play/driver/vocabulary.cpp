@@ -30,6 +30,7 @@ bool Holds(const std::string& left, const std::string& relation, const std::stri
 Vocabulary::Vocabulary(PlayServer& server) {
   AddServerWords(*this, server);
   AddBattleWords(*this);
+  AddCharactersWords(*this);
   AddFlowWords(*this);
   AddOutgameWords(*this);
   AddGachaWords(*this);

@@ -4,12 +4,19 @@
 #include "engine/scene/component_type.h"
 #include "engine/scene/game_object.h"
 #include "scenes/gacha_shop/components.h"
+#include "scenes/gacha_shop/gacha/scout_scene.h"
 #include "scenes/gacha_shop/result/anim_stat.h"
 #include "scenes/gacha_shop/result/result_panel.h"
 #include "support/engine_test.h"
 
 namespace hexwatch {
 namespace {
+
+TEST(CardTierTest, OnlyTheRaritiesOfTheTableGetAGoldOrSilverCard) {
+  const std::pair<int, int> cases[] = {{0, 3}, {1, 0}, {2, 0}, {3, 1},  {4, 2}, {5, 2},
+                                       {6, 3}, {7, 3}, {8, 0}, {99, 0}, {-1, 0}};
+  for (const auto& [rarity, tier] : cases) EXPECT_EQ(ScoutScene::CardTier(rarity), tier) << "rarity " << rarity;
+}
 
 TEST(AnimStatTest, EntersOnePhaseACallAndAnswersItsProgress) {
   AnimStat stat({1.0f, 0.5f}, 2.0f);

@@ -7,6 +7,7 @@
 #include "engine/ui/rich_text.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/toggle.h"
+#include "net/connect_manager.h"
 #include "scenes/gacha_shop/components.h"
 #include "support/common_test.h"
 
@@ -81,6 +82,23 @@ TEST_F(PaymentWindowTest, KeptCardsAreChosenOrRemovedAndTheFormReturnsToThem) {
   Click("Register_CancelButton");
   EXPECT_EQ(window->GetMode(), UICreditCard::Mode::List) << "back to the kept cards, and nothing reported";
   EXPECT_EQ(actions.size(), 1u);
+}
+
+TEST_F(PaymentWindowTest, KeptCardsStandStillWhileACallIsOut) {
+  ApiResponsePurchaseCardList cards;
+  cards.cards = {{.cardSeq = "0", .cardNo = "************4242"}};
+  window->InitGMO("token", cards);
+  Step();
+  auto& entry = *window->list_scroll_rect->content->children()[0]->GetComponent<UICreditCardItem>();
+  ConnectManager::ConnectGetMaster(ConnectManager::MASTER_ID::EVENT, {});
+  ASSERT_TRUE(ConnectManager::IsApiConnecting());
+  // Straight from the entry: the connecting cover would keep a tap from reaching it.
+  entry.CallAction("Delete");
+  entry.CallAction("Select");
+  EXPECT_TRUE(actions.empty());
+  EXPECT_EQ(window->GetDeleteCardSeq(), "");
+  EXPECT_EQ(window->GetCardSeq(), "");
+  EXPECT_FALSE(FindShown("ExeButton")->GetComponent<Button>()->IsInteractable());
 }
 
 }  // namespace

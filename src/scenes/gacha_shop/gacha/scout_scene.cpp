@@ -7,6 +7,7 @@
 #include "data/master_data_manager.h"
 #include "data/user_data_manager.h"
 #include "engine/core/log.h"
+#include "engine/core/string_utils.h"
 #include "engine/scene/world.h"
 #include "framework/common/common_scene.h"
 #include "framework/localized_text.h"
@@ -72,7 +73,7 @@ bool ScoutScene::readyScene() {
   mConfirmDialog->SetUIActionCallListener({this, &ScoutScene::ConfirmDialogActionListener});
   mConfirmDialog->Hide();
   mSwlShortDialog->SetUIActionCallListener({this, &ScoutScene::SwlShortDialogActionListener});
-  mSwlShortDialog->SetText(UiText(kShortageText));
+  mSwlShortDialog->SetInfoText(UiText(kShortageText));
   mSwlShortDialog->Hide();
   if (mObjGachaCanvas) mObjGachaCanvas->SetActive(false);
   if (mGachaPerformance) mGachaPerformance->FinishCallback = {this, &ScoutScene::edgarPerformanceFinishCallback};
@@ -245,12 +246,28 @@ void ScoutScene::startEdgarGachaPerformance(const std::vector<UnitID>& units) {
   }
 }
 
+int ScoutScene::CardTier(int rarity) {
+  switch (rarity) {
+    case 0:
+    case 6:
+    case 7:
+      return 3;
+    case 4:
+    case 5:
+      return 2;
+    case 3:
+      return 1;
+    default:
+      return 0;
+  }
+}
+
 ScoutScene::CardParams ScoutScene::getCardParams(const std::vector<UnitID>& units) const {
   CardParams cards;
   for (const UnitID unit : units) {
     const CharacterData* row = CharacterMaster::Instance().GetCharacterData(unit);
     const int rarity = row ? row->Rarity : 1;
-    const int tier = rarity == 0 || rarity >= 6 ? 3 : rarity >= 4 ? 2 : rarity == 3 ? 1 : 0;
+    const int tier = CardTier(rarity);
     cards.colors.push_back(tier == 3   ? gacha::Constants::ColorGold
                            : tier == 2 ? gacha::Constants::ColorSilver
                                        : gacha::Constants::ColorNormal);
@@ -279,7 +296,15 @@ void ScoutScene::closeGachaCanvasAndStartGachaResult() {
 
 std::vector<UnitID> ScoutScene::commonGachaAPICallbackProc(ApiConnect& connect) {
   const ExcuteGachaData ret = connect.GetPayload<ApiResponseExcuteGachaBase>();
-  LOG_INFO("gacha: drew {} units", ret.Winning_ids.size());
+  std::vector<std::string> drawn_ids;
+  for (const int id : ret.Winning_ids) drawn_ids.push_back(std::to_string(id));
+  std::vector<std::string> units;
+  for (const ApiResponseUnitData& unit : ret.units)
+    units.push_back(std::to_string(unit.unit_id) + " x" + std::to_string(unit.possession));
+  std::vector<std::string> counters;
+  for (const GachaHousingInfo& info : ret.gacha_infos)
+    counters.push_back(info.gacha_housing_id + ": " + std::to_string(info.count));
+  LOG_INFO("gacha: drew [{}], units [{}], counts [{}]", Join(drawn_ids, ", "), Join(units, ", "), Join(counters, ", "));
   const std::vector<UnitID> drawn = ret.Winning_unit_ids();
   std::vector<bool> is_new;
   std::vector<UnitID> new_units;

@@ -31,6 +31,9 @@ class ScoutScene : public SceneBase {
   // Ends the draw's presentation at once, for a skip control.
   void OnSkipButton();
 
+  // The card a unit of that rarity is drawn on: 3 gold, 2 silver, 1 and 0 plain.
+  static int CardTier(int rarity);
+
   static constexpr int kSingleGemPrice = 4;
   static constexpr int kTenfoldGemPrice = 40;
 

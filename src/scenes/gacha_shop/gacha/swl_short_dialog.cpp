@@ -5,7 +5,7 @@
 
 namespace hexwatch {
 
-void SwlShortDialog::SetText(const std::string& text) { info_text->SetText(text); }
+void SwlShortDialog::SetInfoText(const std::string& text) { info_text->SetText(text); }
 
 void SwlShortDialog::uiButtonClick(Button& button) { CallAction(button.object().name()); }
 

@@ -1,6 +1,7 @@
 #include "scenes/gacha_shop/result/gacha_result_scene.h"
 
 #include "assets/resource_manager.h"
+#include "engine/core/string_utils.h"
 #include "framework/common/common_scene.h"
 #include "framework/s_audio.h"
 #include "framework/scene/fade_manager.h"
@@ -12,11 +13,13 @@ namespace hexwatch {
 
 bool GachaResultScene::readyScene() {
   if (!mGachaResult || !mGachaResult->IsReadyGacha() || !ArePanelsReady()) return false;
-  if (recv_param.Has("EndFadeIn")) mIsEndFadeIn = recv_param.Get("EndFadeIn") != "false";
+  // A boolean in any case; anything else keeps the default.
+  if (const std::string fade_in = ToLower(recv_param.Get("EndFadeIn")); fade_in == "true" || fade_in == "false")
+    mIsEndFadeIn = fade_in == "true";
   mUIGachaResult->SetUIActionCallListener({this, &GachaResultScene::UIGachaResultActionListener});
   mUIGachaResult->Show();
   const HandOver::KeepGachaData& shown = Common().keepGachaData;
-  mGachaResult->startGacha(shown.GachaResultList, shown.RankList, shown.IsNewList);
+  mGachaResult->StartContinuousGacha(shown.GachaResultList, shown.RankList, shown.IsNewList);
   FadeManager::In();
   return true;
 }

@@ -413,7 +413,10 @@ void ShopScene::WebPaymentComplete(ApiPaymentConnect& connect) {
   if (const auto* paypal = connect.GetResponse<ApiResponsePayPal>(); paypal && paypal->ret)
     return OpenPaymentPage(paypal->ret->PageUrl());
   if (const auto* union_pay = connect.GetResponse<ApiResponseUnionPay>(); union_pay && union_pay->ret)
-    OpenPaymentPage(union_pay->ret->PageUrl());
+    return OpenPaymentPage(union_pay->ret->PageUrl());
+  // Refused, say for a product no longer on sale: no page will open, so the purchase ends as if it had closed.
+  LOG_WARNING("Shop: the payment server gave no payment page");
+  purchase_sec = kReload;
 }
 
 // Only a web address is opened; anything else ends the purchase as if the page had been closed.

@@ -90,7 +90,13 @@ void UICreditCard::ChangeMode(Mode mode) {
   }
 }
 
+// The kept cards stand still with the rest of the window while a call is out.
+bool UICreditCard::IsCallPending() {
+  return ConnectManager::IsApiConnecting() || PaymentConnectManager::IsApiConnecting();
+}
+
 void UICreditCard::ListItemListener(UIBase& item, std::string_view action, const Params&) {
+  if (IsCallPending()) return;
   const auto found = std::ranges::find_if(card_items_, [&](const auto& entry) { return entry.get() == &item; });
   if (found == card_items_.end()) return;
   if (action == "Delete") {
@@ -152,7 +158,7 @@ bool UICreditCard::GetIsCardRegister() const { return register_toggle && registe
 
 void UICreditCard::uiButtonClick(Button& button) {
   // While a call is out, the window stands still: a cancel now would lose a payment that goes through.
-  if (ConnectManager::IsApiConnecting() || PaymentConnectManager::IsApiConnecting()) return;
+  if (IsCallPending()) return;
   const std::string& name = button.object().name();
   const bool month_shown = register_month_scroll_rect && register_month_scroll_rect->object().IsActive();
   const bool year_shown = register_year_scroll_rect && register_year_scroll_rect->object().IsActive();

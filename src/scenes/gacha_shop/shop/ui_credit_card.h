@@ -95,9 +95,11 @@ class UICreditCard : public UIBase {
 
  private:
   void uiAwake() override;
+  void uiShow() override { UpdateLanguage(); }
   void uiHide() override { ClearCardFields(); }
   void uiButtonClick(Button& button) override;
 
+  static bool IsCallPending();
   void ListItemListener(UIBase& item, std::string_view action, const Params& params);
   void MonthItemListener(int no);
   void YearItemListener(int year);

@@ -113,6 +113,7 @@ class UIShop : public UIBase {
 
  private:
   void uiAwake() override;
+  void uiShow() override { UpdateLanguage(); }
   void uiUpdate() override;
   void uiButtonClick(Button& button) override;
 

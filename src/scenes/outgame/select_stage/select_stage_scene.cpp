@@ -164,7 +164,7 @@ bool SelectStageScene::readyScene() {
   ui_header->SetUp({.back = true, .home = true, .counters = true}, {this, &SelectStageScene::UIHeaderActionListener});
   ApplyHeaderButtons();
   flow_.Bind(*this, *ui_header, *ui_stamina_recovery, {});
-  ui_stamina_recovery->SetUIActionCallListener(flow_.StaminaListener());
+  ui_stamina_recovery->SetUIActionCallListener({this, &SelectStageScene::UIStaminaRecoveryActionListener});
   ui_stamina_recovery->Hide();
   ui_select_stage->SetUIActionCallListener({this, &SelectStageScene::UISelectStageActionListener});
   if (param_story_data) ui_select_stage->Init(*param_story_data, select_field_id);
@@ -380,6 +380,12 @@ void SelectStageScene::Skip() {
     }
   }
   startBattleResult(false, 3, true);
+}
+
+// The window itself is the flow's; the scene only adds its own reasons to wait.
+void SelectStageScene::UIStaminaRecoveryActionListener(UIBase& panel, std::string_view action, const Params& params) {
+  if (IsBusy() || action.empty()) return;
+  flow_.StaminaListener()(panel, action, params);
 }
 
 void SelectStageScene::UISimpleItemInfoActionListener(UIBase& panel, std::string_view action, const Params&) {

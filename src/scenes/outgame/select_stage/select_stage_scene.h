@@ -86,6 +86,7 @@ class SelectStageScene : public SceneBase {
   void UIHeaderActionListener(UIBase& panel, std::string_view action, const Params& params);
   void UISelectStageActionListener(UIBase& panel, std::string_view action, const Params& params);
   void UIChapterListActionListener(UIBase& panel, std::string_view action, const Params& params);
+  void UIStaminaRecoveryActionListener(UIBase& panel, std::string_view action, const Params& params);
   void UISimpleItemInfoActionListener(UIBase& panel, std::string_view action, const Params& params);
   void UIDialog_Star4_ActionListener(UIBase& panel, std::string_view action, const Params& params);
 

@@ -1,0 +1,168 @@
+// The character list's picks and sort keys, and the enhancement panel's swipe.
+#include "data/character_master.h"
+#include "data/master/master_bundle.h"
+#include "data/user_data_manager.h"
+#include "engine/core/codec.h"
+#include "engine/ui/rich_text.h"
+#include "framework/common/common_scene.h"
+#include "scenes/characters/components.h"
+#include "scenes/characters/enhance/enhance_numbers.h"
+#include "scenes/characters/enhance/ui_character_enhance.h"
+#include "scenes/characters/list/ui_character_list.h"
+#include "scenes/characters/shared/ui_character_frame.h"
+#include "support/common_test.h"
+
+namespace hexwatch {
+namespace {
+
+using testing::ElementsAre;
+
+// Costs 9, 5 and 9; rarities 3, 5 and 1; all in one group but 3003.
+constexpr const char* kBundle = R"({
+  "master_units": [
+    {"id": 3001, "group_id": 1, "rarity": 3, "class_id": 2,
+     "battle_params": [{"rank": 1, "levelmax": 40, "hpmin": 100, "hpmax": 500, "cost": 9}]},
+    {"id": 3002, "group_id": 1, "rarity": 5, "class_id": 4,
+     "battle_params": [{"rank": 1, "levelmax": 40, "hpmin": 100, "hpmax": 500, "cost": 5}]},
+    {"id": 3003, "group_id": 2, "rarity": 1, "class_id": 1,
+     "battle_params": [{"rank": 1, "levelmax": 40, "hpmin": 100, "hpmax": 500, "cost": 9}]},
+    {"id": 3004, "group_id": 3, "rarity": 3, "class_id": 1,
+     "battle_params": [{"levelmax": 4}, {"levelmax": 3}, {"levelmax": 1}]}],
+  "master_unit_exps": [
+    {"level": 1, "rank1_total": 0, "rank2_s3_total": 1000}, {"level": 2, "rank1_total": 100, "rank2_s3_total": 1200},
+    {"level": 3, "rank1_total": 250, "rank2_s3_total": 1500}, {"level": 4, "rank1_total": 450}]})";
+
+class CharacterScreensTest : public CommonTest {
+ protected:
+  CharacterScreensTest() {
+    RegisterCharacterComponents(Shared<ComponentRegistry>());
+    Boot();
+    CharacterMaster::Instance().Fill(*FromJsonText<ApiResponseMasterData>(kBundle));
+    for (const int unit : {3001, 3002, 3003}) UserDataManager::AddCharacterData(unit);
+  }
+
+  UIBase::UIActionCall Listener() {
+    return {this, [this](UIBase&, std::string_view action, const Params& params) {
+              heard.emplace_back(std::string(action), params);
+            }};
+  }
+
+  UICharacterList& PlaceList() {
+    auto& list = Place<UICharacterList>("{use: character_list/list_panel}");
+    list.SetUIActionCallListener(Listener());
+    list.Show();
+    return list;
+  }
+
+  static std::vector<int> Shown(const UICharacterList& list) {
+    std::vector<int> units;
+    for (const UnitID unit : list.GetShowCharacterIDArray().value_or(std::vector<UnitID>{}))
+      units.push_back(static_cast<int>(unit));
+    return units;
+  }
+
+  // Names each tile after its unit, so that it can be clicked.
+  static void NameTiles(const UICharacterList& list) {
+    for (UICharacterFrame* tile : list.GetCharacterFrameList())
+      tile->object().SetName("Tile" + std::to_string(tile->GetUnitId()));
+  }
+
+  static std::vector<int> Numbers(const UICharacterList& list) {
+    std::vector<int> numbers;
+    for (const UICharacterFrame* tile : list.GetCharacterFrameList()) numbers.push_back(tile->GetNo());
+    return numbers;
+  }
+
+  std::vector<std::pair<std::string, Params>> heard;
+};
+
+TEST_F(CharacterScreensTest, PicksComeFirstAndRenumberWhenOneLeaves) {
+  UserDataManager::UpdateCharacterListSortIndex(3);  // Rarity, which would put 3003 first.
+  auto& list = PlaceList();
+  list.Init(UICharacterList::Mode::Select, {UnitID{3002}, UnitID{3001}, UnitID{3003}}, -1, 0, 0);
+  EXPECT_THAT(Shown(list), ElementsAre(3002, 3001, 3003));
+  EXPECT_THAT(Numbers(list), ElementsAre(1, 2, 3));
+
+  NameTiles(list);
+  Click("Tile3001/CharaFrameButton");  // 3001 leaves; 3003 moves up to 2.
+  EXPECT_THAT(Numbers(list), ElementsAre(1, 0, 2));
+  Click("SelectButton");
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0].first, "Swap");
+  EXPECT_EQ(heard[0].second, (Params{{"mode", "select"}, {"num", 2}, {"id_0", 3002}, {"id_1", 3003}}));
+}
+
+TEST_F(CharacterScreensTest, ASortKeyPressedAgainTurnsRoundAndIsKept) {
+  auto& list = PlaceList();
+  list.Init(UICharacterList::Mode::List, {}, -1, 0, 0);
+  Click("Sort03");  // Cost, then group and id.
+  EXPECT_THAT(Shown(list), ElementsAre(3002, 3001, 3003));
+  Click("Sort03");
+  EXPECT_THAT(Shown(list), ElementsAre(3003, 3001, 3002));
+  Click("Sort04");  // Rarity, lowest first again.
+  EXPECT_THAT(Shown(list), ElementsAre(3003, 3001, 3002));
+  EXPECT_EQ(UserDataManager::GetCharacterListSortIndex(), 3);
+  EXPECT_FALSE(UserDataManager::GetCharacterListArrow());
+}
+
+// The target is listed first, but then sorted like the others.
+TEST_F(CharacterScreensTest, OneSlotLeavesTheOtherMembersOutAndMayBeEmptied) {
+  auto& list = PlaceList();
+  list.Init(UICharacterList::Mode::Normal, {UnitID{3001}, UnitID{3003}}, 3003, 0, 0);
+  EXPECT_THAT(Shown(list), testing::UnorderedElementsAre(3003, 3002));
+  NameTiles(list);
+  Click("Tile3003/CharaFrameButton");
+  Click("Tile3003/CharaFrameButton");  // No choice: the slot is to be emptied.
+  Click("SelectButton");
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0].second, (Params{{"mode", "normal"}, {"id", -1}}));
+}
+
+TEST_F(CharacterScreensTest, ASwipeIsLongAndFlatEnoughAndSkipsTheSupporter) {
+  auto& panel = Place<UICharacterEnhance>("{use: enhance/main_panel}");
+  panel.SetUIActionCallListener(Listener());
+  panel.Show();
+  panel.Init(UnitID{3001}, {UnitID{3001}, UnitID{3002}, UnitID{3003}});
+  const auto swipe = [&](Vec2 by) {
+    Press({960, 500});
+    Step();
+    MoveTo(Vec2{960, 500} + by);
+    Step();
+    Release();
+    Step();
+    return static_cast<int>(panel.GetSelectCharacterID());
+  };
+  struct Case {
+    Vec2 by;
+    int shown;
+  };
+  // dx -120, dy 100 is about 156 long: the next unit; a steep or a short drag does nothing; the list wraps round.
+  const Case cases[] = {{{-120, 100}, 3002}, {{0, -200}, 3002}, {{-100, 0}, 3002},
+                        {{120, 100}, 3001},  {{200, 0}, 3003},  {{-200, 0}, 3001}};
+  for (const Case& c : cases) EXPECT_EQ(swipe(c.by), c.shown) << c.by.x << "," << c.by.y;
+
+  Common().keepSelectSupporter = ApiResponseRecommendedPlayerData{.uuid = "friend"};
+  Common().keepSelectSupporter->supporter.unit_id = 3002;
+  EXPECT_EQ(swipe({-200, 0}), 3003);
+  ASSERT_FALSE(heard.empty());
+  EXPECT_EQ(heard.back(), std::pair(std::string("UpdatePage"), Params{{"CharacterID", 3003}}));
+
+  panel.SetSwipeDisabled();
+  EXPECT_EQ(swipe({-200, 0}), 3003);
+}
+
+TEST_F(CharacterScreensTest, TheExperienceBarCountsWithinTheRankAndNeverBelowNothing) {
+  const UnitID unit{3004};
+  const auto bar = [&](std::int64_t exp, int promotion, int add) {
+    const ExpBar shown = ExpBarAfter(unit, exp, promotion, add);
+    return std::vector<std::int64_t>{shown.level, shown.exp, shown.next, shown.min, shown.max, shown.value};
+  };
+  EXPECT_THAT(bar(150, 0, 0), ElementsAre(2, 150, 250, 100, 250, 150));
+  EXPECT_THAT(bar(150, 0, 200), ElementsAre(3, 350, 450, 250, 450, 350));
+  EXPECT_THAT(bar(150, 0, 5000), ElementsAre(4, 450, 450, 0, 1, 1));        // Past the top: a full bar.
+  EXPECT_THAT(bar(1250, 1, 0), ElementsAre(2, 800, 1050, 750, 1050, 800));  // From the end of rank 1, at 450.
+  EXPECT_THAT(bar(1500, 2, 0), ElementsAre(1, 0, 0, 0, 1, 1));              // The last rank has no levels of its own.
+}
+
+}  // namespace
+}  // namespace hexwatch
