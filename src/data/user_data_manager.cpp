@@ -281,6 +281,8 @@ bool UserDataManager::CheckUpdateAnnounceLog(int announce_id, const std::string&
   return !read || *read != date;
 }
 
+const std::map<int, std::string>& UserDataManager::GetAnnounceLog() { return State().announce_log; }
+
 void UserDataManager::UpdateAnnounceLog(int announce_id, const std::string& date) {
   if (CheckUpdateAnnounceLog(announce_id, date)) Edit(ANNOUNCE_LOG_DIRTY).announce_log[announce_id] = date;
 }

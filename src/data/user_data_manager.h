@@ -153,6 +153,7 @@ class UserDataManager : public Component {
 
   // Whether the announcement is unread, or has changed since it was read.
   static bool CheckUpdateAnnounceLog(int announce_id, const std::string& date);
+  static const std::map<int, std::string>& GetAnnounceLog();
   static void UpdateAnnounceLog(int announce_id, const std::string& date);
 
   // The home screen. A change of its layout is written at once.

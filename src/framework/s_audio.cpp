@@ -50,6 +50,8 @@ void SAudio::SetVolume(float volume) {
 
 void SAudio::SetBGMVolume(float volume) { Music().SetVolume(volume); }
 void SAudio::SetSEVolume(float volume) { Effects().SetVolume(volume); }
+float SAudio::GetBGMVolume() { return Music().Volume(); }
+float SAudio::GetSEVolume() { return Effects().Volume(); }
 void SAudio::DecreaseBGMVolumeBGM() { SetBGMVolume(Music().Volume() * kDecreasedVolume); }
 void SAudio::RestoreBGMVolumeBGM() { SetBGMVolume(Music().Volume() / kDecreasedVolume); }
 

@@ -21,6 +21,8 @@ class SAudio {
   static void SetVolume(float volume);
   static void SetBGMVolume(float volume);
   static void SetSEVolume(float volume);
+  static float GetBGMVolume();
+  static float GetSEVolume();
   // Halve and double the music's volume.
   static void DecreaseBGMVolumeBGM();
   static void RestoreBGMVolumeBGM();

@@ -32,6 +32,7 @@ Vocabulary::Vocabulary(PlayServer& server) {
   AddBattleWords(*this);
   AddCharactersWords(*this);
   AddFlowWords(*this);
+  AddOutgameWords(*this);
   AddGachaWords(*this);
   AddPartyWords(*this);
   AddPointerWords(*this);

@@ -35,6 +35,7 @@ struct Vocabulary {
 void AddBattleWords(Vocabulary& vocabulary);
 void AddCharactersWords(Vocabulary& vocabulary);
 void AddFlowWords(Vocabulary& vocabulary);
+void AddOutgameWords(Vocabulary& vocabulary);
 void AddGachaWords(Vocabulary& vocabulary);
 void AddPartyWords(Vocabulary& vocabulary);
 void AddPointerWords(Vocabulary& vocabulary);

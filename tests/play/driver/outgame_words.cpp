@@ -1,0 +1,77 @@
+// The exchange, as the stage selection opens it, and what the screens around Home show.
+
+#include "data/master_data_manager.h"
+#include "data/user_data_manager.h"
+#include "engine/scene/game_object.h"
+#include "framework/s_audio.h"
+#include "framework/scene/scene_base.h"
+#include "framework/scene/scene_manager.h"
+#include "framework/web/webview_base.h"
+#include "net/connect_manager.h"
+#include "play/driver/short_cut.h"
+#include "play/driver/vocabulary.h"
+
+namespace hexwatch::play {
+namespace {
+
+// "exchange EVENT_ID": loads the event's pictures as the stage selection does, and adds the exchange over the active
+// scene, which it names as the one to change to Home.
+void OpenExchange(Playthrough& play, Words& words) {
+  play.IsRunning() ? AwaitTransfers(play) : StartPastTitle(play);
+  const int event_id = words.TakeInteger();
+  MasterDataManager::LoadEventExchangeTopImage(event_id);
+  MasterDataManager::LoadEventExchangeTokenIcon(event_id);
+  AwaitTransfers(play);
+  ConnectManager::ClearDownloadProgress();
+  SceneManager::AddScene(scene_name::kExchange,
+                         {{"EVENT_ID", event_id}, {"EXE_SCENE", SceneManager::GetActiveSceneName()}});
+  play.StepUntilClear([] {
+    return std::string(SceneManager::GetActiveSceneName() == scene_name::kExchange ? ""
+                                                                                   : "the exchange has not opened");
+  });
+}
+
+// The address of the page that a scene shows inside itself; empty when it shows none.
+std::string PageOf(const std::string& scene_name) {
+  SceneBase* scene = SceneManager::GetSceneBase(scene_name);
+  WebviewBase* view = scene ? scene->object().GetComponentInChildren<WebviewBase>() : nullptr;
+  return view ? view->Url : "";
+}
+
+std::string Hundredths(float value) { return std::to_string(static_cast<int>(value * 100 + 0.5f)); }
+
+// The volume that the settings hold, in hundredths: "volume music", "volume effects", "volume voice". With "playing"
+// first, the one that music or effects play at now.
+std::function<std::string()> VolumeOf(Words& words) {
+  const bool playing = words.TakeIf("playing");
+  const std::string kind = words.Take();
+  if (kind != "music" && kind != "effects" && kind != "voice") throw ScriptFailure("no volume " + kind);
+  return [=] {
+    const UserSettingData& settings = UserDataManager::GetSettingData();
+    if (kind == "music") return Hundredths(playing ? SAudio::GetBGMVolume() : settings.bgm_volume);
+    if (kind == "effects") return Hundredths(playing ? SAudio::GetSEVolume() : settings.se_volume);
+    return Hundredths(settings.voice_volume);
+  };
+}
+
+}  // namespace
+
+// "exchange EVENT_ID", "page SCENE", "read_log ID" (the revision of the announcement that the player has read), "volume
+// ..." and "language".
+void AddOutgameWords(Vocabulary& vocabulary) {
+  vocabulary.commands["exchange"] = OpenExchange;
+  vocabulary.values["page"] = [](Words& words) { return [scene = words.Take()] { return PageOf(scene); }; };
+  vocabulary.values["volume"] = VolumeOf;
+  vocabulary.values["language"] = [](Words&) {
+    return [] { return std::string(EnumName(UserDataManager::GetSettingData().language)); };
+  };
+  vocabulary.values["read_log"] = [](Words& words) {
+    return [id = words.TakeInteger()] {
+      const auto& log = UserDataManager::GetAnnounceLog();
+      const auto found = log.find(id);
+      return found != log.end() ? found->second : std::string();
+    };
+  };
+}
+
+}  // namespace hexwatch::play
