@@ -26,6 +26,7 @@ struct ApiConnect;
 
 class CharacterEnhanceScene : public SceneBase {
  public:
+  bool IsConnectStaminaRecovery() const { return flow_.IsConnectStaminaRecovery(); }
   bool IsConnectExpUp() const { return is_connect_exp_up; }
   bool IsRankupRunning() const { return static_cast<bool>(rankup_routine_) || static_cast<bool>(replay_routine_); }
 

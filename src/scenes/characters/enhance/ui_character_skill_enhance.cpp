@@ -150,7 +150,7 @@ void UICharacterSkillEnhance::updateNeedItems() {
 
 void UICharacterSkillEnhance::uiButtonClick(Button& button) {
   const std::string& name = button.name();
-  if (name == "BeforeLvButton") changeGuideLevel(false);
+  if (name == "NowLvButton") changeGuideLevel(false);
   if (name == "AfterLvButton") changeGuideLevel(true);
   if (name == "CancelButton") CallAction(Action::Cancel);
   if (name == "OKButton") CallAction(Action::OK);
