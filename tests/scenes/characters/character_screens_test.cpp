@@ -118,6 +118,17 @@ TEST_F(CharacterScreensTest, OneSlotLeavesTheOtherMembersOutAndMayBeEmptied) {
   EXPECT_EQ(heard[0].second, (Params{{"mode", "normal"}, {"id", -1}}));
 }
 
+// A list without its tile layout shows nothing rather than failing, and has no unit in focus.
+TEST_F(CharacterScreensTest, WithoutATileLayoutTheListStaysEmpty) {
+  auto& list = PlaceList();
+  list.character_frame_template = {};
+  list.Init(UICharacterList::Mode::List, {}, -1, 3001, 0);
+  EXPECT_FALSE(list.GetShowCharacterIDArray());
+  EXPECT_EQ(list.SelectedCharacterId(), -1);
+  EXPECT_TRUE(list.empty_panel_object->IsActive());
+  EXPECT_FALSE(list.head_panel_obj->IsActive());
+}
+
 TEST_F(CharacterScreensTest, ASwipeIsLongAndFlatEnoughAndSkipsTheSupporter) {
   auto& panel = Place<UICharacterEnhance>("{use: enhance/main_panel}");
   panel.SetUIActionCallListener(Listener());

@@ -156,8 +156,9 @@ UICharacterFrame* UICharacterList::FindTile(int unit_id) const {
 
 // --- Tiles
 
-UICharacterFrame& UICharacterList::AddTile(UnitID unit, int rank, bool candidate) {
+UICharacterFrame* UICharacterList::AddTile(UnitID unit, int rank, bool candidate) {
   auto* tile = character_frame_template.Instantiate<UICharacterFrame>(scroll_rect->content.get());
+  if (!tile) return nullptr;
   tile->transform().SetScale(Vec3(tile_scale, tile_scale, 1));
   const CharacterData* master = CharacterMaster::Instance().GetCharacterData(unit);
   const UserCharacterData* owned = UserDataManager::GetCharacterData(unit);
@@ -184,14 +185,14 @@ UICharacterFrame& UICharacterList::AddTile(UnitID unit, int rank, bool candidate
     tile->ShowFavorite();
   }
   frame_list.emplace_back(tile);
-  return *tile;
+  return tile;
 }
 
 void UICharacterList::makeCharacterFrame() {
   RemoveAllCharacterFrame();
   scroll_rect->ScrollToTop();
   const std::vector<UnitID> owned = UserDataManager::GetCharacterPossessionArray();
-  if (owned.empty() && param_mode != Mode::Nomination) return;
+  if (!character_frame_template || (owned.empty() && param_mode != Mode::Nomination)) return;
   const UnitID target{param_target_character_id};
   switch (param_mode) {
     case Mode::List:
