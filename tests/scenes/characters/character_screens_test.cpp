@@ -92,6 +92,16 @@ TEST_F(CharacterScreensTest, PicksComeFirstAndRenumberWhenOneLeaves) {
   EXPECT_EQ(heard[0].second, (Params{{"mode", "select"}, {"num", 2}, {"id_0", 3002}, {"id_1", 3003}}));
 }
 
+// A member that the player no longer owns has no tile; the ones after it still go back with the party.
+TEST_F(CharacterScreensTest, AMemberWithoutATileLeavesNoGapInThePicks) {
+  auto& list = PlaceList();
+  list.Init(UICharacterList::Mode::Select, {UnitID{3002}, UnitID{5011}, UnitID{3001}}, -1, 0, 0);
+  EXPECT_THAT(Numbers(list), ElementsAre(1, 2, 0));
+  Click("SelectButton");
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0].second, (Params{{"mode", "select"}, {"num", 2}, {"id_0", 3002}, {"id_1", 3001}}));
+}
+
 TEST_F(CharacterScreensTest, ASortKeyPressedAgainTurnsRoundAndIsKept) {
   auto& list = PlaceList();
   list.Init(UICharacterList::Mode::List, {}, -1, 0, 0);

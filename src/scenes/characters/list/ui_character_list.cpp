@@ -100,11 +100,12 @@ void UICharacterList::Init(Mode init_mode, std::vector<UnitID> party_ids, int in
       SortCharacterFrame();
       break;
     case Mode::Select:
-      for (std::size_t i = 0; i < param_party_ids.size(); ++i) {
-        UICharacterFrame* tile = FindTile(static_cast<int>(param_party_ids[i]));
+      // A member without a tile takes no number: a gap would hide the members after it from the choice sent back.
+      for (const UnitID member : param_party_ids) {
+        UICharacterFrame* tile = FindTile(static_cast<int>(member));
         if (!tile) continue;
         no_list.emplace_back(tile);
-        tile->SetNo(static_cast<int>(i) + 1);
+        tile->SetNo(static_cast<int>(no_list.size()));
       }
       SelectFrame(-1, 0);
       select_button->object().SetActive(true);
