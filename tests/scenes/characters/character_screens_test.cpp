@@ -92,6 +92,16 @@ TEST_F(CharacterScreensTest, PicksComeFirstAndRenumberWhenOneLeaves) {
   EXPECT_EQ(heard[0].second, (Params{{"mode", "select"}, {"num", 2}, {"id_0", 3002}, {"id_1", 3003}}));
 }
 
+// A member that the player no longer owns has no tile; the ones after it still go back with the party.
+TEST_F(CharacterScreensTest, AMemberWithoutATileLeavesNoGapInThePicks) {
+  auto& list = PlaceList();
+  list.Init(UICharacterList::Mode::Select, {UnitID{3002}, UnitID{5011}, UnitID{3001}}, -1, 0, 0);
+  EXPECT_THAT(Numbers(list), ElementsAre(1, 2, 0));
+  Click("SelectButton");
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0].second, (Params{{"mode", "select"}, {"num", 2}, {"id_0", 3002}, {"id_1", 3001}}));
+}
+
 TEST_F(CharacterScreensTest, ASortKeyPressedAgainTurnsRoundAndIsKept) {
   auto& list = PlaceList();
   list.Init(UICharacterList::Mode::List, {}, -1, 0, 0);
@@ -116,6 +126,17 @@ TEST_F(CharacterScreensTest, OneSlotLeavesTheOtherMembersOutAndMayBeEmptied) {
   Click("SelectButton");
   ASSERT_EQ(heard.size(), 1u);
   EXPECT_EQ(heard[0].second, (Params{{"mode", "normal"}, {"id", -1}}));
+}
+
+// A list without its tile layout shows nothing rather than failing, and has no unit in focus.
+TEST_F(CharacterScreensTest, WithoutATileLayoutTheListStaysEmpty) {
+  auto& list = PlaceList();
+  list.character_frame_template = {};
+  list.Init(UICharacterList::Mode::List, {}, -1, 3001, 0);
+  EXPECT_FALSE(list.GetShowCharacterIDArray());
+  EXPECT_EQ(list.SelectedCharacterId(), -1);
+  EXPECT_TRUE(list.empty_panel_object->IsActive());
+  EXPECT_FALSE(list.head_panel_obj->IsActive());
 }
 
 TEST_F(CharacterScreensTest, ASwipeIsLongAndFlatEnoughAndSkipsTheSupporter) {

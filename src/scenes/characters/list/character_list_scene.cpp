@@ -6,6 +6,7 @@
 #include "data/user_data_manager.h"
 #include "framework/common/common_scene.h"
 #include "framework/panel/ui_header.h"
+#include "framework/s_audio.h"
 #include "framework/scene/fade_manager.h"
 #include "framework/scene/scene_manager.h"
 #include "net/connect_manager.h"
@@ -17,6 +18,9 @@ namespace hexwatch {
 namespace {
 
 using Mode = UICharacterList::Mode;
+
+void PlayDecide() { SAudio::PlaySE("DECIDE"); }
+void PlayCancel() { SAudio::PlaySE("CANCEL"); }
 
 HandOver::KeepGachaData NominationResult(UnitID unit, int rank_num, bool is_new) {
   return {.GachaResultList = {unit}, .RankList = {rank_num + 1}, .IsNewList = {is_new}, .IsRankup = false};
@@ -111,38 +115,51 @@ void CharacterListScene::Leave(const std::string& scene, Params params, bool sen
 void CharacterListScene::UIHeaderActionListener(UIBase&, std::string_view action, const Params&) {
   if (Ignores(action)) return;
   const bool favorites = param_list_mode != "nomination";
-  if (action == "Back") return Leave(param_back_scene_name, {}, favorites);
+  if (action == "Back") {
+    Leave(param_back_scene_name, {}, favorites);
+    return PlayCancel();
+  }
   if (action == "Home") {
     if (Common().EditPartyList && !CommonScene::CheckShowEmptyPartyDialog()) return;
     Leave(scene_name::kHome, {}, favorites);
+    PlayDecide();
   }
 }
 
 void CharacterListScene::UICharacterListActionListener(UIBase&, std::string_view action, const Params& params) {
   if (Ignores(action)) return;
-  if (action == "Cancel") return Leave(param_back_scene_name);
+  if (action == "Cancel") {
+    Leave(param_back_scene_name);
+    return PlayCancel();
+  }
   if (action == "Reinforcement") return OpenEnhance(params);
   if (action == "Swap") {
     StoreParty(params);
-    return Leave(param_back_scene_name);
+    Leave(param_back_scene_name);
+    return PlayDecide();
   }
   if (action == "PartnerSwap") return StorePartner(params);
   if (action == "Nomination") {
     const int id = params.Has("id") ? params.GetInt("id") : -1;
     ui_nomination_dialog->Init(param_use_item_id, id, params.GetInt("rank_num"));
     ui_nomination_dialog->Show();
+    PlayDecide();
   }
 }
 
 void CharacterListScene::UINominationDialogActionListener(UIBase&, std::string_view action, const Params& params) {
   if (Ignores(action)) return;
-  if (action == "Cancel") return ui_nomination_dialog->Hide();
+  if (action == "Cancel") {
+    ui_nomination_dialog->Hide();
+    return PlayCancel();
+  }
   if (action != "OK") return;
   const int item_id = params.GetInt("ItemID");
   const int unit_id = params.GetInt("CharacterID");
   if (item_id <= 0 || unit_id <= 0) return;
   is_nomination_effect = true;
   StartRoutine(StartNominationEffect(item_id, UnitID{unit_id}, params.GetInt("RankNum")));
+  PlayDecide();
 }
 
 // --- What the list hands back
@@ -154,6 +171,7 @@ void CharacterListScene::OpenEnhance(const Params& params) {
   common.keep_character_list_select_character_id = id;
   common.set_keep_use_unit_id_array(ui_character_list->GetShowCharacterIDArray().value_or(std::vector<UnitID>{}));
   Leave(scene_name::kCharacterEnhance, {{"character_list_mode", param_list_mode}, {"EditParty", "true"}});
+  PlayDecide();
 }
 
 void CharacterListScene::StoreParty(const Params& params) {
@@ -200,6 +218,7 @@ void CharacterListScene::StorePartner(const Params& params) {
   }
   ConnectManager::ConnectUpdatePlayerInfo();
   Leave(param_back_scene_name);
+  PlayDecide();
 }
 
 // --- Nomination

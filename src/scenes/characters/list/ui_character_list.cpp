@@ -100,11 +100,12 @@ void UICharacterList::Init(Mode init_mode, std::vector<UnitID> party_ids, int in
       SortCharacterFrame();
       break;
     case Mode::Select:
-      for (std::size_t i = 0; i < param_party_ids.size(); ++i) {
-        UICharacterFrame* tile = FindTile(static_cast<int>(param_party_ids[i]));
+      // A member without a tile takes no number: a gap would hide the members after it from the choice sent back.
+      for (const UnitID member : param_party_ids) {
+        UICharacterFrame* tile = FindTile(static_cast<int>(member));
         if (!tile) continue;
         no_list.emplace_back(tile);
-        tile->SetNo(static_cast<int>(i) + 1);
+        tile->SetNo(static_cast<int>(no_list.size()));
       }
       SelectFrame(-1, 0);
       select_button->object().SetActive(true);
@@ -156,8 +157,9 @@ UICharacterFrame* UICharacterList::FindTile(int unit_id) const {
 
 // --- Tiles
 
-UICharacterFrame& UICharacterList::AddTile(UnitID unit, int rank, bool candidate) {
+UICharacterFrame* UICharacterList::AddTile(UnitID unit, int rank, bool candidate) {
   auto* tile = character_frame_template.Instantiate<UICharacterFrame>(scroll_rect->content.get());
+  if (!tile) return nullptr;
   tile->transform().SetScale(Vec3(tile_scale, tile_scale, 1));
   const CharacterData* master = CharacterMaster::Instance().GetCharacterData(unit);
   const UserCharacterData* owned = UserDataManager::GetCharacterData(unit);
@@ -184,14 +186,14 @@ UICharacterFrame& UICharacterList::AddTile(UnitID unit, int rank, bool candidate
     tile->ShowFavorite();
   }
   frame_list.emplace_back(tile);
-  return *tile;
+  return tile;
 }
 
 void UICharacterList::makeCharacterFrame() {
   RemoveAllCharacterFrame();
   scroll_rect->ScrollToTop();
   const std::vector<UnitID> owned = UserDataManager::GetCharacterPossessionArray();
-  if (owned.empty() && param_mode != Mode::Nomination) return;
+  if (!character_frame_template || (owned.empty() && param_mode != Mode::Nomination)) return;
   const UnitID target{param_target_character_id};
   switch (param_mode) {
     case Mode::List:

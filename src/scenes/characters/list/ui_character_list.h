@@ -90,7 +90,7 @@ class UICharacterList : public UIBase {
 
   void RefreshTexts();
   void makeCharacterFrame();
-  UICharacterFrame& AddTile(UnitID unit, int rank, bool candidate);
+  UICharacterFrame* AddTile(UnitID unit, int rank, bool candidate);
   void SelectFrame(int id, int rank);
   void UICharacterFrameActionListener(UIBase& frame, std::string_view action, const Params& params);
   void PickOrUnpick(UICharacterFrame& tile);
