@@ -45,9 +45,11 @@ void StoryEngineStarter::RequestChapter(const std::shared_ptr<NovelFile>& file) 
   std::shared_ptr<bool>& over = loading_[file.get()];
   if (over) return;
   over = std::make_shared<bool>(false);
-  // The file may call back after this routine has gone with its scene.
-  file->LoadAsync(Callback::Unowned([over] { *over = true; }), Callback::Unowned([over, file] {
-                    LOG_ERROR("the scenario chapter {} could not be loaded", file->FileName());
+  // The file may call back after this routine has gone with its scene. It keeps its callbacks, so they must not keep
+  // it.
+  file->LoadAsync(Callback::Unowned([over] { *over = true; }),
+                  Callback::Unowned([over, name = std::string(file->FileName())] {
+                    LOG_ERROR("the scenario chapter {} could not be loaded", name);
                     *over = true;
                   }));
 }
