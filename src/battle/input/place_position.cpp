@@ -10,6 +10,7 @@
 namespace hexwatch {
 
 void PlacePosition::SetUnit(UnitID unitID) {
+  mUnitID = unitID;
   const CharacterData* unit = CharacterMaster::Instance().GetCharacterData(unitID);
   if (!unit) return;
   mPlacement = !unit->HillFlag ? PLACEMENT::GROUND : unit->PlaneFlag ? PLACEMENT::BOTH : PLACEMENT::HIGH_GROUND;

@@ -16,6 +16,7 @@ class PlacePosition : public Component {
   static PlacePosition* instance() { return BattleInstances::PlacePositionI(); }
 
   void SetUnit(UnitID unitID);
+  UnitID pUnitId() const { return mUnitID; }
   // True when the drag is over; `onValidHex` then says whether the unit may stand on the cursor's cell. In a tutorial a
   // drop elsewhere does not end the drag.
   bool CheckPlacePositionTouched(UnitID selID, const InputEventParams& iep, bool& onValidHex);
@@ -26,6 +27,7 @@ class PlacePosition : public Component {
   bool MoveCursorTo(Vec3 point) const;
 
   PLACEMENT mPlacement = PLACEMENT::GROUND;
+  UnitID mUnitID = UnitID::None;
   bool mShowRange = false;
 };
 

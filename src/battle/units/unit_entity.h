@@ -5,6 +5,7 @@
 // file's table of rules; the nested structs at the end hold them.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string>
@@ -188,6 +189,13 @@ class UnitEntity : public EntityBase {
   int GetEnemyNumber() const { return static_cast<int>(mEnemyTargets.size()); }
   const std::vector<Handle<EnemyEntity>>& getAllEnemyTarget() const { return mEnemyTargets; }
   const std::vector<Handle<UnitEntity>>& getUnitTargetList() const { return mUnitTargets; }
+  bool isEnemyTargetExist() const { return !mEnemyTargets.empty(); }
+  bool isUnitTargetExist() const { return !mUnitTargets.empty(); }
+  // Past the end, the last one; null when there is none.
+  UnitEntity* getSingleUnitTarget(int index) const {
+    if (mUnitTargets.empty()) return nullptr;
+    return mUnitTargets[std::clamp<std::size_t>(std::max(index, 0), 0, mUnitTargets.size() - 1)].get();
+  }
 
   // --- Dealing damage and healing (unit/damage.cpp, unit/hits.cpp, unit/healing.cpp) ---
 

@@ -199,6 +199,17 @@ TEST_F(AttacksTest, KillsPayVanguardsAndFeedHulkNineteenTimes) {
   EXPECT_EQ(CostView::instance()->GetCost(), 21);
 }
 
+TEST_F(AttacksTest, AHitOnAFallenEnemyIsNoSecondKill) {
+  Master(UnitID::hulk).ClassID = static_cast<int>(UNIT_CLASS::VANGUARD);
+  UnitEntity& hulk = Deploy(UnitID::hulk);
+  EnemyEntity& enemy = Stand(kNext);
+  EXPECT_LT(hulk.callApplyDamage(enemy, 99999), 0);
+  const float max_hp = hulk.MaxHP();
+  EXPECT_EQ(hulk.callApplyDamage(enemy, 99999), 0);
+  EXPECT_EQ(CostView::instance()->GetCost(), 1);
+  EXPECT_EQ(hulk.MaxHP(), max_hp);
+}
+
 TEST_F(AttacksTest, JadeGorgesUpToHisCap) {
   Row(SkillID::jade_60160).sp1 = 1;
   Row(SkillID::jade_60160).sp2 = 1.5f;

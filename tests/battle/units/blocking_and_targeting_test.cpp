@@ -144,6 +144,8 @@ TEST_F(TargetingTest, AHealerPicksTheWeakestWhoMayBeHealed) {
   healer.ApplyDamage(100);
   healer.UpdateUnitTargetModule();
   EXPECT_THAT(healer.getUnitTargetList(), ElementsAre(&weakest, &healer));
+  EXPECT_EQ(healer.getSingleUnitTarget(0), &weakest);
+  EXPECT_EQ(healer.getSingleUnitTarget(5), &healer);
 }
 
 TEST_F(TargetingTest, RangedEnemiesPickTheNewestUnitThatIsNotHidden) {

@@ -104,7 +104,7 @@ struct UnitEntity::HitRules {
   static void CollectBounty(UnitEntity& unit, EnemyEntity&) { Cost().AddCost(unit.SkillRow().givenCost); }
 
   static void ProlongSkill(UnitEntity& unit, EnemyEntity&) {
-    BattleParams* record = Skills().GetBattleParamsBySkillID(unit.mSelectedSkill, unit.SkillRow().level);
+    BattleParams* record = Skills().GetBattleParamsBySkillID(unit.mSelectedSkill, unit.mSkillLevel);
     if (record) record->time += record->generalTimer;
   }
 
@@ -133,7 +133,8 @@ float UnitEntity::callApplyDamage(EnemyEntity& target, float damage) {
   ApplyRule(HitRules::kOnHit, mUnitID, *this, target);
   if (mSkillActiveNow) ApplyRule(HitRules::kOnHitDuringSkill, mUnitID, *this, target, damage);
   const float hp_left = target.ApplyDamage(damage);
-  if (hp_left <= 0) HitRules::CountKill(*this, target);
+  // An enemy that was already dead or gone answers 0: it was counted when it fell.
+  if (hp_left < 0) HitRules::CountKill(*this, target);
   return hp_left;
 }
 
