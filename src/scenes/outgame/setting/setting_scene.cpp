@@ -40,7 +40,7 @@ bool SettingScene::readyScene() {
   if (ConnectManager::IsApiConnecting() || !ArePanelsReady()) return false;
   ui_header->SetUp({.back = true, .home = true, .counters = true}, {this, &SettingScene::UIHeaderActionListener});
   flow_.Bind(*this, *ui_header, *ui_stamina_recovery, {});
-  ui_stamina_recovery->SetUIActionCallListener(flow_.StaminaListener());
+  ui_stamina_recovery->SetUIActionCallListener({this, &SettingScene::UIStaminaRecoveryActionListener});
   ui_stamina_recovery->Hide();
   ui_setting->SetUIActionCallListener({this, &SettingScene::UISettingActionListener});
   ui_swl_window->SetUIActionCallListener({this, &SettingScene::UISWLWindowActionListener});
@@ -65,6 +65,12 @@ bool SettingScene::endScene() {
 bool SettingScene::IsBusy() const { return flow_.IsBusy() || is_change_language; }
 
 void SettingScene::OpenPage(const std::string& url) { SceneManager::AddScene(scene_name::kWebView, {{"URL", url}}); }
+
+// The stamina window waits, like every other listener, while the language changes.
+void SettingScene::UIStaminaRecoveryActionListener(UIBase& panel, std::string_view action, const Params& params) {
+  if (IsBusy()) return;
+  flow_.StaminaListener()(panel, action, params);
+}
 
 void SettingScene::UIHeaderActionListener(UIBase&, std::string_view action, const Params&) {
   if (IsBusy() || action.empty() || flow_.OnHeader(action)) return;

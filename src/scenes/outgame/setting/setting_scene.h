@@ -50,6 +50,7 @@ class SettingScene : public SceneBase {
   void UpdateChangeLanguage();
   void OpenPage(const std::string& url);
 
+  void UIStaminaRecoveryActionListener(UIBase& panel, std::string_view action, const Params& params);
   void UIHeaderActionListener(UIBase& panel, std::string_view action, const Params& params);
   void UISettingActionListener(UIBase& panel, std::string_view action, const Params& params);
   void UISWLWindowActionListener(UIBase& panel, std::string_view action, const Params& params);
