@@ -76,6 +76,7 @@ void UIWareHouse::makeItem() {
   scroll_rect->ScrollToTop();
 }
 
-void UIWareHouse::ItemIconPanelClick(ItemIconPanel& icon) { CallAction(Action::SELECT, {{"ItemID", icon.GetID()}}); }
+// The action's name is "Select", whatever the spelling of its enumerator.
+void UIWareHouse::ItemIconPanelClick(ItemIconPanel& icon) { CallAction("Select", {{"ItemID", icon.GetID()}}); }
 
 }  // namespace hexwatch

@@ -52,7 +52,7 @@ void WareHouseScene::UIHeaderActionListener(UIBase&, std::string_view action, co
 }
 
 void WareHouseScene::UIWareHouseActionListener(UIBase&, std::string_view action, const Params& params) {
-  if (IsBusy() || action != "SELECT") return;
+  if (IsBusy() || action != "Select") return;
   ui_iteminfo->Init(params.GetInt("ItemID"));
   ui_iteminfo->Show();
 }
