@@ -13,6 +13,7 @@
 #include "engine/ui/scroll_view.h"
 #include "net/api_connect.h"
 #include "net/connect_manager.h"
+#include "tools/wire_by_name.h"
 
 namespace hexwatch {
 namespace {
@@ -33,26 +34,22 @@ std::vector<GameObject*> Rows(const ScrollView& list, const GameObject& row_temp
 }  // namespace
 
 void DebugWindow::OnCreate() {
-  for (const Handle<Button>& button : buttons) Wire(*button);
-}
-
-void DebugWindow::Wire(Button& button) {
-  const std::string& name = button.object().name();
-  const auto on = [&](void (DebugWindow::*method)()) { button.on_click.Add({this, method}); };
-  if (name == "CloseButton") on(&DebugWindow::CloseButton);
-  if (name == "AddDollerButton") on(&DebugWindow::AddDollerButton);
-  if (name == "AddSwlButton") on(&DebugWindow::AddSwlButton);
-  if (name == "GetAllUnitButton") on(&DebugWindow::GetAllUnitButton);
-  if (name == "GetAllItemButton") on(&DebugWindow::GetAllItemButton);
-  if (name == "GetEdgarServiceTicketButton") on(&DebugWindow::GetEdgarServiceTicketButton);
-  if (name == "makeCharacterList") on(&DebugWindow::makeCharacterList);
-  if (name == "ChangeAppVersionButton") on(&DebugWindow::ChangeAppVersionButton);
-  if (name == "ResetLoginBonus") on(&DebugWindow::ResetLoginBonus);
-  if (name == "ChangeTimeButton") on(&DebugWindow::ChangeTimeButton);
-  if (name.starts_with("Get10_")) {  // ten of the item whose id follows
-    if (const std::optional<int> item = ParseInt(std::string_view(name).substr(6))) {
-      button.on_click.Add({this, [this, item = *item] { GetSelectItem10Button(item); }});
-    }
+  WireByName<DebugWindow>(*this, buttons,
+                          {{"CloseButton", &DebugWindow::CloseButton},
+                           {"AddDollerButton", &DebugWindow::AddDollerButton},
+                           {"AddSwlButton", &DebugWindow::AddSwlButton},
+                           {"GetAllUnitButton", &DebugWindow::GetAllUnitButton},
+                           {"GetAllItemButton", &DebugWindow::GetAllItemButton},
+                           {"GetEdgarServiceTicketButton", &DebugWindow::GetEdgarServiceTicketButton},
+                           {"makeCharacterList", &DebugWindow::makeCharacterList},
+                           {"ChangeAppVersionButton", &DebugWindow::ChangeAppVersionButton},
+                           {"ResetLoginBonus", &DebugWindow::ResetLoginBonus},
+                           {"ChangeTimeButton", &DebugWindow::ChangeTimeButton}});
+  // "Get10_N" grants ten of item N.
+  for (const Handle<Button>& button : buttons) {
+    const std::string_view name = button->object().name();
+    const std::optional<int> item = name.starts_with("Get10_") ? ParseInt(name.substr(6)) : std::nullopt;
+    if (item) button->on_click.Add({this, [this, item = *item] { GetSelectItem10Button(item); }});
   }
 }
 

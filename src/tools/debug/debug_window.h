@@ -52,9 +52,6 @@ class DebugWindow : public Component {
  protected:
   void OnCreate() override;
   void OnStart() override;
-
- private:
-  void Wire(Button& button);
 };
 
 }  // namespace hexwatch

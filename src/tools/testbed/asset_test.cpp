@@ -22,22 +22,12 @@
 #include "net/connect_manager.h"
 #include "net/server_settings.h"
 #include "tools/pixel_checker/pixel_checker.h"
+#include "tools/wire_by_name.h"
 
 namespace hexwatch {
 namespace {
 
 constexpr std::string_view kStageFolder = "Masterdata/StageData/";
-
-// Wires each button to the method that has its object's name.
-template <class T>
-void WireByName(T& owner, const std::vector<Handle<Button>>& buttons,
-                std::initializer_list<std::pair<std::string_view, void (T::*)()>> methods) {
-  for (const Handle<Button>& button : buttons) {
-    for (const auto& [name, method] : methods) {
-      if (button->object().name() == name) button->on_click.Add({&owner, method});
-    }
-  }
-}
 
 }  // namespace
 
