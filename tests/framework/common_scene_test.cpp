@@ -83,6 +83,11 @@ TEST_F(PlayerTest, TheHeaderFollowsThePlayerAndReportsItsButtons) {
   UserDataManager::SetPlayerExp(450);
   header.UpdatePlayerInfo();
   EXPECT_EQ(TextOf("LevelText") + " " + TextOf("ExpText"), "3 100%");
+
+  header.ChangeMode(UIHeader::Mode::Minimum);
+  EXPECT_EQ(header.SelectMode(), UIHeader::Mode::Minimum);
+  EXPECT_TRUE(FindShown("BackButton") && FindShown("HomeButton"));
+  EXPECT_FALSE(FindShown("PlayerInfo") || FindShown("ParamFrame01"));
 }
 
 TEST_F(PlayerTest, TheIndicatorsShowProgressAndBlink) {

@@ -36,6 +36,7 @@ void UIHeader::Init() {
 }
 
 void UIHeader::ChangeMode(Mode mode) {
+  select_mode_ = mode;
   const bool has_buttons = mode == Mode::Normal || mode == Mode::Minimum;
   const bool has_counters = mode == Mode::Normal || mode == Mode::Home;
   player_info_parent->SetActive(mode == Mode::Home);
