@@ -111,6 +111,7 @@ void SkillManager::AddSkill2Person(UnitEntity& ue, SkillID skillID, int skillLev
 bool SkillManager::RegListBattleParams(UnitEntity& ue, std::span<const BattleParams> lbp) {
   float lasting = 0;
   for (const BattleParams& row : lbp) {
+    LOG_DEBUG("skl: Add ID={} : {} : Time={} : Ctr={}", ue.name(), ToString(row.id), row.time, row.counter);
     Register(row, &ue);
     lasting += row.time + static_cast<float>(row.counter);
   }
@@ -213,6 +214,7 @@ void SkillManager::updateMethod(float dt) {
     if (record->counter > 0 || (!tick && record->time > 0)) continue;
     Skill::instance()->UpdateSub(*record);
     if (record->time > 0) continue;
+    LOG_DEBUG(" 時間スキル/素質 終了: U={} S={}", record->u->name(), ToString(record->id));
     ApplyRule(kResets, record->id, *record->u);
     ProcessEndSkill(*record);
   }
