@@ -195,7 +195,7 @@ void Window::Handle(const SDL_Event& event) {
       return HandleFinger(event);
     case SDL_KEYDOWN:
       if (const auto key = ToKey(event.key.keysym))
-        Input::Queue(KeyInput{*key, (event.key.keysym.mod & KMOD_SHIFT) != 0});
+        Input::Queue(KeyInput{*key, (event.key.keysym.mod & KMOD_SHIFT) != 0, event.key.repeat != 0});
       return;
     case SDL_TEXTINPUT:
       return Input::Queue(TextInput{event.text.text});
