@@ -195,22 +195,27 @@ void PrefabHolder::GetExStill() {
   LOG_INFO("Get Ex Still");
 }
 
-std::vector<std::shared_ptr<StageData>> AssetResourceUtil::LoadStages() {
-  std::vector<std::shared_ptr<StageData>> stages;
+std::vector<AssetResourceUtil::NamedStage> AssetResourceUtil::LoadNamedStages() {
+  std::vector<NamedStage> stages;
   for (const std::string& path : Resources::List(kStageFolder, ".json")) {
     if (std::shared_ptr<StageData> stage = Resources::Load<StageData>(path)) {
-      LOG_INFO("{}", path.substr(kStageFolder.size()));
-      stages.push_back(std::move(stage));
+      std::string name = path.substr(kStageFolder.size());
+      LOG_INFO("{}", name);
+      stages.push_back({std::move(name), std::move(stage)});
     }
   }
   return stages;
 }
 
+std::vector<std::shared_ptr<StageData>> AssetResourceUtil::LoadStages() {
+  std::vector<std::shared_ptr<StageData>> stages;
+  for (NamedStage& stage : LoadNamedStages()) stages.push_back(std::move(stage.stage));
+  return stages;
+}
+
 std::vector<AssetResourceUtil::DropdownItem> AssetResourceUtil::LoadStageIds() {
   std::vector<std::string> names;
-  for (const std::string& path : Resources::List(kStageFolder, ".json")) {
-    if (Resources::Load<StageData>(path)) names.push_back(path.substr(kStageFolder.size()));
-  }
+  for (NamedStage& stage : LoadNamedStages()) names.push_back(std::move(stage.name));
   return StageIds(names);
 }
 
