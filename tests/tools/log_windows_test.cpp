@@ -3,6 +3,7 @@
 
 #include "engine/platform/input.h"
 #include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
 #include "support/common_test.h"
 #include "tools/components.h"
 
@@ -54,6 +55,13 @@ TEST_F(LogWindowsTest, ShiftLTogglesTheTextLogOncePerPress) {
   log.AddText("one");
   log.AddText("one\ntwo\nthree");
   EXPECT_EQ(log.RowCount(), 2u);
+  Step();
+  // The list lays the rows out at the heights they were given.
+  std::vector<float> heights;
+  for (const auto& row : FindShown("Rows")->GetComponent<ScrollView>()->content->children()) {
+    if (row->IsActive() && row->name() == "Log") heights.push_back(row->transform().Size().y);
+  }
+  EXPECT_THAT(heights, testing::ElementsAre(60, 134));
   Click("DeleteButton");
   EXPECT_EQ(log.RowCount(), 1u);
 }
