@@ -4,6 +4,7 @@
 
 #include "data/battle/stage_data.h"
 #include "engine/core/resources.h"
+#include "engine/platform/device.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -68,6 +69,11 @@ class AssetLoadTestTest : public CommonTest {
 };
 
 TEST_F(AssetLoadTestTest, ALoadReleasesThePictureBeforeIt) {
+  const auto& resolutions = Device::Instance().desktop->resolutions;
+  ASSERT_EQ(resolutions.size(), 1u);
+  EXPECT_TRUE(resolutions[0].first == IVec2(1920, 1080));
+  EXPECT_FALSE(resolutions[0].second) << "a window, not the full screen";
+
   LoadImage("Texture/BG/first");
   Settle();
   EXPECT_EQ(tester->load_image_path, "Texture/BG/first");

@@ -45,6 +45,14 @@ class SdlDesktop : public Desktop {
     SDL_StartTextInput();
   }
 
+  void SetResolution(IVec2 size, bool full_screen) override {
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_HIDDEN) return;
+    SDL_SetWindowFullscreen(window_, full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (full_screen) return;
+    const Vec2 points = Vec2(size) / Density(window_);
+    SDL_SetWindowSize(window_, ToInt(points.x), ToInt(points.y));
+  }
+
  private:
   SDL_Window* window_;
 };

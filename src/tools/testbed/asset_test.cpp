@@ -11,6 +11,8 @@
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/core/string_utils.h"
+#include "engine/platform/device.h"
+#include "engine/platform/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/ui/button.h"
@@ -34,6 +36,7 @@ constexpr std::string_view kStageFolder = "Masterdata/StageData/";
 // The asset loader's test.
 
 void AssetLoadTest::OnCreate() {
+  Device::SetResolution({kReferenceWidth, kReferenceHeight}, false);
   WireByName<AssetLoadTest>(*this, buttons,
                             {{"CacheClearButton", &AssetLoadTest::CacheClearButton},
                              {"LoadImageButton", &AssetLoadTest::LoadImageButton},
