@@ -13,7 +13,8 @@ Playthrough::Playthrough(PlayOptions options) : options_(std::move(options)) {}
 
 void Playthrough::EnsureStarted(std::optional<std::string> first_scene_name) {
   if (game_) return;
-  game_ = std::make_unique<Game>(GameOptions{.folders = UserFolders::Under(folder() / "game"),
+  const Path game_folder = options_.data_folder.empty() ? folder() / "game" : folder();
+  game_ = std::make_unique<Game>(GameOptions{.folders = UserFolders::Under(game_folder),
                                              .device_language = options_.device_language,
                                              .seed = options_.seed,
                                              .servers = *ServerSettings::ForServer(server_.Url()),

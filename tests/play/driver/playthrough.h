@@ -20,6 +20,9 @@ struct PlayOptions {
   std::string device_language = "en";
   IVec2 screen_size{kReferenceWidth, kReferenceHeight};
   std::uint64_t seed = 1;
+  // Set: the game and the server keep their files here, laid out as the game's own, and find them again on the next
+  // run. Empty: a temporary folder.
+  Path data_folder;
 };
 
 class Playthrough : public Trackable {
@@ -52,7 +55,7 @@ class Playthrough : public Trackable {
 
   const PlayOptions& options() const { return options_; }
   PlayServer& server() { return server_; }
-  const Path& folder() const { return folder_.path(); }
+  const Path& folder() const { return folder_ ? folder_->path() : options_.data_folder; }
 
   // In game time.
   float patience_seconds = 60;
@@ -69,7 +72,8 @@ class Playthrough : public Trackable {
   void FailOnUnexpectedError() const;
 
   PlayOptions options_;
-  TemporaryFolder folder_;
+  std::optional<TemporaryFolder> folder_ =
+      options_.data_folder.empty() ? std::make_optional<TemporaryFolder>() : std::nullopt;
   DateTime stopped_at_ = MakeDateTime({2026, 4, 1, 12});
   PlayServer server_{folder() / "server", options_.seed, stopped_at_};
   std::vector<ExpectedError> expected_errors_;
