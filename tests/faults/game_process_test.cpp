@@ -1,7 +1,8 @@
-// Kills the game at seeded random moments: in turn the real program with the server that it starts, while it starts up,
-// fetches the catalogue and waits at the title, and the play driver, game and server in one process, while it draws
-// for gems. After each kill the server that the game started must end by itself, the files must be whole, every gem
-// must be in the purse or in a draw that the server counted, and the next start must let the player in.
+// The game as processes on one data folder. Kills at seeded random moments: in turn the real program with the server
+// that it starts, while it starts up, fetches the catalogue and waits at the title, and the play driver, game and
+// server in one process, while it draws for gems. After each kill the server that the game started must end by itself,
+// the files must be whole, every gem must be in the purse or in a draw that the server counted, and the next start must
+// let the player in.
 #include <gtest/gtest.h>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -41,12 +42,12 @@ std::int64_t GemsAccountedFor(const Path& data_folder) {
   return gems;
 }
 
-class GameKillTest : public testing::Test {
+class GameProcessTest : public testing::Test {
  protected:
   // The server of a killed game becomes ours to wait for.
-  GameKillTest() { prctl(PR_SET_CHILD_SUBREAPER, 1); }
+  GameProcessTest() { prctl(PR_SET_CHILD_SUBREAPER, 1); }
   // A test that failed half-way leaves nothing running: its servers end with their games.
-  ~GameKillTest() override {
+  ~GameProcessTest() override {
     for (const pid_t id : spawned_) {
       if (waitpid(id, nullptr, WNOHANG) != 0) continue;
       kill(id, SIGKILL);
@@ -106,7 +107,7 @@ class GameKillTest : public testing::Test {
   std::vector<pid_t> spawned_;
 };
 
-TEST_F(GameKillTest, TheNextStartWorksAndNoGemIsLostOrCountedTwice) {
+TEST_F(GameProcessTest, TheNextStartWorksAndNoGemIsLostOrCountedTwice) {
   ASSERT_NO_FATAL_FAILURE(Play("prepare.play"));
   const std::int64_t gems = GemsAccountedFor(folder.path());
   const std::optional<std::string> key = ReadFile(folder.path() / "save.key");
@@ -141,7 +142,7 @@ TEST_F(GameKillTest, TheNextStartWorksAndNoGemIsLostOrCountedTwice) {
   std::printf("%d of %d kills landed before the end\n", landed, kills);
 }
 
-TEST_F(GameKillTest, ASecondCopyOnTheSameFolderEndsAndTheFirstPlaysOn) {
+TEST_F(GameProcessTest, ASecondCopyOnTheSameFolderEndsAndTheFirstPlaysOn) {
   ASSERT_NO_FATAL_FAILURE(Play("prepare.play"));
   const pid_t first = Spawn({ProgramsFolder() / "hexwatch", "--data-dir", folder.path()});
   ASSERT_FALSE(WaitFor(first, 1500ms)) << "the first copy ended";
@@ -159,6 +160,39 @@ TEST_F(GameKillTest, ASecondCopyOnTheSameFolderEndsAndTheFirstPlaysOn) {
   EXPECT_TRUE(ended && WIFEXITED(*ended) && WEXITSTATUS(*ended) == 0);
   ExpectOrphansEnd();
   ASSERT_NO_FATAL_FAILURE(Play("next_start.play"));
+}
+
+// Each file of the game damaged in turn: the game sets it aside or fetches it again, says so only as a warning, and
+// lets the player in as before.
+TEST_F(GameProcessTest, ADamagedSaveKeyCatalogueOrDownloadIsMadeAgain) {
+  ASSERT_NO_FATAL_FAILURE(Play("prepare.play"));
+  const std::int64_t gems = GemsAccountedFor(folder.path());
+  const Path files = folder.path() / "cache" / "assets" / "files";
+  const auto rubbish = [](const Path& file) { ASSERT_TRUE(WriteFile(file, "\x13\x37 not what was here")); };
+  const auto halve = [](const Path& file) { std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2); };
+  const struct {
+    const char* name;
+    std::function<void()> damage;
+  } cases[] = {
+      {"save.db", [&] { rubbish(folder.path() / "save.db"); }},
+      {"save.db", [&] { halve(folder.path() / "save.db"); }},
+      {"save.key", [&] { rubbish(folder.path() / "save.key"); }},
+      {"save.key", [&] { halve(folder.path() / "save.key"); }},
+      {"cache/assets/catalog.json", [&] { rubbish(folder.path() / "cache/assets/catalog.json"); }},
+      {"cache/assets/catalog.json", [&] { halve(folder.path() / "cache/assets/catalog.json"); }},
+      {"every download",
+       [&] {
+         for (const auto& entry : std::filesystem::directory_iterator(files)) halve(entry.path());
+       }},
+  };
+  for (const auto& [name, damage] : cases) {
+    SCOPED_TRACE(name);
+    damage();
+    ASSERT_NO_FATAL_FAILURE(Play("next_start.play"));
+    EXPECT_EQ(GemsAccountedFor(folder.path()), gems);
+    EXPECT_EQ(std::filesystem::file_size(folder.path() / "save.key"), 32u);
+    EXPECT_TRUE(Json::Parse(ReadFile(folder.path() / "cache/assets/catalog.json").value_or("")));
+  }
 }
 
 }  // namespace
