@@ -42,6 +42,18 @@ std::int64_t GemsAccountedFor(const Path& data_folder) {
   return gems;
 }
 
+// What the game's save holds of the player and the settings, which none of the runs changes.
+std::map<std::string, std::string> SavedPlayer(const Path& data_folder) {
+  SQLite::Database database((data_folder / "save.db").string());
+  EXPECT_EQ(database.execAndGet("PRAGMA integrity_check").getString(), "ok");
+  std::map<std::string, std::string> entries;
+  for (SQLite::Statement rows(database, "SELECT key, value FROM entries WHERE key IN ('UUID', 'SettingData')");
+       rows.executeStep();) {
+    entries[rows.getColumn(0).getString()] = rows.getColumn(1).getString();
+  }
+  return entries;
+}
+
 class GameProcessTest : public testing::Test {
  protected:
   // The server of a killed game becomes ours to wait for.
@@ -112,6 +124,8 @@ TEST_F(GameProcessTest, TheNextStartWorksAndNoGemIsLostOrCountedTwice) {
   const std::int64_t gems = GemsAccountedFor(folder.path());
   const std::optional<std::string> key = ReadFile(folder.path() / "save.key");
   ASSERT_TRUE(key);
+  const auto saved = SavedPlayer(folder.path());
+  ASSERT_EQ(saved.size(), 2u);
 
   std::mt19937 random(29);
   const int kills = KillCount(4);
@@ -134,6 +148,7 @@ TEST_F(GameProcessTest, TheNextStartWorksAndNoGemIsLostOrCountedTwice) {
 
     EXPECT_EQ(GemsAccountedFor(folder.path()), gems);
     EXPECT_EQ(ReadFile(folder.path() / "save.key"), key) << "the key changed, and what it sealed is lost";
+    EXPECT_EQ(SavedPlayer(folder.path()), saved);
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {
       EXPECT_FALSE(entry.path().extension() == ".damaged") << entry.path();
     }
