@@ -17,7 +17,7 @@ int KillCount(int fallback) {
 
 ServerClient::ServerClient(std::string url) : url_(std::move(url)) {}
 
-ServerClient::Reply ServerClient::Send(std::string path, const std::string& body) const {
+ServerClient::Reply ServerClient::Send(std::string path, const std::string& body, const Headers& headers) const {
   if (path.starts_with('~')) path.replace(0, 1, "api/player/" + uuid);
   std::string host = url_;
   if (host.ends_with('/')) host.pop_back();
@@ -25,7 +25,11 @@ ServerClient::Reply ServerClient::Send(std::string path, const std::string& body
   client.set_url_encode(false);
   client.set_connection_timeout(5);
   client.set_read_timeout(10);
-  if (!token.empty()) client.set_default_headers({{"API-TOKEN", token}});
+  if (!headers.empty()) {
+    client.set_default_headers({headers.begin(), headers.end()});
+  } else if (!token.empty()) {
+    client.set_default_headers({{"API-TOKEN", token}});
+  }
   const httplib::Result result =
       body.empty() ? client.Get("/" + path) : client.Post("/" + path, body, "application/json");
   if (!result) return {};

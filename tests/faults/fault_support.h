@@ -27,8 +27,11 @@ class ServerClient {
 
   explicit ServerClient(std::string url);
 
-  // "~" at the start of a path stands for "api/player/UUID". Without a body the request is a GET.
-  Reply Send(std::string path, const std::string& body = "") const;
+  using Headers = std::map<std::string, std::string>;
+
+  // "~" at the start of a path stands for "api/player/UUID". Without a body the request is a GET. Without headers it
+  // shows the player's token.
+  Reply Send(std::string path, const std::string& body = "", const Headers& headers = {}) const;
   // Makes the local account's player and keeps its id and token.
   bool CreatePlayer(const std::string& account_token);
   void Reconnect(std::string url) { url_ = std::move(url); }

@@ -1,6 +1,7 @@
-// Kills the real server process at seeded random moments while a player draws, buys stamina, clears a stage and gives
-// presents. After each kill the server must start again on its folder, its database must be whole, and what it had
-// answered must be there exactly once: the one call that it did not answer is there once or not at all.
+// Kills the real server process at seeded random moments while a player draws, buys gems in the shop, buys stamina
+// with them, clears a stage and gives presents. After each kill the server must start again on its folder, its database
+// must be whole, and what it had answered must be there exactly once: the one call that it did not answer is there once
+// or not at all.
 #include <gtest/gtest.h>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -32,6 +33,7 @@ struct Operation {
   std::string body;
   State change;
   std::set<std::string> noisy;
+  bool paid = false;  // a payment, sent with a one-time token of the account
 };
 
 // What the server holds of the player, as far as the operations touch it.
@@ -128,9 +130,18 @@ class ServerKillTest : public testing::Test {
             {{"presents", -1}, {"like:" + record, 1}}};
   }
 
+  // The headers of a payment; empty when the one-time token did not come.
+  ServerClient::Headers PaymentHeaders() const {
+    ServerClient::Headers headers{{"x-tolvar-app-id", "hexwatch"}, {"x-tolvar-token", server->AccountToken()}};
+    const ServerClient::Reply token = client.Send("pay/ott", "", headers);
+    if (token.status != 200) return {};
+    headers["x-tolvar-payment-ott"] = token.json["ret"]["ott"].AsString();
+    return headers;
+  }
+
   // The operations that are due in the state, in turn.
   Operation Next(const State& state, int turn) const {
-    switch (turn % 5) {
+    switch (turn % 6) {
       case 0:
         return {"draw",
                 "~/wgacha/execute",
@@ -156,8 +167,16 @@ class ServerKillTest : public testing::Test {
             {{"exp", 50},
              {fmt::format("status:{}", kBattle), state.contains(fmt::format("status:{}", kBattle)) ? 0 : 6}},
             {"gems", "presents", "stamina", "units", "like"}};
-      default:
+      case 4:
         return Present(state);
+      default:
+        return {
+            "shop purchase",
+            "pay/payment/card/exec/number",
+            R"({"card_no":"4242424242424242","expire":"1230","security_code":"123","product_id":"101","lang":"en","register":false})",
+            {{"gems", 4}},
+            {},
+            true};
     }
   }
 
@@ -200,12 +219,17 @@ TEST_F(ServerKillTest, WhatWasAnsweredSurvivesAKillOnceAndWhatWasNotIsWholeOrAbs
     for (;; ++turn) {
       const Operation operation = Next(*known, turn);
       if (operation.path.empty()) continue;
-      const ServerClient::Reply reply = client.Send(operation.path, operation.body);
+      ServerClient::Headers headers;
+      if (operation.paid && (headers = PaymentHeaders()).empty()) {
+        pending = Operation{"the one-time token of a payment"};
+        break;
+      }
+      const ServerClient::Reply reply = client.Send(operation.path, operation.body, headers);
       if (reply.status == 0) {
         pending = operation;
         break;
       }
-      ASSERT_EQ(reply.status, 200) << operation.name << " after " << last;
+      ASSERT_EQ(reply.status, 200) << operation.name << " after " << last << ": " << reply.json.Dump();
       ++answered;
       const std::optional<State> seen = Observe(client);
       if (!seen) {
@@ -222,7 +246,7 @@ TEST_F(ServerKillTest, WhatWasAnsweredSurvivesAKillOnceAndWhatWasNotIsWholeOrAbs
     killer.join();
     server.reset();
     // A battle that may have ended, or not begun, is begun again.
-    if (pending && pending->path.starts_with("~/quest/")) turn += (7 - turn % 5) % 5;
+    if (pending && pending->path.starts_with("~/quest/")) turn += (8 - turn % 6) % 6;
     CheckDatabase();
 
     StartServer();
