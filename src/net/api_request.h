@@ -35,7 +35,7 @@ class ApiRequest : public Component {
 
   // A call that has had no answer by then ends as one that found no network, so a server that has stopped answering
   // does not leave the game waiting behind its "Connecting" sign.
-  int timeout_seconds = 30;
+  int timeout_seconds = 60;
 
  protected:
   void OnCreate() override;
