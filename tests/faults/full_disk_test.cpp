@@ -89,13 +89,15 @@ TEST_F(FullDiskTest, TheServerRefusesWhatItCannotStoreAndKeepsWhatItAnswered) {
 // that first. The game draws on, then starts again with room.
 TEST_F(FullDiskTest, TheGamePlaysOnWhenItsSaveCannotGrow) {
   const auto play = [&](const std::string& script, rlim_t limit) {
+    // Made before the fork: the child of a process with threads may only set the limit and start the program.
+    const std::string program = ProgramsFolder() / "hexwatch-play";
+    const std::string file = TestFile("faults/play/" + script);
+    const std::string data_folder = folder.path();
+    const rlimit files{limit, limit};
     const pid_t id = fork();
     if (id == 0) {
-      const rlimit files{limit, limit};
       setrlimit(RLIMIT_FSIZE, &files);
-      const std::string program = ProgramsFolder() / "hexwatch-play";
-      const std::string file = TestFile("faults/play/" + script);
-      execl(program.c_str(), program.c_str(), file.c_str(), "--data-dir", folder.path().c_str(), nullptr);
+      execl(program.c_str(), program.c_str(), file.c_str(), "--data-dir", data_folder.c_str(), nullptr);
       _exit(127);
     }
     int status = 0;

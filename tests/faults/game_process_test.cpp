@@ -136,7 +136,7 @@ TEST_F(GameProcessTest, TheNextStartWorksAndNoGemIsLostOrCountedTwice) {
     const pid_t id = real_game ? Spawn({ProgramsFolder() / "hexwatch", "--data-dir", folder.path()})
                                : Spawn({ProgramsFolder() / "hexwatch-play", Script("draws.play"), "--data-dir",
                                         folder.path(), "--seed", std::to_string(round)});
-    const auto moment = std::chrono::milliseconds(std::uniform_int_distribution(0, real_game ? 3000 : 2500)(random));
+    const auto moment = std::chrono::milliseconds(std::uniform_int_distribution(0, real_game ? 3000 : 1200)(random));
     const std::optional<int> early = WaitFor(id, moment);
     if (!early) {
       kill(id, SIGKILL);

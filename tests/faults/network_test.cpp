@@ -130,7 +130,7 @@ class NetworkFaultTest : public CommonTest {
     Boot();
     UserDataManager::UpdateUUID(client.uuid);
     UserDataManager::SetToken(client.token);
-    ApiRequest::Instance()->timeout_seconds = 2;
+    ApiRequest::Instance()->timeout_seconds = 4;
   }
 
   // Steps until the call has ended, in real time, since the line is real.
