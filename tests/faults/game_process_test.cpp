@@ -120,6 +120,12 @@ class GameProcessTest : public testing::Test {
 };
 
 TEST_F(GameProcessTest, TheNextStartWorksAndNoGemIsLostOrCountedTwice) {
+  std::mt19937 random(29);
+  // The very first start, as it makes the key, the server's database and the cache, killed part of the way.
+  const pid_t first = Spawn({ProgramsFolder() / "hexwatch", "--data-dir", folder.path()});
+  if (!WaitFor(first, std::chrono::milliseconds(std::uniform_int_distribution(50, 1500)(random)))) kill(first, SIGKILL);
+  WaitFor(first, 10s);
+  ExpectOrphansEnd();
   ASSERT_NO_FATAL_FAILURE(Play("prepare.play"));
   const std::int64_t gems = GemsAccountedFor(folder.path());
   const std::optional<std::string> key = ReadFile(folder.path() / "save.key");
@@ -127,7 +133,6 @@ TEST_F(GameProcessTest, TheNextStartWorksAndNoGemIsLostOrCountedTwice) {
   const auto saved = SavedPlayer(folder.path());
   ASSERT_EQ(saved.size(), 2u);
 
-  std::mt19937 random(29);
   const int kills = KillCount(4);
   int landed = 0;
   for (int round = 0; round < kills; ++round) {
