@@ -182,6 +182,28 @@ TEST_F(GameProcessTest, ASecondCopyOnTheSameFolderEndsAndTheFirstPlaysOn) {
   ASSERT_NO_FATAL_FAILURE(Play("next_start.play"));
 }
 
+// A new player killed as the hero is named, so also as the server makes the player: the next start asks for the name
+// only if there is no player yet, and there is one player, the one that the save names.
+TEST_F(GameProcessTest, ANewPlayerKilledWhileNamedIsMadeOnce) {
+  std::mt19937 random(31);
+  const int kills = KillCount(3);
+  for (int round = 0; round < kills; ++round) {
+    SCOPED_TRACE(fmt::format("kill {}", round));
+    std::filesystem::remove_all(folder.path());
+    std::filesystem::create_directories(folder.path());
+    const pid_t id = Spawn({ProgramsFolder() / "hexwatch-play", Script("new_name.play"), "--data-dir", folder.path()});
+    if (!WaitFor(id, std::chrono::milliseconds(std::uniform_int_distribution(300, 1300)(random)))) kill(id, SIGKILL);
+    WaitFor(id, 10s);
+    ASSERT_NO_FATAL_FAILURE(Play("after_name.play"));
+
+    SQLite::Database server((folder.path() / "server" / "server.sqlite").string());
+    EXPECT_EQ(server.execAndGet("SELECT count(*) FROM players").getInt(), 1);
+    const std::string uuid = server.execAndGet("SELECT uuid FROM players").getString();
+    SQLite::Database save((folder.path() / "save.db").string());
+    EXPECT_EQ(save.execAndGet("SELECT value FROM entries WHERE key = 'UUID'").getString(), Json(uuid).Dump());
+  }
+}
+
 // Each file of the game damaged in turn: the game sets it aside or fetches it again, says so only as a warning, and
 // lets the player in as before.
 TEST_F(GameProcessTest, ADamagedSaveKeyCatalogueOrDownloadIsMadeAgain) {
