@@ -41,6 +41,7 @@ int Run(const CommandLine& line) {
   const Result<std::unique_ptr<Window>> opened = Window::Open("Hexwatch");
   if (!opened) return Fail(opened.error());
   Window& window = **opened;
+
   const Result<Servers> servers = Servers::Choose(line.server_url, line.settings_file, folders.data);
   if (!servers) return Fail(servers.error());
 
