@@ -9,6 +9,7 @@
 #include "data/master_data_manager.h"
 #include "data/user_data_manager.h"
 #include "engine/core/string_utils.h"
+#include "engine/io/http.h"
 #include "faults/fault_support.h"
 #include "net/api_request.h"
 #include "net/connect_manager.h"
@@ -180,6 +181,19 @@ TEST_F(NetworkFaultTest, EachFaultEndsInItsDialogOrPlayGoesOn) {
     CommonScene::HideFatalErrorDialog();
     TakeErrors();
   }
+}
+
+// A download from a server that has stopped sending ends long before its time is up.
+TEST_F(NetworkFaultTest, ATransferThatReceivesNothingEnds) {
+  proxy.fault = Fault::Silent;
+  HttpClient& client = Shared<HttpClient>();
+  const auto started = std::chrono::steady_clock::now();
+  const std::shared_ptr<HttpTransfer> transfer =
+      client.Send({.url = proxy.Url() + "content/catalog.json", .timeout_seconds = 300, .stall_seconds = 1});
+  while (!transfer->IsDone() && std::chrono::steady_clock::now() - started < 20s) client.Poll();
+  ASSERT_TRUE(transfer->IsDone());
+  EXPECT_EQ(transfer->Result(), HttpResult::ConnectionError);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 10s);
 }
 
 // Whatever types the reply holds, the game takes what it can read or ends in a dialog, and stays whole. A reply that
