@@ -83,11 +83,11 @@ Result<T> FromJsonText(std::string_view text) {
 template <class T>
 std::shared_ptr<T> LoadResource(std::string_view path);
 
-#define HEXWATCH_DECLARE_CODEC(Type)                                     \
-  template <>                                                            \
-  struct Codec<Type> {                                                   \
-    static Json Write(const Type& value);                                \
-    static bool Read(const Json& json, Type& value, JsonReader& reader); \
+#define HEXWATCH_DECLARE_CODEC(Type)                                                                              \
+  template <>                                                                                                     \
+  struct Codec<Type> {                                                                                            \
+    static Json Write(const Type& value);                                                                         \
+    static bool Read(const Json& json, Type& value, JsonReader& reader); /* NOLINT(bugprone-macro-parentheses) */ \
   }
 
 HEXWATCH_DECLARE_CODEC(bool);
