@@ -25,7 +25,7 @@ class JsonReader {
 
   // Whether a person wrote the source. A number then also serves as a text.
   virtual bool IsAuthored() const { return false; }
-  virtual void Complain(std::string /*problem*/) {}
+  virtual void Complain(std::string /*problem*/) {}  // NOLINT(performance-unnecessary-value-param)
 
   // Complains and answers false.
   bool Mismatch(std::string_view expected, const Json& found);
