@@ -28,6 +28,7 @@ bool ReadByte(int socket, char& byte, int milliseconds) {
 // Answers 0 or an error number.
 int Spawn(std::vector<std::string> arguments, int owner_socket, pid_t& id) {
   std::vector<char*> argv;
+  argv.reserve(arguments.size() + 1);
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
 

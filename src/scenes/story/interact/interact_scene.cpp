@@ -1,6 +1,7 @@
 #include "scenes/story/interact/interact_scene.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "assets/resource_manager.h"
 #include "data/character_master.h"
