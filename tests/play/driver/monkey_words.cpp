@@ -23,6 +23,7 @@
 #include "engine/ui/base/selectable.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/input_field.h"
+#include "framework/input/input_manager.h"
 #include "play/driver/screen_probe.h"
 #include "play/driver/vocabulary.h"
 
@@ -346,8 +347,11 @@ class Monkey {
     return fmt::format("{} {} {}", World::Instance().ActiveScene().name(), objects, Join(TextsOnScreen(), "\n"));
   }
 
-  // A control that a press reaches, or a place on a coarse grid where a press goes to something that takes it.
+  // A control that a press reaches, or a place on a coarse grid where a press or a drag goes to something that takes
+  // it.
   static bool SomethingTakesATap() {
+    // The battle's field hears the pointer wherever no widget catches it.
+    if (InputManager::IsHeard()) return true;
     const std::vector<GameObject*> controls = Controls(false);
     if (std::ranges::any_of(controls, [](GameObject* control) { return AimAtObject(*control).obstacle.empty(); }))
       return true;
@@ -355,7 +359,8 @@ class Monkey {
     for (int x = 0; x < kGrid; ++x) {
       for (int y = 0; y < kGrid; ++y) {
         const Vec2 point = (Vec2(x, y) + 0.5f) / static_cast<float>(kGrid) * Screen::Size();
-        if (TargetOf(HitAt(point), Gesture::Press)) return true;
+        GameObject* hit = HitAt(point);
+        if (TargetOf(hit, Gesture::Press) || TargetOf(hit, Gesture::Drag)) return true;
       }
     }
     return false;
