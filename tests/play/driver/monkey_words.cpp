@@ -141,29 +141,15 @@ class Monkey {
     for (const auto& open : World::Instance().scenes()) loaded.push_back(open->name());
     if (loaded != loaded_) scene += fmt::format(" (of {})", Join(loaded, ", "));
     loaded_ = std::move(loaded);
-    std::string what;
-    const int roll = Below(100);
-    if (roll < 40) {
-      what = Tap();
-    } else if (roll < 44) {
-      what = DoubleTap();
-    } else if (roll < 50) {
-      what = Hold();
-    } else if (roll < 60) {
-      what = Drag(true);
-    } else if (roll < 68) {
-      what = Drag(false);
-    } else if (roll < 74) {
-      what = Scroll();
-    } else if (roll < 80) {
-      what = StrikeKey();
-    } else if (roll < 90) {
-      what = Type();
-    } else if (roll < 92) {
-      what = Cancel();
-    } else {
-      what = Wait();
-    }
+    // In hundredths.
+    static constexpr std::pair<int, std::string (Monkey::*)()> kActions[] = {
+        {40, &Monkey::Tap},   {4, &Monkey::DoubleTap}, {6, &Monkey::Hold},  {10, &Monkey::Drag},  {8, &Monkey::Swipe},
+        {6, &Monkey::Scroll}, {6, &Monkey::StrikeKey}, {10, &Monkey::Type}, {2, &Monkey::Cancel}, {8, &Monkey::Wait},
+    };
+    int roll = Below(100);
+    auto action = std::begin(kActions);
+    while ((roll -= action->first) >= 0) ++action;
+    const std::string what = (this->*action->second)();
     Remember(fmt::format("{} in {}: {}", number, scene, what));
     watchdog.Feed(trail_.back());
     Perform();
@@ -211,7 +197,10 @@ class Monkey {
   }
 
   // A drag comes to rest before it lets go; a swipe does not.
-  std::string Drag(bool rest) {
+  std::string Drag() { return Move(true); }
+  std::string Swipe() { return Move(false); }
+
+  std::string Move(bool rest) {
     const Vec2 from = PickPoint();
     const Vec2 to = Random(1) < 0.5f ? PickPoint() : from + Vec2(Random(-1, 1), Random(-1, 1)) * Screen::Size() / 3.0f;
     const int moves = 2 + Below(12);
