@@ -35,7 +35,7 @@ using Action = PointerInput::Action;
 constexpr int kActionsPerCheck = 25;
 constexpr int kChecksPerFrame = 4;  // Drawing is the dearest part of a check.
 constexpr int kTrailShown = 12;
-constexpr int kTrailKept = 400;  // in monkey_trail.txt beside the failure's picture
+constexpr int kTrailKept = 400;
 // Game time in which something on the screen must come to take a tap again.
 constexpr float kAnswerSeconds = 60;
 // Wall time that one action may take before the run counts as hung.
@@ -122,14 +122,13 @@ class Monkey {
       watchdog.Feed("the last check");
       Check();
     } catch (const ScriptFailure& failure) {
-      const std::vector<std::string> trail(trail_.begin(), trail_.end());
-      if (!play_.options().shots_folder.empty())
-        (void)WriteFile(play_.options().shots_folder / "monkey_trail.txt", Join(trail, "\n") + "\n");
+      const std::vector<std::string> trail = KeepTrail();
       throw ScriptFailure(fmt::format(
           "{}\n  monkey seed {}, its last actions:\n    {}", failure.what(), seed_,
           Join(std::vector(trail.end() - std::min<std::ptrdiff_t>(std::ssize(trail), kTrailShown), trail.end()),
                "\n    ")));
     }
+    KeepTrail();
     play_.may_quit = could_quit;
     fmt::print("monkey seed {}: {} actions, ending in {}\n", seed_, actions, World::Instance().ActiveScene().name());
   }
@@ -353,6 +352,14 @@ class Monkey {
       }
     }
     return false;
+  }
+
+  // Also in monkey_trail.txt beside the pictures, for what a later line finds amiss.
+  std::vector<std::string> KeepTrail() const {
+    std::vector<std::string> trail(trail_.begin(), trail_.end());
+    if (!play_.options().shots_folder.empty())
+      (void)WriteFile(play_.options().shots_folder / "monkey_trail.txt", Join(trail, "\n") + "\n");
+    return trail;
   }
 
   void Remember(std::string action) {
