@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
+#include "engine/render/bitmap.h"
 #include "play/driver/play_server.h"
 #include "play/driver/script.h"
 
@@ -23,6 +24,7 @@ struct PlayOptions {
   // Set: the game and the server keep their files here, laid out as the game's own, and find them again on the next
   // run. Empty: a temporary folder.
   Path data_folder;
+  std::optional<int> monkey_actions;  // In place of the count of every `monkey` line.
 };
 
 class Playthrough : public Trackable {
@@ -46,6 +48,8 @@ class Playthrough : public Trackable {
   // Moves the device's clock and the server's on, without a step.
   void PassTime(Milliseconds time);
 
+  // Draws the screen as a window would show it.
+  Bitmap DrawFrame();
   void TakePicture(const std::string& name);
 
   // From now on, errors that contain `text` pass, and at least one must come before the script ends.
