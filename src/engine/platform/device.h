@@ -25,7 +25,7 @@ class Desktop {
     return true;
   }
   // Where text is being typed, in screen pixels, or nothing when none is.
-  virtual void SetTextInputArea(std::optional<Rect> /*area*/) {}
+  virtual void SetTextInputArea(std::optional<Rect> /*area*/) {}  // NOLINT(performance-unnecessary-value-param)
   // The window's size in pixels, or the whole display.
   virtual void SetResolution(IVec2 size, bool full_screen) { resolutions.emplace_back(size, full_screen); }
 
