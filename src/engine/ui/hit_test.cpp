@@ -17,8 +17,6 @@ std::vector<Canvas*> CanvasesInDrawingOrder() {
   return canvases;
 }
 
-bool IsVisible(const RichText& text) { return !text.Text().empty() && IsShowing(text); }
-
 }  // namespace
 
 GameObject* HitAt(Vec2 screen_point) {
@@ -93,10 +91,9 @@ std::vector<Graphic*> ShowingGraphics() {
 
 std::vector<RichText*> VisibleTexts() {
   std::vector<RichText*> texts;
-  for (Canvas* canvas : CanvasesInDrawingOrder()) {
-    for (RichText* text : canvas->object().GetComponentsInChildren<RichText>(IncludeInactive::No)) {
-      if (Canvas::Of(text->object()) == canvas && IsVisible(*text)) texts.push_back(text);
-    }
+  for (Graphic* graphic : ShowingGraphics()) {
+    auto* text = dynamic_cast<RichText*>(graphic);
+    if (text && !text->Text().empty()) texts.push_back(text);
   }
   return texts;
 }
