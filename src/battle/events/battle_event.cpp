@@ -9,6 +9,7 @@
 #include "battle/flow/update_manager.h"
 #include "battle/hud/unit_panel_holder.h"
 #include "battle/input/place_direction.h"
+#include "battle/input/place_position.h"
 #include "battle/map/logic_map_manager.h"
 #include "battle/services.h"
 #include "data/battle/stage_data.h"
@@ -150,7 +151,11 @@ BattleEvent::Then BattleEvent::AwaitBattle(bool happened) {
 
 BattleEvent::Then BattleEvent::AwaitForcedPanel() {
   const bool picked = IsInPlay() && UnitPanelHolder::Manipulator().IsAppearedForcedTouchUnitID();
-  if (picked) BattleMode::instance()->ChangeSubModePanelSelect();
+  if (picked) {
+    BattleMode::instance()->ChangeSubModePanelSelect();
+    // The cell that the tutorial is about to point at glows while it is told of.
+    PlacePosition::instance()->ShowPlaceableCells();
+  }
   return AwaitBattle(picked);
 }
 
