@@ -31,6 +31,7 @@ const Fault kFaults[] = {
      [](GameObject& faulty) { TextOf(faulty).SetText(""); }},
     {"shows text 7777777, which has no entry", "{name: Faulty, use: kit/body_text, caption: 7777777}"},
     {"has a blank that was never filled", "{name: Faulty, use: kit/body_text, text: \"Next point in {0}\"}"},
+    {"has a blank that was never filled", "{name: Faulty, use: kit/body_text, text: \"Attack [undefined: 7]\"}"},
     {"is not translated", "{name: Faulty, use: kit/body_text, text: Coming Soon}", nullptr, Language::JP},
     {"has no picture", "{name: Faulty, use: kit/picture, size: [64, 64]}",
      [](GameObject& faulty) { faulty.GetComponent<Image>()->SetSprite(nullptr); }},

@@ -81,8 +81,9 @@ bool IsInCjk() {
   return language == Language::JP || language == Language::CN;
 }
 
-// A "{0}" that a text was meant to have replaced.
+// A "{0}" that a text was meant to have replaced, or the mark of a text number that the table lacks.
 bool HasOpenBlank(std::string_view text) {
+  if (text.find("[undefined") != std::string_view::npos) return true;
   for (std::size_t at = text.find('{'); at != std::string_view::npos; at = text.find('{', at + 1)) {
     if (at + 2 < text.size() && std::isdigit(static_cast<unsigned char>(text[at + 1])) && text[at + 2] == '}')
       return true;
