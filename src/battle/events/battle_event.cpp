@@ -28,8 +28,8 @@ bool IsInPlay() { return BattleScene::instance()->GetPlayStat() == BattlePlaySta
 // What the script did, once an instruction is through.
 void LogDone(const BattleEventScript::Code& ep) {
   using Inst = BattleEventScript::Inst;
-  const bool flag = ep.f0 != 0;
-  const int n = ToInt(ep.f0);
+  const bool flag = ep.f0 != 0;  // NOLINT(clang-analyzer-deadcode.DeadStores): read only by LOG_DEBUG
+  const int n = ToInt(ep.f0);    // NOLINT(clang-analyzer-deadcode.DeadStores)
   switch (ep.inst) {
     // clang-format off
     case Inst::WaitFolioEnd:         LOG_DEBUG("Bev: Folio end"); break;

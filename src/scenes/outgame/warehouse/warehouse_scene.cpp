@@ -1,5 +1,7 @@
 #include "scenes/outgame/warehouse/warehouse_scene.h"
 
+#include <algorithm>
+
 #include "data/character_master.h"
 #include "data/master_data_manager.h"
 #include "data/user_data_manager.h"
