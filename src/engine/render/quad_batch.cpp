@@ -227,11 +227,20 @@ ShapeGroup& QuadBatch::GroupFor(const ShapeGroup::State& state, const PixelRect&
   for_each_tile_row([&](const std::uint32_t* tile, const std::uint32_t* end) {
     for (; tile != end; ++tile) chosen = *tile > chosen ? *tile : chosen;
   });
+  const std::uint32_t last_touched_by_shape = chosen;
   while (chosen < groups_.size() && (fills_view || groups_[chosen].fills_view || groups_[chosen].state != state))
     ++chosen;
   if (chosen == groups_.size()) {
-    groups_.emplace_back().state = state;
-    groups_.back().fills_view = fills_view;
+    // A new group goes in just above the last one that the shape touches, not at the top: there, later shapes with the
+    // states of the groups above it can still join those, and a row of pictures takes a call for each kind, not each
+    // picture.
+    chosen = std::min(last_touched_by_shape + 1, static_cast<std::uint32_t>(groups_.size()));
+    if (chosen < groups_.size()) {
+      for (std::uint32_t& top : top_group_) top += top >= chosen ? 1 : 0;
+    }
+    ShapeGroup& added = *groups_.emplace(groups_.begin() + chosen);
+    added.state = state;
+    added.fills_view = fills_view;
   }
   for_each_tile_row([&](std::uint32_t* tile, std::uint32_t* end) { std::fill(tile, end, chosen); });
   return groups_[chosen];
