@@ -26,7 +26,9 @@ void RouseAvenger(const UnitEntity& leaver) {
   UnitEntity* dyne = Units().IsUnitExistInRange(leaver.pHex6WithoutMe(), UnitID::dyne_qv);
   if (!dyne) return;
   const SkillID fury = dyne->TraitRow().givenSkill;
-  if (!Skills().GetBattleParamsBySkillID(fury, kTraitLevel)) Skills().AddNewBuff(*dyne, fury, kTraitLevel);
+  if (Skills().GetBattleParamsBySkillID(fury, kTraitLevel)) return;
+  LOG_WARNING(" ダインいます given={}", ToString(fury));
+  Skills().AddNewBuff(*dyne, fury, kTraitLevel);
 }
 
 }  // namespace
@@ -83,6 +85,7 @@ void UnitEntity::deadUpdate(float dt) {
   if (mDeadPerformanceTimer <= 0) return;
   mDeadPerformanceTimer -= dt;
   if (mDeadPerformanceTimer <= 0) {
+    LOG_DEBUG("une: Destroy {}", name());
     Units().RemoveFromDeadUnitList(*this);
     object().Destroy();
   } else if (mDeadPerformanceTimer < 1) {
@@ -119,7 +122,10 @@ void UnitEntity::RemoveCompanion() {
 }
 
 void UnitEntity::PrepareExit(bool battle_won, bool companion) {
-  if (mSkillActiveNow && !battle_won && !companion) SkillEndProc();
+  if (mSkillActiveNow && !battle_won && !companion) {
+    LOG_WARNING("{} スキル発動中・終了処理", ToString(mUnitID));
+    SkillEndProc();
+  }
   ShootingManager::instance()->RemoveShootingObjects(*this);
   Skills().RemoveMe(*this);
   releaseAllBlockingEnemies();
@@ -152,6 +158,7 @@ void UnitEntity::UnitCostBack() {
 }
 
 void UnitEntity::MovePrepare(Cell aColRow) {
+  LOG_WARNING("移動するよ！");
   morphReady(false);
   ResetBlockAdd();
 
