@@ -2,20 +2,10 @@
 
 #include <algorithm>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include "engine/scene/layout.h"
 
 namespace hexwatch {
 namespace {
-
-void ReturnFreedMemory() {
-#ifdef __GLIBC__
-  malloc_trim(0);
-#endif
-}
 
 std::string SceneLayoutPath(std::string_view name) { return std::string("scenes/").append(name); }
 
@@ -150,9 +140,6 @@ void World::Advance(SceneOperation& operation) {
   } else {
     LoadScene(operation.scene_name_);
   }
-  // What a scene held, and what loading one needed for a while, lies scattered over the heap; without this the process
-  // keeps it, and grows from one battle to the next.
-  ReturnFreedMemory();
   operation.progress_ = 1;
 }
 
