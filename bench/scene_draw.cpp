@@ -160,17 +160,24 @@ void HomeDraw(benchmark::State& state) {
 }
 BENCHMARK(HomeDraw)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// Every unit owned, the list scrolling by a notch between frames.
+// Every unit owned, the list scrolling by a notch between frames. Each card's pictures are decoded when it is first
+// drawn, which is loading, not drawing: one trip down and up before the timing has them all.
 void CharacterListDraw(benchmark::State& state) {
   Measure(state, [&] {
     DrawnGame game;
     game.Run({"player unit all level 30", "characters list", "wait shown CharacterFrame", "wait 1"});
+    constexpr int kNotchesDown = 20;
     int notches = 0;
-    TimeFrames(state, "character_list", [&] {
-      // Down to the end and back up, a notch at a time.
-      game.Run({++notches % 40 < 20 ? "scroll CharacterFrame 1" : "scroll CharacterFrame -1"});
+    const auto scroll = [&] {
+      game.Run(
+          {notches++ % (2 * kNotchesDown) < kNotchesDown ? "scroll CharacterFrame 1" : "scroll CharacterFrame -1"});
       game.Step();
-    });
+    };
+    for (int notch = 0; notch < 2 * kNotchesDown; ++notch) {
+      scroll();
+      DrawFrame(Renderer::Instance());
+    }
+    TimeFrames(state, "character_list", scroll);
   });
 }
 BENCHMARK(CharacterListDraw)->UseRealTime()->Unit(benchmark::kMillisecond);
