@@ -103,7 +103,7 @@ std::shared_ptr<Sprite> AnimationSpriteCreator::loadPng2Sprite(const std::string
     return nullptr;
   }
   texture->filter = TextureFilter::Point;
-  std::shared_ptr<Sprite> sprite = Sprite::Create(std::move(texture));
+  std::shared_ptr<Sprite> sprite = Sprite::Create(texture);
   sprite->name = ToLower(fs::path(path).stem().string());
   return createSpriteWithCharacterPivot(*sprite);
 }

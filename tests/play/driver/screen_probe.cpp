@@ -52,6 +52,8 @@ Aim AimIntoWorld(GameObject& object) {
   return {point, cover ? fmt::format("{} is covered by {}", object.Path(), cover->Path()) : ""};
 }
 
+}  // namespace
+
 Aim AimAtObject(GameObject& object) {
   if (!ScreenRectOf(object)) return AimIntoWorld(object);
   const std::optional<Rect> visible = VisibleRectOf(object);
@@ -66,8 +68,6 @@ Aim AimAtObject(GameObject& object) {
   }
   return {visible->Center(), fmt::format("{} is covered by {}", object.Path(), HitAt(visible->Center())->Path())};
 }
-
-}  // namespace
 
 std::vector<GameObject*> FindShown(const std::string& name) {
   std::optional<std::vector<GameObject*>> scopes;

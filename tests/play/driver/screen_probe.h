@@ -25,6 +25,9 @@ struct Aim {
   std::string obstacle;  // Empty when a press at the point reaches the object.
 };
 
+// Where a finger would go for this object.
+Aim AimAtObject(GameObject& object);
+
 // Of several objects of that name, the first that a press reaches.
 Aim AimAt(const std::string& name);
 

@@ -16,6 +16,7 @@ namespace {
 
 constexpr float kDeathSeconds = 2;  // of which the last one fades
 constexpr float kSlowestPace = 0.01f;
+constexpr int kZakharovEntrance = 101;  // an enter action code
 
 const CharacterData& BaseMaster(UnitID id) {
   return *CharacterMaster::Instance().GetCharacterData(UnitCharDef::GetBaseUnitID(id));
@@ -63,6 +64,7 @@ bool UnitEntity::UpdateStun(float dt) {
 void UnitEntity::UpdateActive(float dt) {
   // A stun that was cleansed, and so did not run out, has left its pose behind.
   if (mAnim->Action() == AnimAction::STUN) mAnim->SetActionStatus(AnimAction::IDLE);
+  if (mEnterAction) goEnterAction();
   if (mTimerSkillOnlyOnce > 0) mTimerSkillOnlyOnce -= dt;
   if (std::exchange(mSkillOnNextAttack, false)) Skills().RegListBattleParams(*this, mSelSkillBpList);
   skillUpdate(dt);
@@ -70,6 +72,12 @@ void UnitEntity::UpdateActive(float dt) {
   UpdateUnitActionModule(dt);
   if (canUseSkill() && InvokeAutoSkill()) ActivateSkill();
   if (!isBlockingEnemy() && !mIsAnimating) SetFlip(mFlipOriginal);
+}
+
+// No unit of the table has an enter action yet; the one code that the battle knows only announces itself.
+void UnitEntity::goEnterAction() {
+  mEnterAction = false;
+  if (mEnterActionCode == kZakharovEntrance) LOG_DEBUG("une: ザハロフアクション");
 }
 
 void UnitEntity::SetStatusSlow(float fraction, float time) {

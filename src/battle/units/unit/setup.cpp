@@ -110,6 +110,9 @@ void UnitEntity::InitBehavior() {
     LOG_ERROR("{} : 素質に対応するskill masterが存在しない {}", ToString(mUnitID), ToString(mChar1));
   }
   mSelectedSkill = behaviour.dbgSkill;
+  mEnterActionCode = behaviour.enterAction;
+  mExitActionCode = behaviour.exitAction;
+  mEnterAction = mEnterActionCode != 0;
 
   GreetUnitsOnField();
   InitSkill();
