@@ -6,8 +6,7 @@
 #include "fuzz/targets.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  hexwatch::fuzz::Run::terminal_level =
-      static_cast<hexwatch::LogLevel>(static_cast<int>(hexwatch::LogLevel::Error) + 1);
+  hexwatch::fuzz::Run::Quiet();
   return 0;
 }
 

@@ -31,11 +31,12 @@ class Run {
  public:
   Run() { Shared<Log>().terminal_level = terminal_level; }
 
-  // The fuzzers raise it above errors: outside input is often refused with a warning, and a line for each of millions
-  // of runs would only slow them.
-  static inline LogLevel terminal_level = LogLevel::Info;
+  // Outside input is often refused with a warning or an error, and a line for each of millions of runs would only slow
+  // the fuzzer; these runs print none.
+  static void Quiet() { terminal_level = static_cast<LogLevel>(static_cast<int>(LogLevel::Error) + 1); }
 
  private:
+  static inline LogLevel terminal_level = LogLevel::Info;
   Instances instances_;
 };
 

@@ -8,7 +8,10 @@
 namespace hexwatch::fuzz {
 namespace {
 
-class KeptCases : public testing::TestWithParam<Target> {};
+class KeptCases : public testing::TestWithParam<Target> {
+ protected:
+  KeptCases() { Run::Quiet(); }
+};
 
 TEST_P(KeptCases, RunCleanly) {
   const Path folder = Path(HEXWATCH_SOURCE_DIR) / "tests/fuzz" / GetParam().name;
