@@ -65,6 +65,11 @@ TEST_F(PlayerTest, TheHeaderFollowsThePlayerAndReportsItsButtons) {
   Step();
   EXPECT_THAT((std::vector{TextOf("Value01"), TextOf("Max01"), TextOf("Value02"), TextOf("Max02"), TextOf("Value03")}),
               ElementsAre("1200", "(not shown)", "7", "25", "3000000005"));
+  // Two kinds in one frame: the gems' value, written last, beside the stamina's maximum.
+  header.ChangeRightParamMode_SetSWL(1, 0);
+  header.ChangeRightParamMode_SetStamina(1, 0, 0);
+  Step();
+  EXPECT_EQ(TextOf("Value02") + "/" + TextOf("Max02"), "3000000005/25");
 
   for (const char* button : {"BackButton", "HomeButton", "ParamFrame01", "ParamFrame02", "ParamFrame03"}) Click(button);
   header.ButtonsDisabled();
@@ -78,6 +83,11 @@ TEST_F(PlayerTest, TheHeaderFollowsThePlayerAndReportsItsButtons) {
   UserDataManager::SetPlayerExp(450);
   header.UpdatePlayerInfo();
   EXPECT_EQ(TextOf("LevelText") + " " + TextOf("ExpText"), "3 100%");
+
+  header.ChangeMode(UIHeader::Mode::Minimum);
+  EXPECT_EQ(header.SelectMode(), UIHeader::Mode::Minimum);
+  EXPECT_TRUE(FindShown("BackButton") && FindShown("HomeButton"));
+  EXPECT_FALSE(FindShown("PlayerInfo") || FindShown("ParamFrame01"));
 }
 
 TEST_F(PlayerTest, TheIndicatorsShowProgressAndBlink) {

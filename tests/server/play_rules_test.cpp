@@ -182,10 +182,11 @@ TEST_F(RulesTest, AffectionStopsAtAHundredAndItsKeepsakeComesOnce) {
   EXPECT_EQ(
       OnUnit("enhance_likability", R"({"data":{"use_items":[{"item_id":30000,"qty":2}]}})").At("ret.units.0.like"),
       "100");
-  EXPECT_EQ(Call("~/unit/enhance_likability2",
+  // Without presents, and with nobody of its group ahead, the hero cannot be raised.
+  EXPECT_EQ(Send("~/unit/enhance_likability2",
                  R"({"data":{"chars":[{"unit_id":1,"like":40}],"use_items":[],"add_items":[]}})")
-                .At("ret.units.0.like"),
-            "40");
+                .status,
+            409);
 
   const std::string present =
       R"({"data":{"chars":[{"unit_id":3001,"like":100}],"use_items":[{"item_id":30000,"qty":1}],"add_items":[{"item_id":113001,"qty":1}]}})";

@@ -57,7 +57,10 @@ TEST_F(RefusalTest, BadRequestsGetAnEnvelopeAndChangeNothing) {
       {404, "~/unit/enhance_likability2",
        R"({"data":{"chars":[{"unit_id":3002,"like":1}],"use_items":[],"add_items":[]}})"},
       {400, "~/unit/enhance_likability2",
-       R"({"data":{"chars":[{"unit_id":1,"like":100}],"use_items":[],"add_items":[{"item_id":1,"qty":1}]}})"},
+       R"({"data":{"chars":[{"unit_id":1,"like":0}],"use_items":[],"add_items":[{"item_id":1,"qty":1}]}})"},
+      // Affection comes from presents, or from the best of the unit's group: not from the game's say-so.
+      {409, "~/unit/enhance_likability2",
+       R"({"data":{"chars":[{"unit_id":1,"like":100}],"use_items":[],"add_items":[]}})"},
       {404, "~/unit/set_favorite", R"({"data":{"chars":[{"unit_id":1,"favorite":1},{"unit_id":3002,"favorite":1}]}})"},
       {404, "~", profile(R"("partner_id":1)", R"("partner_id":3002)")},
       {400, "~", profile(R"("partner_rank":0)", R"("partner_rank":1)")},

@@ -45,13 +45,25 @@ void SkillManager::InitSkillEnvironment(std::span<const UnitID> party) {
   Skill::instance()->InitEnvironment();
   for (const UnitID id : party) {
     const UnitChar* unit = UnitCharDef::Find(id);
-    if (!unit || unit->dbgCh1 == SkillID::None) continue;
+    if (!unit) {
+      LOG_ERROR("skl: UnitCharDefで定義されてない {}", ToString(id));
+      continue;
+    }
+    if (unit->dbgCh1 == SkillID::None) continue;
     const std::vector<BattleParams> trait = GetBattleParamsList(unit->dbgCh1, kAnyLevel);
-    if (trait.empty()) continue;
+    if (trait.empty()) {
+      LOG_ERROR(" skl: 配置NULL ERROR ID={} Ch1={}", ToString(id), ToString(unit->dbgCh1));
+      continue;
+    }
     const BattleParams& row = trait.front();
-    if (row.skillType == SkillID::seals_901) Cost().AddCost(row.givenCost);
-    if (row.skillType == SkillID::factoradd_guard_902 || row.skillType == SkillID::saturn_604190)
+    if (row.skillType == SkillID::seals_901) {
+      Cost().AddCost(row.givenCost);
+      LOG_DEBUG(" skl: 配置系素質: ID={} : cost {}", ToString(id), row.givenCost);
+    }
+    if (row.skillType == SkillID::factoradd_guard_902 || row.skillType == SkillID::saturn_604190) {
+      LOG_DEBUG(" skl: 配置系素質: ID={} :", ToString(id));
       Register(row, nullptr);
+    }
   }
 }
 
@@ -69,13 +81,20 @@ void SkillManager::Register(const BattleParams& row, UnitEntity* owner) {
 float SkillManager::AddNewBuff(UnitEntity& ue, SkillID skillID, int skillLevel) {
   if (skillID <= SkillID::None) return 0;
   std::vector<BattleParams> rows = TableRows(skillID, std::max(skillLevel, kTraitLevel));
-  if (rows.empty()) rows = TableRows(skillID, kTraitLevel);
+  if (rows.empty()) {
+    rows = TableRows(skillID, kTraitLevel);
+    if (!rows.empty())
+      LOG_DEBUG("skl: {} が追加する ID={}/ LV={} のレベルデータがない", ue.name(), ToString(skillID), skillLevel);
+  }
   if (rows.empty()) {
     LOG_WARNING("skl: {} が追加する ID={}/ LV={} Lv1も含めスキル定義リストにない", ue.name(), ToString(skillID),
                 skillLevel);
     return 0;
   }
-  if (IsFormationType(rows.front().skillType)) return 0;
+  if (IsFormationType(rows.front().skillType)) {
+    LOG_DEBUG("skl: reject UE:{} : {} {}", ue.name(), ToString(skillID), ToString(rows.front().skillType));
+    return 0;
+  }
   float total_time = 0;
   for (const BattleParams& row : rows) {
     Register(row, &ue);
@@ -92,6 +111,7 @@ void SkillManager::AddSkill2Person(UnitEntity& ue, SkillID skillID, int skillLev
 bool SkillManager::RegListBattleParams(UnitEntity& ue, std::span<const BattleParams> lbp) {
   float lasting = 0;
   for (const BattleParams& row : lbp) {
+    LOG_DEBUG("skl: Add ID={} : {} : Time={} : Ctr={}", ue.name(), ToString(row.id), row.time, row.counter);
     Register(row, &ue);
     lasting += row.time + static_cast<float>(row.counter);
   }
@@ -194,6 +214,7 @@ void SkillManager::updateMethod(float dt) {
     if (record->counter > 0 || (!tick && record->time > 0)) continue;
     Skill::instance()->UpdateSub(*record);
     if (record->time > 0) continue;
+    LOG_DEBUG(" 時間スキル/素質 終了: U={} S={}", record->u->name(), ToString(record->id));
     ApplyRule(kResets, record->id, *record->u);
     ProcessEndSkill(*record);
   }

@@ -264,6 +264,7 @@ class UnitEntity : public EntityBase {
 
   // life.cpp
   void UpdateActive(float dt);
+  void goEnterAction();
   // Answers whether the unit is still stunned.
   bool UpdateStun(float dt);
   void deadUpdate(float dt);
@@ -355,6 +356,11 @@ class UnitEntity : public EntityBase {
   int mBlockAdd = 0;
   std::vector<Handle<EnemyEntity>> mBlockingEnemies;
   std::array<Handle<EnemyEntity>, constBlockMax> mBlockIndex;  // enemies beyond these have no slot
+
+  // The codes of what the unit does on entering and leaving the field; an enter action runs once, on its first update.
+  bool mEnterAction = false;
+  int mEnterActionCode = 0;
+  int mExitActionCode = 0;
 
   // Skill.
   SkillID mSelectedSkill = SkillID::None;

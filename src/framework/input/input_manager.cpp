@@ -25,7 +25,11 @@ std::string InputEventParams::ToString() const {
 }
 
 void InputManager::OnCreate() {
-  if (!Instance()) Slot<InputManager>() = this;
+  LOG_DEBUG("InputManager created");
+  if (!Instance()) {
+    Slot<InputManager>() = this;
+    LOG_DEBUG("InputManager instance: {}", object().Path());
+  }
   camera_stage_ = FindTagged<Camera>("MapCamera");
   canvas_main_ = FindTagged<Canvas>("MainCanvas");
 }

@@ -36,6 +36,7 @@ void UIHeader::Init() {
 }
 
 void UIHeader::ChangeMode(Mode mode) {
+  select_mode_ = mode;
   const bool has_buttons = mode == Mode::Normal || mode == Mode::Minimum;
   const bool has_counters = mode == Mode::Normal || mode == Mode::Home;
   player_info_parent->SetActive(mode == Mode::Home);
@@ -134,10 +135,20 @@ void UIHeader::ChangeRightParamMode_SetSWL(int index, std::int64_t initial_value
   swl_param_index_ = index;
 }
 
+// Only the stamina counter has a maximum to follow, so two kinds given the same frame leave the stamina's maximum be.
 void UIHeader::uiUpdate() {
-  ChangeRightParamValue(doller_param_index_, UserDataManager::GetDoller(), 0);
-  ChangeRightParamValue(stamina_param_index_, UserDataManager::GetStamina(), StaminaMax());
-  ChangeRightParamValue(swl_param_index_, UserDataManager::GetPlayerTotalSWL(), 0);
+  const auto follow = [](const Handle<RichText>& text, std::int64_t value) {
+    if (text->Text() != std::to_string(value)) text->SetText(std::to_string(value));
+  };
+  if (InRange(doller_param_index_, counters))
+    follow(counters[doller_param_index_].value_text, UserDataManager::GetDoller());
+  if (InRange(stamina_param_index_, counters)) {
+    follow(counters[stamina_param_index_].value_text, UserDataManager::GetStamina());
+    follow(counters[stamina_param_index_].max_value_text, StaminaMax());
+  }
+  if (InRange(swl_param_index_, counters)) {
+    follow(counters[swl_param_index_].value_text, UserDataManager::GetPlayerTotalSWL());
+  }
 }
 
 void UIHeader::uiButtonClick(Button& button) {

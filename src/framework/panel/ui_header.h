@@ -38,6 +38,8 @@ class UIHeader : public UIBase {
   // Hides every part and takes the counters' kinds away.
   void Init();
   void ChangeMode(Mode mode);
+  // The mode that ChangeMode set last.
+  Mode SelectMode() const { return select_mode_; }
 
   void ShowPlayerInfo(bool visible);
   void UpdatePlayerInfo();
@@ -101,6 +103,7 @@ class UIHeader : public UIBase {
   void SetLeftButtonsInteractable(bool interactable);
   void ShowPlus(int index, bool shown);
 
+  Mode select_mode_ = Mode::None;
   int doller_param_index_ = kNoCounter;
   int stamina_param_index_ = kNoCounter;
   int swl_param_index_ = kNoCounter;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/resource_manager.h"
+#include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "framework/panel/ui_base.h"
 #include "framework/s_audio.h"
@@ -60,6 +61,7 @@ void SceneBase::FadeToScene(std::string next_scene_name, Params send_param) {
 void SceneBase::CloseScene() { SceneManager::EndScene(GetName()); }
 
 void SceneBase::PlayBGM(bool loop, Callback callback) {
+  LOG_DEBUG("PlayBGM '{}' loop={} callback={}", current_bgm_name, loop, static_cast<bool>(callback));
   if (!current_bgm_name.empty()) return SAudio::FadeOutPlay(current_bgm_name);
   music_routine_ = StartRoutine(StartMusic(loop, std::move(callback)));
   holds_music_ = true;
@@ -67,6 +69,7 @@ void SceneBase::PlayBGM(bool loop, Callback callback) {
 
 Routine SceneBase::StartMusic(bool loop, Callback callback) {
   current_bgm_name = getBgmName();
+  LOG_DEBUG("Start BGM '{}' of {}", current_bgm_name, GetName());
   ResourceManager& resources = ResourceManager::Instance();
   const std::string address = resources.GetAudioBGMFileName(current_bgm_name);
   if (address.empty()) {

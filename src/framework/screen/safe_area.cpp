@@ -1,5 +1,6 @@
 #include "framework/screen/safe_area.h"
 
+#include "engine/core/log.h"
 #include "engine/platform/screen.h"
 
 namespace hexwatch {
@@ -47,6 +48,7 @@ void SafeAreaInformationProvider::UpdateParameters() {
 }
 
 void CanvasSafeAreaAdjuster::OnCreate() {
+  LOG_DEBUG("Safe Area Adjuster Awake");
   SafeAreaInformationProvider::RegisterSafeareaChangedCallback({this, &CanvasSafeAreaAdjuster::Fit});
 }
 
@@ -58,6 +60,7 @@ void CanvasSafeAreaAdjuster::Fit() {
 }
 
 void TransformScaleAdjuster::OnCreate() {
+  LOG_DEBUG("Safe Area Adjuster Awake");
   SafeAreaInformationProvider::RegisterSafeareaChangedCallback({this, &TransformScaleAdjuster::Fit});
 }
 

@@ -118,20 +118,32 @@ ApiResponseEnhancement GivePresents(Call& call, const ApiPresent::SendParamater&
   return Changes(call);
 }
 
-// The game works out the new affection of a whole favourite group itself, and also uses this to even a group out.
+// The favourite group that shares a unit's affection; a unit outside any group is a group of its own.
+int FavoriteGroupOf(const Player& player, const OwnedUnit& unit) {
+  const int favorite_id = player.MasterOf(unit).FavoriteID;
+  return favorite_id != 0 ? favorite_id : unit.unit_id;
+}
+
+// The game works out the new affection of a whole favourite group itself, and also uses this to even a group out. It
+// may raise a unit no higher than the best of its group already stands, plus what the presents given add.
 ApiResponseEnhancement SetAffection(Call& call, const ApiPresent2::SendParamater& body) {
   Player& player = *call.player;
-  Consume(call, body.data.use_items, ItemKind::Present);
+  const int gained = Consume(call, body.data.use_items, ItemKind::Present);
+  std::map<int, int> best_of_group;
+  for (const OwnedUnit& unit : player.units) {
+    int& best = best_of_group[FavoriteGroupOf(player, unit)];
+    best = std::max(best, unit.like);
+  }
 
   ApiResponseEnhancement reply;
   std::map<int, int> groups_by_keepsake;  // Of those that are now at full affection.
   for (const ApiPresent2::SendDatChars& entry : body.data.chars) {
     OwnedUnit& unit = RequireFound(player.FindUnit(entry.unit_id), "unit");
     RequireValid(entry.like >= 0 && entry.like <= kFullAffection, "the affection is out of range");
+    const int group = FavoriteGroupOf(player, unit);
+    RequireAllowed(entry.like <= best_of_group[group] + gained, "the affection is higher than the presents give");
     unit.like = entry.like;
     reply.units.push_back(unit.ToRow());
-    const int favorite_id = player.MasterOf(unit).FavoriteID;
-    const int group = favorite_id != 0 ? favorite_id : unit.unit_id;
     if (unit.like == kFullAffection) groups_by_keepsake[BondItemId(group)] = group;
   }
   for (const ApiItemCount& reward : body.data.add_items) {

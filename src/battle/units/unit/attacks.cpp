@@ -183,6 +183,8 @@ struct UnitEntity::AttackRules {
 
   static void actionPhysicalAttackBlockAll(UnitEntity& unit) {
     if (unit.mUnitID == UnitID::forte && unit.mSkillActiveNow) SweepTheSky(unit);
+    // Enemies that he blocks but may not aim at are spared as well.
+    if (unit.mEnemyTargets.empty()) return;
     if (!unit.isBlockingEnemy() || !StrikesAllBlocked(unit)) return unit.actionSinglePhysicalAttack(NOT_RANGED);
     const EnemyList blocked = unit.getBlockingEnemies();
     for (EnemyEntity* enemy : blocked) SweepHit(unit, *enemy);

@@ -77,7 +77,9 @@ void UnitEntity::ReleaseAllBlock() {
 }
 
 void UnitEntity::AddBlockCapacity(int value) {
-  mBlockCapacity = std::min(mBlockCapacity + value, constBlockMax);
+  const int asked = mBlockCapacity + value;
+  mBlockCapacity = std::min(asked, constBlockMax);
+  if (asked > constBlockMax) LOG_WARNING("blk: Too large blocking num {} : {}", mBlockCapacity, asked);
   enableBlockIcons();
 }
 

@@ -110,12 +110,16 @@ struct UnitEntity::IntakeRules {
 
 float UnitEntity::ApplyDamage(float attackDamage, bool isFly, EntityBase* atker) {
   using Rules = IntakeRules;
-  if (mIsDead) return 0;
+  if (mIsDead) {
+    LOG_DEBUG("既に死亡 U= {}", name());
+    return 0;
+  }
   const float hp_before = mCurrentHP;
   Rules::Hit hit{.damage = attackDamage,
                  .is_shot = isFly,
                  .enemy = dynamic_cast<EnemyEntity*>(atker),
                  .ally = dynamic_cast<UnitEntity*>(atker)};
+  if (hit.ally) LOG_WARNING("{} : ApplyDamageをユーザーが投げてきた ", ToString(hit.ally->UnitId()));
 
   if (TraitRow().skillType == SkillID::mashtora_503490) Rules::StrikeBack(*this, hit);
   if (Rules::AbsorbWithBarrier(*this, hit)) return hp_before;
@@ -141,6 +145,7 @@ float UnitEntity::LastApplyDamage(float hp, float attackDamage) {
     setCurrentHP(mCurrentHP - attackDamage, attackDamage);
     return hp;
   }
+  LOG_DEBUG(" DEAD {}", name());
   ProcessLinkCut(true, true);
   startDeadProcess();
   return 0;

@@ -16,6 +16,7 @@ namespace {
 
 constexpr float kDeathSeconds = 2;  // of which the last one fades
 constexpr float kSlowestPace = 0.01f;
+constexpr int kZakharovEntrance = 101;  // an enter action code
 
 const CharacterData& BaseMaster(UnitID id) {
   return *CharacterMaster::Instance().GetCharacterData(UnitCharDef::GetBaseUnitID(id));
@@ -26,7 +27,9 @@ void RouseAvenger(const UnitEntity& leaver) {
   UnitEntity* dyne = Units().IsUnitExistInRange(leaver.pHex6WithoutMe(), UnitID::dyne_qv);
   if (!dyne) return;
   const SkillID fury = dyne->TraitRow().givenSkill;
-  if (!Skills().GetBattleParamsBySkillID(fury, kTraitLevel)) Skills().AddNewBuff(*dyne, fury, kTraitLevel);
+  if (Skills().GetBattleParamsBySkillID(fury, kTraitLevel)) return;
+  LOG_WARNING(" ダインいます given={}", ToString(fury));
+  Skills().AddNewBuff(*dyne, fury, kTraitLevel);
 }
 
 }  // namespace
@@ -61,6 +64,7 @@ bool UnitEntity::UpdateStun(float dt) {
 void UnitEntity::UpdateActive(float dt) {
   // A stun that was cleansed, and so did not run out, has left its pose behind.
   if (mAnim->Action() == AnimAction::STUN) mAnim->SetActionStatus(AnimAction::IDLE);
+  if (mEnterAction) goEnterAction();
   if (mTimerSkillOnlyOnce > 0) mTimerSkillOnlyOnce -= dt;
   if (std::exchange(mSkillOnNextAttack, false)) Skills().RegListBattleParams(*this, mSelSkillBpList);
   skillUpdate(dt);
@@ -68,6 +72,12 @@ void UnitEntity::UpdateActive(float dt) {
   UpdateUnitActionModule(dt);
   if (canUseSkill() && InvokeAutoSkill()) ActivateSkill();
   if (!isBlockingEnemy() && !mIsAnimating) SetFlip(mFlipOriginal);
+}
+
+// No unit of the table has an enter action yet; the one code that the battle knows only announces itself.
+void UnitEntity::goEnterAction() {
+  mEnterAction = false;
+  if (mEnterActionCode == kZakharovEntrance) LOG_DEBUG("une: ザハロフアクション");
 }
 
 void UnitEntity::SetStatusSlow(float fraction, float time) {
@@ -83,6 +93,7 @@ void UnitEntity::deadUpdate(float dt) {
   if (mDeadPerformanceTimer <= 0) return;
   mDeadPerformanceTimer -= dt;
   if (mDeadPerformanceTimer <= 0) {
+    LOG_DEBUG("une: Destroy {}", name());
     Units().RemoveFromDeadUnitList(*this);
     object().Destroy();
   } else if (mDeadPerformanceTimer < 1) {
@@ -119,7 +130,10 @@ void UnitEntity::RemoveCompanion() {
 }
 
 void UnitEntity::PrepareExit(bool battle_won, bool companion) {
-  if (mSkillActiveNow && !battle_won && !companion) SkillEndProc();
+  if (mSkillActiveNow && !battle_won && !companion) {
+    LOG_WARNING("{} スキル発動中・終了処理", ToString(mUnitID));
+    SkillEndProc();
+  }
   ShootingManager::instance()->RemoveShootingObjects(*this);
   Skills().RemoveMe(*this);
   releaseAllBlockingEnemies();
@@ -152,6 +166,7 @@ void UnitEntity::UnitCostBack() {
 }
 
 void UnitEntity::MovePrepare(Cell aColRow) {
+  LOG_WARNING("移動するよ！");
   morphReady(false);
   ResetBlockAdd();
 

@@ -97,6 +97,7 @@ void UnitEntity::InitAnimation() {
 
 void UnitEntity::InitBehavior() {
   const UnitChar* row = UnitCharDef::Find(mUnitID);
+  if (!row) LOG_ERROR(" 致命的エラー: アクションが見つかりません : {}", ToString(mUnitID));
   const UnitChar behaviour = row ? *row : BehaviourOfClass(mUnitClass);
   mTargetType = behaviour.typeTarget;
   mActionType = behaviour.typeAction;
@@ -105,7 +106,13 @@ void UnitEntity::InitBehavior() {
   mChar1 = behaviour.dbgCh1;
   mChar2 = behaviour.dbgCh2;
   mChar1BpList = RowsOrThoseOfNoSkill(mChar1, kTraitLevel);
+  if (mChar1 != SkillID::None && TraitRow().id != mChar1) {
+    LOG_ERROR("{} : 素質に対応するskill masterが存在しない {}", ToString(mUnitID), ToString(mChar1));
+  }
   mSelectedSkill = behaviour.dbgSkill;
+  mEnterActionCode = behaviour.enterAction;
+  mExitActionCode = behaviour.exitAction;
+  mEnterAction = mEnterActionCode != 0;
 
   GreetUnitsOnField();
   InitSkill();
@@ -117,7 +124,10 @@ void UnitEntity::InitBehavior() {
 void UnitEntity::InitSkill() {
   mSelSkillBpList = RowsOrThoseOfNoSkill(mSelectedSkill, mSkillLevel);
   const BattleParams& row = SkillRow();
-  if (row.id != mSelectedSkill) mSelectedSkill = SkillID::None;
+  if (row.id != mSelectedSkill) {
+    LOG_ERROR("une: (致命)skillがない {}", ToString(mSelectedSkill));
+    mSelectedSkill = SkillID::None;
+  }
   if (mSelectedSkill == SkillID::None) return;
   mSkillSPUse = static_cast<float>(row.spMax);
   mSkillSPMax = (row.skillCharge + 1) * mSkillSPUse;

@@ -56,6 +56,7 @@ struct UnitEntity::TraitRules {
     unit.mLinkTarget = kankuro;
     kankuro->mLinkTarget = &unit;
     unit.mLinkUse = kankuro->mLinkUse = true;
+    LOG_WARNING("絆結ぶ= {}", ToString(unit.mUnitID));
     GiveForGood(unit, SkillID::kankuro_502990);
     unit.PutIsolateVfx(VFXOBJS::VFX_48_PickupHeart);
     kankuro->PutIsolateVfx(VFXOBJS::VFX_48_PickupHeart);
@@ -66,7 +67,9 @@ struct UnitEntity::TraitRules {
   static Records HardenInCompany(UnitEntity& unit, SkillID) {
     if (unit.mChar1BpList.empty()) return Records::Skip;
     BattleParams& row = unit.mChar1BpList.front();
-    row.factorDefense = std::min(row.sp1, row.sp0 * static_cast<float>(std::ssize(AlliesInRange(unit)) - 1));
+    const auto allies = std::ssize(AlliesInRange(unit));
+    row.factorDefense = std::min(row.sp1, row.sp0 * static_cast<float>(allies - 1));
+    LOG_WARNING("{} :R={}", ToString(unit.mUnitID), allies);
     Skills().RegListBattleParams(unit, unit.mChar1BpList);
     return Records::Skip;
   }
@@ -150,6 +153,7 @@ struct UnitEntity::TraitRules {
   }
 
   static Records BuffFirstFew(UnitEntity& unit, SkillID) {
+    LOG_WARNING("アニバルーク");
     UnitList allies = AlliesInRange(unit);
     allies.resize(std::min(allies.size(), kRookFollowers));
     for (UnitEntity* ally : allies) Skills().AddNewBuff(*ally, unit.TraitRow().givenSkill, kTraitLevel);
@@ -157,7 +161,9 @@ struct UnitEntity::TraitRules {
   }
 
   static Records FullSpWhenFirst(UnitEntity& unit, SkillID) {
-    if (!Units().GetBeforeUnit(unit)) unit.mSkillSP = unit.mSkillSPMax;
+    if (Units().GetBeforeUnit(unit)) return Records::Skip;
+    LOG_WARNING("{} SP最大発動", ToString(unit.mUnitID));
+    unit.mSkillSP = unit.mSkillSPMax;
     return Records::Skip;
   }
 
@@ -171,12 +177,15 @@ struct UnitEntity::TraitRules {
     const BattleParams row = FirstRowOf(trait);
     const std::array gifts{AsSkill(row.sp0), AsSkill(row.sp1), AsSkill(row.sp2)};
     for (UnitEntity* ally : Units().GetAllUnitsInRangeExcludeMe(&unit, unit.mTargetRange)) {
-      GiveVisibly(*ally, PickAny(gifts), kTraitLevel);
+      const SkillID gift = PickAny(gifts);
+      LOG_WARNING(" ニトロVL-> {} : {}", ally->name(), ToString(gift));
+      GiveVisibly(*ally, gift, kTraitLevel);
     }
     return Records::Register;
   }
 
   static Records ShieldNeighbours(UnitEntity& unit, SkillID trait) {
+    LOG_WARNING("カフカ動かすよー");
     for (UnitEntity* ally : Neighbours(unit)) {
       Skills().AddNewBuff(*ally, trait, kTraitLevel);
       ally->AddBuffBarrier(unit.TraitRow().sp0, false);
@@ -220,11 +229,13 @@ bool UnitEntity::setCharacteristic(SkillID charData) {
 
 void UnitEntity::AddBuffBarrier(float b, bool addflag) {
   mBarrier = std::max(0.0f, addflag ? mBarrier + b : std::max(mBarrier, b));
+  LOG_WARNING("バリア {} :B={}", ToString(mUnitID), b);
 }
 
 void UnitEntity::ProcessLinkCut(bool flag, bool dead) {
   UnitEntity* partner = mLinkTarget;
   if (!partner) return;
+  LOG_WARNING(" 親: {}", partner->name());
   if (dead) partner->startDeadProcess();
   if (flag) partner->ProcessLinkCut(false, false);
   mLinkTarget = nullptr;
