@@ -1,13 +1,13 @@
 # Shared by ./run and ./check, which call it from the top of the repository.
 
-# Installs those of packages.txt that are missing.
+# Installs those of packages.txt, and of the packages named, that are missing.
 install_packages() {
   if ! command -v dpkg-query >/dev/null; then
     echo "This is not Debian: going on in the hope that the likes of packages.txt are installed." >&2
     return
   fi
   local package missing=()
-  for package in $(grep -v '^#' packages.txt); do
+  for package in $(grep -v '^#' packages.txt) "$@"; do
     dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
   done
   [ ${#missing[@]} -gt 0 ] || return 0

@@ -24,7 +24,7 @@ void AssetCache<T>::LoadOnce(const std::string& address) {
 
 template <typename T>
 void AssetCache<T>::Fetch(const std::string& address, AssetCallback callback) {
-  const auto store = [this, callback](AssetLoadConnect* record) {
+  const auto store = [this, callback = std::move(callback)](AssetLoadConnect* record) {
     entries_[record->path] = record->GetAsset<T>();
     callback(record);
   };

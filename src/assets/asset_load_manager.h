@@ -37,6 +37,7 @@ class AssetLoadManager : public Component {
   AssetLoadConnect* DownloadOnly(const std::string& path, AssetCallback callback = {});
   // The first load of a record decides the asset's type.
   template <typename T>
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved on
   AssetLoadConnect* Load(const std::string& path, AssetCallback callback = {}) {
     const auto decode = [](std::string bytes, std::string_view name) -> std::shared_ptr<void> {
       return DecodeAsset<T>(std::move(bytes), name);

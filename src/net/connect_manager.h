@@ -22,7 +22,7 @@
 
 namespace hexwatch {
 
-class Sprite;
+struct Sprite;
 struct Template;
 
 class ConnectManager : public Component {
@@ -53,6 +53,7 @@ class ConnectManager : public Component {
   // --- The queue
 
   template <class Envelope>
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): both are moved on
   static void ApiCall(std::string base_address, std::unique_ptr<IApi> api_class, ApiConnectCallback callback) {
     Enqueue(std::move(base_address), std::move(api_class), &DecodeResponse<Envelope>, std::move(callback));
   }

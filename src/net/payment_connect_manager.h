@@ -54,6 +54,7 @@ class PaymentConnectManager : public Component {
 
   // Null when the call was refused.
   template <class Envelope>
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved on
   static ApiPaymentConnect* ApiCall(std::unique_ptr<IApiPayment> api_class, ApiPaymentConnectCallback callback) {
     return Self().Start(std::move(api_class), &DecodeResponse<Envelope>, std::move(callback));
   }

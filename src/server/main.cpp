@@ -60,7 +60,7 @@ int Serve(ServerOptions options, int owner) {
 }  // namespace
 }  // namespace hexwatch
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   using namespace hexwatch;
   ServerOptions options{.data_folder = UserFolders::Standard("hexwatch").data / "server", .port = kDefaultPort};
   ServerSwitches& switches = options.switches;
@@ -91,4 +91,6 @@ int main(int argc, char** argv) {
 
   switches.clock_shift = std::chrono::seconds(shift_seconds);
   return Serve(std::move(options), owner);
+} catch (const std::exception& error) {
+  return hexwatch::Fail(error.what());
 }

@@ -9,6 +9,7 @@
 #include "battle/flow/update_manager.h"
 #include "battle/hud/unit_panel_holder.h"
 #include "battle/input/place_direction.h"
+#include "battle/input/place_position.h"
 #include "battle/map/logic_map_manager.h"
 #include "battle/services.h"
 #include "data/battle/stage_data.h"
@@ -27,8 +28,8 @@ bool IsInPlay() { return BattleScene::instance()->GetPlayStat() == BattlePlaySta
 // What the script did, once an instruction is through.
 void LogDone(const BattleEventScript::Code& ep) {
   using Inst = BattleEventScript::Inst;
-  const bool flag = ep.f0 != 0;
-  const int n = ToInt(ep.f0);
+  const bool flag = ep.f0 != 0;  // NOLINT(clang-analyzer-deadcode.DeadStores): read only by LOG_DEBUG
+  const int n = ToInt(ep.f0);    // NOLINT(clang-analyzer-deadcode.DeadStores)
   switch (ep.inst) {
     // clang-format off
     case Inst::WaitFolioEnd:         LOG_DEBUG("Bev: Folio end"); break;
@@ -150,7 +151,11 @@ BattleEvent::Then BattleEvent::AwaitBattle(bool happened) {
 
 BattleEvent::Then BattleEvent::AwaitForcedPanel() {
   const bool picked = IsInPlay() && UnitPanelHolder::Manipulator().IsAppearedForcedTouchUnitID();
-  if (picked) BattleMode::instance()->ChangeSubModePanelSelect();
+  if (picked) {
+    BattleMode::instance()->ChangeSubModePanelSelect();
+    // The cell that the tutorial is about to point at glows while it is told of.
+    PlacePosition::instance()->ShowPlaceableCells();
+  }
   return AwaitBattle(picked);
 }
 

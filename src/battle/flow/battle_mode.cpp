@@ -68,7 +68,8 @@ void BattleMode::DragUnit(const InputEventParams& iep) {
   mOnPanel = UnitPanelHolder::instance()->isPanelTouched(iep);
   bool on_valid_hex = false;
   if (!PlacePosition::instance()->CheckPlacePositionTouched(mSelectedUnitID, iep, on_valid_hex)) return;
-  if (!on_valid_hex) return ChangeSubModePanelSelect();
+  // Let go on its own panel, the unit is only looked at; anywhere else off the cells it goes back to its panel.
+  if (!on_valid_hex) return mOnPanel ? ChangeSubModePanelSelect() : ChangeSubModeBattle();
   PlaceDirection::instance()->ShowModeUnitDirection();
   SetModeGame(BATTLE_MODE_GAME::UNIT_DIRECTION);
 }
@@ -77,7 +78,7 @@ void BattleMode::ChangeSubModeUnitPosition(const InputEventParams& iep) {
   PlaceCursor& cursor = *PlaceCursor::instance();
   cursor.SetUnitImage(mSelectedUnitID, mSelectedUnitRank);
   cursor.SetVisible(true);
-  cursor.SetPosition(iep.PosStage());
+  cursor.HoldAt(iep.PosStage());
   mOnPanel = true;
   TakePanelInHand(BATTLE_MODE_GAME::UNIT_POSITION);
 }
@@ -116,15 +117,21 @@ void BattleMode::FinishUnitSelect() {
 }
 
 void BattleMode::setUnitSelectMode(bool flag, Vec3 pos, bool fullscreen) {
-  if (std::exchange(mIsUnitSelectModeActive, flag) == flag) return;
-  if (!fullscreen) {
-    UnitInformation::instance()->SetObjectActive(flag);
-    CameraManager::instance()->SetCaracterSelectCamera(flag, pos);
+  if (std::exchange(mIsUnitSelectModeActive, flag) != flag) {
+    if (!fullscreen) UnitInformation::instance()->SetObjectActive(flag);
+    PlaySpeedManager::instance()->SetSlow(flag);
   }
-  PlaySpeedManager::instance()->SetSlow(flag);
+  // The map holds still under a unit in hand, so that the cell under the pointer stays the one it will be dropped on;
+  // the camera makes room for the information once the unit is only looked at.
+  if (flag && mModeGame == BATTLE_MODE_GAME::UNIT_POSITION) return;
+  const bool framed = flag && !fullscreen;
+  if (std::exchange(mIsSelectCameraActive, framed) != framed) {
+    CameraManager::instance()->SetCaracterSelectCamera(framed, pos);
+  }
 }
 
 void BattleMode::SkillRangeBuild(UnitEntity& unit) {
+  LOG_DEBUG(" :SEL={} :UE={}", EnumName(unit.UnitId()), unit.object().name());
   const bool map_wide = skill_aiming::ShowRange(unit);
   UnitInformation::instance()->ViewInfoOnPlaced(unit);
   PlaceCursor::instance()->SetPosition(unit.GetPosition());

@@ -63,6 +63,7 @@ class BattleMode : public Component {
   int mSelectedUnitRank = 0;
   Handle<UnitEntity> mSelectedUnitEntity;
   bool mIsUnitSelectModeActive = false;
+  bool mIsSelectCameraActive = false;
   bool mOnPanel = false;
 };
 

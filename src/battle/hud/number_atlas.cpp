@@ -18,7 +18,7 @@ void NumberAtlas::SetValueToArray(const DigitWriter& action, int len, int value,
   std::int64_t rest = std::abs(std::int64_t{value});
   for (int index = 0; index < std::min(len, kMostDigits); ++index, rest /= kBase) {
     const int digit = static_cast<int>(rest % kBase);
-    action(index, !(zerosup && index > 0 && digit == 0), digit);
+    action(index, !zerosup || index == 0 || digit != 0, digit);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "battle/map/logic_map_manager.h"
 #include "battle/units/battle_unit_data.h"
 #include "data/character_data.h"
+#include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace hexwatch {
@@ -31,6 +32,12 @@ void PlaceCursor::SetUnitImage(UnitID unitID, int promotion_num) {
 void PlaceCursor::SetCanPlaced(bool b) { mSprCursor->color = b ? CAN_PLACED_COLOR : CANNOT_PLACED_COLOR; }
 
 void PlaceCursor::SetFlip(bool b) { mSprCursor->flip_x = b; }
+
+void PlaceCursor::HoldAt(Vec3 ground_point) {
+  const Sprite* sprite = mSprCursor->sprite.get();
+  const float middle = sprite ? sprite->Bounds().Center().y : 0;
+  mPosition = ground_point - mSprCursor->transform().Rotation() * Vec3(0, middle, 0);
+}
 
 void PlaceCursor::SetHexColRow(Cell cell) {
   mPositionColRow = cell;

@@ -32,6 +32,8 @@ class PlaceCursor : public Component {
   // The cell that it last snapped to.
   Cell GetHexColRow() const { return mPositionColRow; }
   void SetPosition(Vec3 position) { mPosition = position; }
+  // Off the cells, the figure in hand is held by its middle, so that the pointer lies on it rather than under its feet.
+  void HoldAt(Vec3 ground_point);
   Vec3 GetPosition() const { return mPosition; }
 
   Handle<SpriteRenderer> mSprCursor;

@@ -22,8 +22,12 @@ bool PlacePosition::MoveCursorTo(Vec3 point) const {
   const Cell cell = HexUtility::Pos2ColRow(point);
   const bool valid = map.IsMapColRowValid(cell, mPlacement, true);
   cursor.SetCanPlaced(valid);
-  valid ? cursor.SetHexColRow(cell) : cursor.SetPosition({point.x, map.GetMapHeight(cell), point.z});
+  valid ? cursor.SetHexColRow(cell) : cursor.HoldAt({point.x, map.GetMapHeight(cell), point.z});
   return valid;
+}
+
+void PlacePosition::ShowPlaceableCells() {
+  if (!std::exchange(mShowRange, true)) LogicMapManager::instance()->ShowRangeHexAvailable(mUnitID, mPlacement);
 }
 
 bool PlacePosition::CheckPlacePositionTouched(UnitID selID, const InputEventParams& iep, bool& onValidHex) {

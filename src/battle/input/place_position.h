@@ -20,6 +20,8 @@ class PlacePosition : public Component {
   // True when the drag is over; `onValidHex` then says whether the unit may stand on the cursor's cell. In a tutorial a
   // drop elsewhere does not end the drag.
   bool CheckPlacePositionTouched(UnitID selID, const InputEventParams& iep, bool& onValidHex);
+  // Lights the cells where the unit in hand may stand, before it is dragged.
+  void ShowPlaceableCells();
 
  private:
   void OnCreate() override { BattleInstances::Claim(this); }

@@ -27,6 +27,8 @@ class CameraManager : public Component {
   void SetCameraDistanceZ(float distance, float zPosition);
   // With `b`, blends to the unit at `pos`, or for a zero `pos` to the selection pose. Without, blends back.
   void SetCaracterSelectCamera(bool b, Vec3 pos = {});
+  // Whether it is blending, or has blended, to a selection.
+  bool IsCharacterSelectCamera() const { return mChooseCharacterCamera; }
   void SetGoalPos(Vec3 pos);
   void SetBattleAudioListenerActive(bool flag);
 

@@ -35,15 +35,19 @@ Routine WinGame::Play() {
 
   mGameWinScreenVFX->SetActive(true);
   mObjGroup->SetActive(true);
+  // Time left of the scroll, counted down by each frame's time.
   float left = SCROLL_TIME;
-  for (; left > 0; left -= Time::Delta()) {
+  while (left > 0) {
     PlaceBanner(left, -1);
     co_await NextFrame();
+    left -= Time::Delta();
   }
   co_await WaitSeconds(kRestSeconds);
-  for (left += SCROLL_TIME; left > 0; left -= Time::Delta()) {
+  left += SCROLL_TIME;
+  while (left > 0) {
     PlaceBanner(SCROLL_TIME - left, 1);
     co_await NextFrame();
+    left -= Time::Delta();
   }
   mObjGroup->SetActive(false);
   mFinished = true;

@@ -10,7 +10,7 @@
 
 namespace hexwatch {
 
-class ApiConnect;
+struct ApiConnect;
 class UIBase;
 class UIBattleResult;
 

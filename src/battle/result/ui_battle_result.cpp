@@ -36,7 +36,7 @@ constexpr int kStaminaOfDefeat = 1;
 // Units have a presentation of their own.
 bool IsListed(const ApiResponseRewardData& reward) {
   const ApiResponseMasterItemData* item = MasterDataManager::GetItemData(reward.item_id);
-  return reward.qty > 0 && !(item && KindOf(*item) == ItemKind::Unit);
+  return reward.qty > 0 && (!item || KindOf(*item) != ItemKind::Unit);
 }
 
 }  // namespace

@@ -98,7 +98,8 @@ class CastPictures {
   const std::string& FirstExpression() const { return studio_->Expressions().front(); }
 
   void Publish(std::vector<Destination> destinations, const SharedSitter& sitter, std::string picture, Maker make) {
-    build_.Spawn(sitter->where, [=, &build = build_, studio = studio_] {
+    build_.Spawn(sitter->where, [=, &build = build_, studio = studio_, destinations = std::move(destinations),
+                                 picture = std::move(picture)] {
       const Blob blob = build.Cache().Get(studio->RecipeFor(*sitter, picture), [&] { return make(*studio, *sitter); });
       for (const Destination& destination : destinations) build.Publish(destination, blob, sitter->where);
     });
@@ -148,6 +149,7 @@ class CastPictures {
     build_.Publish(Destination::Resource(animation.resource), ToJson(animation.record), sitter->where);
     const auto draw = [frames = animation.frames](const Studio& studio, const Sitter& seated) {
       std::vector<SpriteSource> sprites;
+      sprites.reserve(frames.size());
       for (const std::string& frame : frames) sprites.push_back(studio.BattleSprite(seated, frame));
       return WriteSpriteAtlas(sprites, EncodeDoll);
     };

@@ -18,7 +18,7 @@ using TextKind = EnumLocalize::CharacterType;
 constexpr int kStillsPerGroup = 6;
 
 void AddLines(Build& build, const CastMember& member, const SourceNode& voice) {
-  const auto add = [&](auto kind, Translations text) {
+  const auto add = [&](auto kind, Translations text) {  // NOLINT(performance-unnecessary-value-param)
     build.Texts().Add(Category::CHARACTER, EnumLocalize::Number(member.id, kind), std::move(text), member.row.where);
   };
   add(TextKind::NAME, ColumnTexts(member.row, "name"));

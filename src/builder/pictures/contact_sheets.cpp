@@ -33,6 +33,7 @@ struct Grid {
 // Cells have the size of the sheet's middling drawing, within limits.
 Grid GridFor(const std::vector<Drawing>& drawings) {
   std::vector<ImageSize> sizes;
+  sizes.reserve(drawings.size());
   for (const Drawing& drawing : drawings) sizes.push_back(SizeOf(drawing));
   std::ranges::sort(sizes, {}, [](ImageSize size) { return size.width * size.height; });
   const ImageSize typical = sizes[sizes.size() / 2];

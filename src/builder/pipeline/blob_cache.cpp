@@ -78,7 +78,7 @@ BlobCache::BlobCache(Path folder) : folder_(std::move(folder)) {
 
 Blob BlobCache::Store(std::string_view bytes) const {
   const std::string hash = ContentHash(bytes);
-  const Blob blob{hash, std::ssize(bytes), folder_ / kBlobsFolder / hash};
+  Blob blob{hash, std::ssize(bytes), folder_ / kBlobsFolder / hash};
   if (!exists(blob.file) && !WriteFile(blob.file, bytes)) {
     throw std::runtime_error("cannot write " + blob.file.string());
   }
@@ -89,7 +89,7 @@ Blob BlobCache::Get(const Recipe& recipe, const std::function<std::string()>& ma
   const Path record = folder_ / kRecipesFolder / recipe.Key();
   const RecipeLock lock(record);
   if (const auto known = FindBlob(folder_, ReadFile(record).value_or(""))) return *known;
-  const Blob made = Store(make());
+  Blob made = Store(make());
   lock.Record(made.hash);
   return made;
 }

@@ -22,6 +22,7 @@ void Problems::Guard(const Where& where, const std::function<void()>& work) {
 std::vector<std::string> Problems::Lines() const {
   const std::scoped_lock lock(mutex_);
   std::vector<std::string> lines;
+  lines.reserve(found_.size());
   for (const auto& [where, message] : found_) lines.push_back(where.ToString() + ": " + message);
   return lines;
 }

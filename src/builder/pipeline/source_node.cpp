@@ -19,7 +19,7 @@ bool IsAmong(std::string_view name, std::initializer_list<std::string_view> name
 // "007" and "inf" stay texts.
 std::optional<Json> AsNumber(std::string_view text) {
   const std::string_view digits = text.substr(text.starts_with('-') ? 1 : 0);
-  if (digits.empty() || !(std::isdigit(digits[0] & 0xFF) || digits[0] == '.')) return std::nullopt;
+  if (digits.empty() || (!std::isdigit(digits[0] & 0xFF) && digits[0] != '.')) return std::nullopt;
   if (digits.size() > 1 && digits[0] == '0' && digits[1] != '.') return std::nullopt;
   if (const auto whole = ParseInt64(text)) return Json(*whole);
   double real = 0;

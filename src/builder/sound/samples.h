@@ -12,6 +12,7 @@ struct Samples {
   int channels = 1;
   std::vector<float> values;  // Interleaved, from -1 to 1.
 
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative
   std::size_t IndexAt(double seconds) const { return static_cast<std::size_t>(seconds * kSampleRate + 0.5) * channels; }
 };
 

@@ -33,7 +33,7 @@ std::string EncodeEffect(const SourceNode& layers) {
 
 void PublishClip(Build& build, const std::string& clip, const Recipe& recipe, const Where& where,
                  std::function<std::string()> encode) {
-  build.Spawn(where, [=, &build] {
+  build.Spawn(where, [=, &build, encode = std::move(encode)] {
     build.Publish(Destination::Address(AddressOf(clip)).As(".ogg"), build.Cache().Get(recipe, encode), where);
   });
 }

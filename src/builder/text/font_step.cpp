@@ -43,7 +43,7 @@ std::string CutFace(const char* collection, unsigned index) {
 
 void PublishFont(Build& build, const char* collection, unsigned index, std::vector<Destination> destinations) {
   const Where where{collection};
-  build.Spawn(where, [=, &build] {
+  build.Spawn(where, [=, &build, destinations = std::move(destinations)] {
     const Recipe recipe = Recipe("font 1").Add(collection).Add(FileFingerprint(collection)).Add(index);
     const Blob font = build.Cache().Get(recipe, [&] { return CutFace(collection, index); });
     for (const Destination& destination : destinations) {

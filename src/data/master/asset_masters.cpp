@@ -39,12 +39,14 @@ const StoryChapterData* StoryChapterMaster::GetStoryChapterData(int story_chapte
 
 std::vector<UnitID> GuestPartyData::GetIdArray() const {
   std::vector<UnitID> ids;
+  ids.reserve(unit_data_array.size());
   for (const GuestUnitData& unit : unit_data_array) ids.push_back(unit.UnitId());
   return ids;
 }
 
 std::vector<int> GuestPartyData::GetPromotionArray() const {
   std::vector<int> promotions;
+  promotions.reserve(unit_data_array.size());
   for (const GuestUnitData& unit : unit_data_array) promotions.push_back(unit.promotion_num);
   return promotions;
 }

@@ -13,6 +13,7 @@ int Column(const UserExpStaminaData* row, int UserExpStaminaData::*column) { ret
 
 std::vector<UserExpStaminaData> UserExpStaminaMaster::GetDataArray() const {
   std::vector<UserExpStaminaData> rows;
+  rows.reserve(data.size());
   for (const auto& [level, row] : data) rows.push_back(row);
   return rows;
 }

@@ -4,6 +4,7 @@ namespace hexwatch {
 
 std::vector<UnitID> UserPartyData::UnitList() const {
   std::vector<UnitID> units;
+  units.reserve(character_list.size());
   for (const int id : character_list) units.push_back(static_cast<UnitID>(id));
   return units;
 }

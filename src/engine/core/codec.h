@@ -25,7 +25,7 @@ class JsonReader {
 
   // Whether a person wrote the source. A number then also serves as a text.
   virtual bool IsAuthored() const { return false; }
-  virtual void Complain(std::string /*problem*/) {}
+  virtual void Complain(std::string /*problem*/) {}  // NOLINT(performance-unnecessary-value-param)
 
   // Complains and answers false.
   bool Mismatch(std::string_view expected, const Json& found);
@@ -83,11 +83,11 @@ Result<T> FromJsonText(std::string_view text) {
 template <class T>
 std::shared_ptr<T> LoadResource(std::string_view path);
 
-#define HEXWATCH_DECLARE_CODEC(Type)                                     \
-  template <>                                                            \
-  struct Codec<Type> {                                                   \
-    static Json Write(const Type& value);                                \
-    static bool Read(const Json& json, Type& value, JsonReader& reader); \
+#define HEXWATCH_DECLARE_CODEC(Type)                                                                              \
+  template <>                                                                                                     \
+  struct Codec<Type> {                                                                                            \
+    static Json Write(const Type& value);                                                                         \
+    static bool Read(const Json& json, Type& value, JsonReader& reader); /* NOLINT(bugprone-macro-parentheses) */ \
   }
 
 HEXWATCH_DECLARE_CODEC(bool);

@@ -12,7 +12,7 @@ namespace hexwatch {
 template <std::integral Whole = int, std::floating_point Real>
 constexpr Whole ToInt(Real value) {
   using Limits = std::numeric_limits<Whole>;
-  if (value != value) return 0;
+  if (value != value) return 0;  // NOLINT(misc-redundant-expression): NaN, where std::isnan is not constexpr
   if (value <= static_cast<Real>(Limits::min())) return Limits::min();
   if (value >= static_cast<Real>(Limits::max())) return Limits::max();
   return static_cast<Whole>(value);

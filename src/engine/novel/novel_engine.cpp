@@ -1,5 +1,7 @@
 #include "engine/novel/novel_engine.h"
 
+#include <algorithm>
+
 #include "engine/motion/tweens.h"
 #include "engine/novel/novel_widgets.h"
 #include "engine/render/sprite_atlas.h"
@@ -41,13 +43,14 @@ void NovelEngine::LoadChapter(const std::string& key, Callback done) {
     }
     done();
   };
-  const auto fail = [file, done] {
+  const auto fail = [file, done = std::move(done)] {
     LOG_ERROR("the chapter {} could not be loaded", file->FileName());
     done();
   };
   file->LoadAsync({this, add}, {this, fail});
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): its poses are moved in
 void NovelEngine::SetCharacterSheet(std::vector<NovelCharacterPose> poses) {
   poses_.clear();
   for (NovelCharacterPose& pose : poses) poses_.try_emplace({pose.character, pose.expression}, std::move(pose));
@@ -108,7 +111,7 @@ void NovelEngine::LoadInto(NovelLayer& layer, NovelFileInfo info, std::string pa
   const int request = ++layer_requests_[&layer];
   std::shared_ptr<NovelFile> file = Files().GetFile(info);
   const Handle<NovelLayer> target(&layer);
-  const auto show = [this, file, target, request, pattern, seconds] {
+  const auto show = [this, file, target, request, pattern = std::move(pattern), seconds] {
     if (!target || layer_requests_[target.get()] != request) return;
     if (file->Info().type == NovelFileInfo::Type::Other) {
       target->ShowCharacter(file->other, pattern, seconds);

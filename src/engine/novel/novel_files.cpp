@@ -6,7 +6,7 @@
 
 namespace hexwatch {
 
-void NovelFile::LoadAsync(Callback on_complete, Callback on_failed) {
+void NovelFile::LoadAsync(Callback on_complete, Callback on_failed) {  // NOLINT(performance-unnecessary-value-param)
   using Type = NovelFileInfo::Type;
   bool found = false;
   switch (info_.type) {
@@ -46,7 +46,8 @@ std::shared_ptr<NovelFile> NovelFileManager::GetFile(const NovelFileInfo& info) 
   if (file) return file;
   if (custom_load) {
     for (const FindAsset& find : std::vector(find_asset_callbacks)) {
-      if ((file = find(*this, info))) return file;
+      file = find(*this, info);
+      if (file) return file;
     }
   }
   file = std::make_shared<NovelFile>(info);
@@ -55,6 +56,7 @@ std::shared_ptr<NovelFile> NovelFileManager::GetFile(const NovelFileInfo& info) 
 
 std::vector<std::shared_ptr<NovelFile>> NovelFileManager::Files() const {
   std::vector<std::shared_ptr<NovelFile>> files;
+  files.reserve(files_.size());
   for (const auto& [name, file] : files_) files.push_back(file);
   return files;
 }

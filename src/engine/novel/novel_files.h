@@ -15,7 +15,7 @@ namespace hexwatch {
 
 class AudioClip;
 class NovelFileManager;
-class Sprite;
+struct Sprite;
 class SpriteAtlas;
 
 struct NovelFileInfo {

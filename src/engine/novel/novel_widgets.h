@@ -20,7 +20,7 @@ class Image;
 class NovelEngine;
 class RichText;
 class ScrollView;
-class Sprite;
+struct Sprite;
 class SpriteAtlas;
 
 // A named layer of the scenario's graphics: the background, a place for a character, or an overlay picture. Showing

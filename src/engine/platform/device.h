@@ -24,7 +24,7 @@ class Desktop {
     return true;
   }
   // Where text is being typed, in screen pixels, or nothing when none is.
-  virtual void SetTextInputArea(std::optional<Rect> /*area*/) {}
+  virtual void SetTextInputArea(std::optional<Rect> /*area*/) {}  // NOLINT(performance-unnecessary-value-param)
 
   std::vector<std::string> opened_urls;
 

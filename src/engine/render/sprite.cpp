@@ -44,7 +44,7 @@ std::shared_ptr<Sprite> Sprite::LoadBuiltIn(std::string_view path) {
   return png ? Holding(png, png->sprite) : nullptr;
 }
 
-std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Vec2 pivot, float pixels_per_unit) {
+std::shared_ptr<Sprite> Sprite::Create(const std::shared_ptr<Texture>& texture, Vec2 pivot, float pixels_per_unit) {
   if (!texture) return nullptr;
   return std::make_shared<Sprite>(Sprite{.name = texture->name,
                                          .texture = texture,

@@ -38,7 +38,7 @@ struct Sprite {
   static std::shared_ptr<Sprite> LoadBuiltIn(std::string_view path);
 
   // A sprite that covers the whole texture and has its name. Null without a texture.
-  static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Vec2 pivot = {0.5f, 0.5f},
+  static std::shared_ptr<Sprite> Create(const std::shared_ptr<Texture>& texture, Vec2 pivot = {0.5f, 0.5f},
                                         float pixels_per_unit = kDefaultPixelsPerUnit);
 
   // Where the whole picture lies around the pivot, in world units.

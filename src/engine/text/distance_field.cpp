@@ -85,6 +85,7 @@ GreyBitmap MakeDistanceField(const GreyBitmap& coverage, int spread) {
   const float per_pixel = 0.5f / static_cast<float>(spread);
   for (size_t i = 0; i < area; ++i) {
     const float inside = std::sqrt(to_paper[i]) - std::sqrt(to_ink[i]);
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and the built fonts stay as they are
     field.pixels[i] = static_cast<uint8_t>(std::clamp(0.5f + inside * per_pixel, 0.0f, 1.0f) * UINT8_MAX + 0.5f);
   }
   return field;

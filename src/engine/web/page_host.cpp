@@ -28,7 +28,9 @@ constexpr float kRuleThickness = 0.06f;
 
 int Pixels(float ems, int font_size) { return RoundToInt(ems * static_cast<float>(font_size)); }
 
-Color ToColor(litehtml::web_color color) { return Color::FromBytes(color.red, color.green, color.blue, color.alpha); }
+Color ToColor(const litehtml::web_color& color) {
+  return Color::FromBytes(color.red, color.green, color.blue, color.alpha);
+}
 
 PixelRect ToRect(const litehtml::position& place) { return {place.x, place.y, place.width, place.height}; }
 

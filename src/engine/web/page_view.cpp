@@ -23,7 +23,7 @@ constexpr float kBarThickness = 8;
 PageView::PageView() = default;
 PageView::~PageView() = default;
 
-void PageView::Load(std::string address) {
+void PageView::Load(const std::string& address) {
   if (!history_.empty()) history_.resize(++history_index_);
   history_.push_back(address);
   Open(address);

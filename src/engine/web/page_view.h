@@ -21,7 +21,7 @@ class PageView : public Widget {
   ~PageView() override;
 
   // Takes an http(s) or file address. The old page stays in view until the new one is there.
-  void Load(std::string address);
+  void Load(const std::string& address);
   // From 0 to 100.
   int Progress() const;
 

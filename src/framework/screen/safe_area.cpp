@@ -11,7 +11,7 @@ struct SafeAreaChanged : Event<> {};
 
 }  // namespace
 
-void SafeAreaInformationProvider::RegisterSafeareaChangedCallback(Callback callback) {
+void SafeAreaInformationProvider::RegisterSafeareaChangedCallback(const Callback& callback) {
   Shared<SafeAreaChanged>().Add(callback);
   if (Slot<SafeAreaInformationProvider>() && Self().has_started_) callback();
 }

@@ -11,7 +11,7 @@ namespace hexwatch {
 class SafeAreaInformationProvider : public Component {
  public:
   // The callback runs before the provider's first step, or at once if that has passed, and after every change.
-  static void RegisterSafeareaChangedCallback(Callback callback);
+  static void RegisterSafeareaChangedCallback(const Callback& callback);
   static void ClearCallback();
 
   // The safe area's corners as fractions of the screen.

@@ -16,6 +16,7 @@ std::optional<std::vector<std::string>> CSVConverter::CSVToStringArray(std::stri
 
 std::string CSVConverter::IntArrayToCSV(const std::vector<int>& value_array) {
   std::vector<std::string> parts;
+  parts.reserve(value_array.size());
   for (const int value : value_array) parts.push_back(std::to_string(value));
   return StringArrayToCSV(parts);
 }

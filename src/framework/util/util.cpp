@@ -44,12 +44,14 @@ bool Util::CheckBetweenTime(DateTime t, std::string_view start, std::string_view
 
 std::vector<UnitID> Util::IntArrayToUnitIDs(const std::vector<int>& intarray) {
   std::vector<UnitID> units;
+  units.reserve(intarray.size());
   for (const int id : intarray) units.push_back(UnitID{id});
   return units;
 }
 
 std::vector<int> Util::UnitIDsToIntArray(const std::vector<UnitID>& unitids) {
   std::vector<int> numbers;
+  numbers.reserve(unitids.size());
   for (const UnitID id : unitids) numbers.push_back(static_cast<int>(id));
   return numbers;
 }

@@ -113,7 +113,9 @@ void Util::SetTmpLanguageText(RichText* target, std::string EN, std::optional<st
   using Language = UserSettingData::Language;
   if (!target) return;
   const Language language = UserDataManager::GetSettingData().language;
-  const auto own = language == Language::JP ? JP : language == Language::CN ? CN : std::nullopt;
+  std::optional<std::string> own = language == Language::JP   ? std::move(JP)
+                                   : language == Language::CN ? std::move(CN)
+                                                              : std::nullopt;
   target->SetText(own.value_or(std::move(EN)));
 }
 

@@ -83,6 +83,7 @@ template <class Self>
 struct ReadOrUpdateApi : PlayerApi<Self> {
   enum class Mode { GET_ALL, UPDATE };
 
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved in
   void Init(Mode set_mode, std::string player_uuid) {
     mode = set_mode;
     this->uuid = std::move(player_uuid);

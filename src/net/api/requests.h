@@ -457,6 +457,7 @@ struct MailIdsApi : PlayerApi<Self> {
     FIELDS(ids)
   };
 
+  // NOLINTNEXTLINE(performance-unnecessary-value-param)
   void SetSendParameter(std::vector<int> ids) { send_parameter.ids = std::move(ids); }
 
   SendParameter send_parameter;

@@ -269,6 +269,7 @@ struct GachaHousingInfo {
 struct ExcuteGachaData : IApiResponse {
   std::vector<UnitID> Winning_unit_ids() const {
     std::vector<UnitID> ids;
+    ids.reserve(Winning_ids.size());
     for (const int id : Winning_ids) ids.push_back(static_cast<UnitID>(id));
     return ids;
   }

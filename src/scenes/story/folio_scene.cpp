@@ -1,5 +1,7 @@
 #include "scenes/story/folio_scene.h"
 
+#include <algorithm>
+
 #include "assets/dicing_texture_manager.h"
 #include "data/master/localize.h"
 #include "data/user_data_manager.h"

@@ -36,22 +36,23 @@ void StoryAssetFile::LoadAsync(Callback on_complete, Callback on_failed) {
 
 void StoryAssetFile::DownLoadAsync(Callback on_complete, Callback on_failed) {
   LOG_DEBUG("DownLoad [ {} ]", GetAdress());
-  AssetLoadManager::Instance().DownloadOnly(GetAdress(),
-                                            AssetCallback::Unowned([on_complete, on_failed](AssetLoadConnect* record) {
-                                              record && record->IsFinishDownload() ? on_complete() : on_failed();
-                                            }));
+  AssetLoadManager::Instance().DownloadOnly(
+      GetAdress(), AssetCallback::Unowned([on_complete = std::move(on_complete),
+                                           on_failed = std::move(on_failed)](AssetLoadConnect* record) {
+        record && record->IsFinishDownload() ? on_complete() : on_failed();
+      }));
 }
 
 void StoryAssetFile::LoadAsyncNormal(Callback on_complete, Callback on_failed) {
   switch (Info().type) {
     case Type::Text:
-      return LoadAsyncNormalSub<NovelTextAsset>(on_complete, on_failed, nullptr);
+      return LoadAsyncNormalSub<NovelTextAsset>(std::move(on_complete), std::move(on_failed), nullptr);
     case Type::Texture:
-      return LoadAsyncNormalSub<Sprite>(on_complete, on_failed, &NovelFile::texture);
+      return LoadAsyncNormalSub<Sprite>(std::move(on_complete), std::move(on_failed), &NovelFile::texture);
     case Type::Sound:
-      return LoadAsyncNormalSub<AudioClip>(on_complete, on_failed, &NovelFile::sound);
+      return LoadAsyncNormalSub<AudioClip>(std::move(on_complete), std::move(on_failed), &NovelFile::sound);
     case Type::Other:
-      return LoadAsyncNormalSub<SpriteAtlas>(on_complete, on_failed, &NovelFile::other);
+      return LoadAsyncNormalSub<SpriteAtlas>(std::move(on_complete), std::move(on_failed), &NovelFile::other);
   }
   // A type that this file does not know would wait for ever.
   LOG_ERROR("Not Support Type: {}", FileName());
@@ -63,7 +64,8 @@ template <class T>
 void StoryAssetFile::LoadAsyncNormalSub(Callback on_complete, Callback on_failed, std::shared_ptr<T> NovelFile::*slot) {
   const std::string key = GetAdress();
   LOG_DEBUG("Load {}", key);
-  const auto store = [self = weak_from_this(), slot, on_complete, on_failed](AssetLoadConnect* record) {
+  const auto store = [self = weak_from_this(), slot, on_complete = std::move(on_complete),
+                      on_failed = std::move(on_failed)](AssetLoadConnect* record) {
     const auto file = std::static_pointer_cast<StoryAssetFile>(self.lock());
     if (!file) return;
     file->Stored<T>(record, slot, on_complete, on_failed);

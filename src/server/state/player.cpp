@@ -268,6 +268,7 @@ void Player::NameParties() {
 
 std::vector<ApiResponseUnitData> Player::UnitRows() const {
   std::vector<ApiResponseUnitData> rows;
+  rows.reserve(units.size());
   for (const OwnedUnit& unit : units) rows.push_back(unit.ToRow());
   return rows;
 }

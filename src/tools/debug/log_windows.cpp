@@ -1,5 +1,7 @@
 #include "tools/debug/log_windows.h"
 
+#include <algorithm>
+
 #include "engine/core/instances.h"
 #include "engine/core/string_utils.h"
 #include "engine/core/utf8.h"

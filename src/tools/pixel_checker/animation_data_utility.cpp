@@ -49,7 +49,7 @@ std::string AnimationNameCheck::Run(CharacterAnimationData& animationData) {
     Report(fmt::format("    {}スプライトがありません</color>", RED));  // no sprites at all
     ++ErrorNum;
   }
-  const std::string character = names_.empty() ? "" : names_.front().substr(0, names_.front().find('_'));
+  std::string character = names_.empty() ? "" : names_.front().substr(0, names_.front().find('_'));
   Report("    キャラクター名：" + character);
   for (const std::string& name : names_) {
     CheckName(name, character, animationData);
@@ -83,7 +83,7 @@ void AnimationNameCheck::CheckName(const std::string& name, const std::string& c
         }
         continue;
       }
-      reading_ids = false;  // the next action's word
+      // Not a frame number, so the next action's word.
     }
     if (checkActionNameIsError(parts[i])) {
       Report(fmt::format("{}<indent=50%>{}アクション名が異常です</color></indent>\n", debugLogHead, RED));
@@ -180,6 +180,7 @@ std::string AnimationDataUtility::SetupCharacterAnimationData(CharacterAnimation
 std::vector<std::string> AnimationDataUtility::getFileNameList(
     const std::vector<std::shared_ptr<Sprite>>& spriteArray) {
   std::vector<std::string> names;
+  names.reserve(spriteArray.size());
   for (const auto& sprite : spriteArray) names.push_back(sprite ? sprite->name : "");
   return names;
 }

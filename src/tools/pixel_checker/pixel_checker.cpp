@@ -103,7 +103,7 @@ std::shared_ptr<Sprite> AnimationSpriteCreator::loadPng2Sprite(const std::string
     return nullptr;
   }
   texture->filter = TextureFilter::Point;
-  std::shared_ptr<Sprite> sprite = Sprite::Create(std::move(texture));
+  std::shared_ptr<Sprite> sprite = Sprite::Create(texture);
   sprite->name = ToLower(fs::path(path).stem().string());
   return createSpriteWithCharacterPivot(*sprite);
 }
@@ -144,7 +144,7 @@ void AnimationViewer::SetActionStatus(AnimAction action) {
   } else {
     viewerState = AnimAction::NONE;
     NoAnimationObject->SetActive(true);
-    spriteRenderer->SetSprite(nullptr);
+    spriteRenderer->ClearSprite();
   }
 }
 
@@ -173,11 +173,12 @@ void AnimationViewer::OnUpdate() {
 void AnimationViewer::ShowFrame() {
   // A frame that the check found missing shows nothing.
   const std::shared_ptr<Sprite> sprite = animationData->GetActionAnimSprite(viewerState, currentAnimationID);
-  spriteRenderer->SetSprite(sprite);
   if (!sprite) {
+    spriteRenderer->ClearSprite();
     AnimationName->SetText("");
     return;
   }
+  spriteRenderer->SetSprite(sprite);
   spriteRenderer->transform().SetPivot(sprite->pivot);
   spriteRenderer->transform().SetSize(sprite->size / sprite->pixels_per_unit);
   AnimationName->SetText(sprite->name);

@@ -23,7 +23,7 @@ class InputField;
 class PixelFileSelector;
 class Texture;
 class WebviewBase;
-struct AssetLoadConnect;
+class AssetLoadConnect;
 struct StageData;
 
 class AssetLoadTest : public Component {

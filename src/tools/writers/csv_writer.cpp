@@ -1,6 +1,7 @@
 #include "tools/writers/csv_writer.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 
 #include <stdexcept>
 

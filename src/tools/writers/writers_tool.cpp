@@ -1,5 +1,6 @@
 #include "tools/writers/writers_tool.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "data/battle_params.h"

@@ -8,6 +8,7 @@
 #include "battle/hud/unit_panel.h"
 #include "battle/hud/unit_panel_holder.h"
 #include "battle/input/place_direction.h"
+#include "battle/map/camera_manager.h"
 #include "battle/services.h"
 #include "battle/skills/trap_manager.h"
 #include "data/battle/hex/hex_utility.h"
@@ -209,6 +210,7 @@ void AddValues(Vocabulary& vocabulary) {
   };
   add("state", [] { return EnumName(BattleScene::instance()->GetPlayStat()); });
   add("mode", [] { return EnumName(BattleMode::instance()->GetModeGame()); });
+  add("camera", [] { return CameraManager::instance()->IsCharacterSelectCamera() ? "framed" : "still"; });
   add("cost", [] { return Cost().GetCost(); });
   add("life", [] { return BattleGameManager::instance()->Counters().CurrentLife; });
   add("kills", [] { return BattleGameManager::instance()->Counters().CurrentProgress; });

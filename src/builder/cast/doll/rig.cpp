@@ -103,7 +103,7 @@ DollPose DollRig::ReadPose(const SourceNode& node, const PartLibrary& parts) con
 DollPose DollRig::FindPose(const std::string& names, const std::string& style) const {
   DollPose sum;
   for (const std::string& name : Split(names, ' ')) {
-    auto found = poses_.find(style + "." + name);
+    auto found = poses_.find(fmt::format("{}.{}", style, name));
     if (found == poses_.end()) found = poses_.find(name);
     if (found == poses_.end()) throw ContentError(where_, fmt::format("there is no pose {} for {}", name, style));
     sum += found->second;

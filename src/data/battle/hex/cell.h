@@ -46,7 +46,7 @@ class CellTable {
   }
 
  private:
-  size_t IndexOf(Cell cell) const { return static_cast<size_t>(cell.col * height_ + cell.row); }
+  size_t IndexOf(Cell cell) const { return static_cast<size_t>(cell.col) * height_ + cell.row; }
 
   int width_ = 0;
   int height_ = 0;

@@ -84,6 +84,7 @@ Vec3 HexUtility::ColRow2PosF(float colXf, float rowYf) {
 }
 
 Cell HexUtility::Pos2ColRow(const Vec3& pos) {
+  // NOLINTNEXTLINE(readability-simplify-boolean-expr): written so, a NaN position is nowhere as well.
   if (!(std::abs(pos.x) < kFarthestPosition && std::abs(pos.z) < kFarthestPosition)) return kNowhere;
   const MapFrame& frame = Shared<MapFrame>();
   const Vec3 local = frame.mMapQuaternion * Vec3{pos.x, 0, pos.z};

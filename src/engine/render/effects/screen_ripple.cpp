@@ -32,7 +32,9 @@ void ScreenRipple::StartRipple(Vec2 position) {
 }
 
 void ScreenRipple::OnUpdate() {
-  if (age_ && (*age_ += Time::Delta()) >= wave_time) age_.reset();
+  if (!age_) return;
+  *age_ += Time::Delta();
+  if (*age_ >= wave_time) age_.reset();
 }
 
 void ScreenRipple::Apply(Gpu& gpu, const Texture& source, const Texture* target) {

@@ -11,8 +11,8 @@ namespace {
 
 // GL takes offsets into its buffers as pointers.
 const void* AsOffset(std::size_t bytes) {
-  return reinterpret_cast<const void*>(bytes);
-}  // NOLINT(performance-no-int-to-ptr)
+  return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
 
 }  // namespace
 

@@ -128,12 +128,14 @@ void UICharacterList::Init(Mode init_mode, std::vector<UnitID> party_ids, int in
 std::optional<std::vector<UnitID>> UICharacterList::GetShowCharacterIDArray() const {
   if (frame_list.empty()) return std::nullopt;
   std::vector<UnitID> units;
+  units.reserve(frame_list.size());
   for (const auto& tile : frame_list) units.push_back(UnitID{tile->GetUnitId()});
   return units;
 }
 
 std::vector<UICharacterFrame*> UICharacterList::GetCharacterFrameList() const {
   std::vector<UICharacterFrame*> tiles;
+  tiles.reserve(frame_list.size());
   for (const auto& tile : frame_list) tiles.push_back(tile.get());
   return tiles;
 }

@@ -1,5 +1,7 @@
 #include "scenes/characters/party/ui_support_select.h"
 
+#include <algorithm>
+
 #include "assets/resource_manager.h"
 #include "data/character_master.h"
 #include "engine/core/string_utils.h"

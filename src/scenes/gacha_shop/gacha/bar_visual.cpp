@@ -1,5 +1,7 @@
 #include "scenes/gacha_shop/gacha/bar_visual.h"
 
+#include <algorithm>
+
 #include "data/user_data_manager.h"
 #include "engine/core/log.h"
 #include "engine/motion/tweens.h"

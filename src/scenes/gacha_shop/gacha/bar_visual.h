@@ -21,7 +21,7 @@ class Image;
 class RawImage;
 class Sequence;
 struct Sprite;
-struct Texture;
+class Texture;
 
 namespace gacha {
 

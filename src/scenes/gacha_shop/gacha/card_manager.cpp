@@ -1,5 +1,7 @@
 #include "scenes/gacha_shop/gacha/card_manager.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/motion/tweens.h"
 #include "engine/ui/image.h"

@@ -11,7 +11,7 @@
 namespace hexwatch {
 
 class Camera;
-struct Texture;
+class Texture;
 
 namespace gacha {
 

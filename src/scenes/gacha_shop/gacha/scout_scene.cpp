@@ -297,15 +297,18 @@ void ScoutScene::closeGachaCanvasAndStartGachaResult() {
 std::vector<UnitID> ScoutScene::commonGachaAPICallbackProc(ApiConnect& connect) {
   const ExcuteGachaData ret = connect.GetPayload<ApiResponseExcuteGachaBase>();
   std::vector<std::string> drawn_ids;
+  drawn_ids.reserve(ret.Winning_ids.size());
   for (const int id : ret.Winning_ids) drawn_ids.push_back(std::to_string(id));
   std::vector<std::string> units;
+  units.reserve(ret.units.size());
   for (const ApiResponseUnitData& unit : ret.units)
     units.push_back(std::to_string(unit.unit_id) + " x" + std::to_string(unit.possession));
   std::vector<std::string> counters;
+  counters.reserve(ret.gacha_infos.size());
   for (const GachaHousingInfo& info : ret.gacha_infos)
     counters.push_back(info.gacha_housing_id + ": " + std::to_string(info.count));
   LOG_INFO("gacha: drew [{}], units [{}], counts [{}]", Join(drawn_ids, ", "), Join(units, ", "), Join(counters, ", "));
-  const std::vector<UnitID> drawn = ret.Winning_unit_ids();
+  std::vector<UnitID> drawn = ret.Winning_unit_ids();
   std::vector<bool> is_new;
   std::vector<UnitID> new_units;
   for (const UnitID unit : drawn) {

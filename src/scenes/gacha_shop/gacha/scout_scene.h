@@ -12,7 +12,7 @@
 
 namespace hexwatch {
 
-class ApiConnect;
+struct ApiConnect;
 class ConfirmDialog;
 class GachaProbability;
 class SwlShortDialog;

@@ -441,7 +441,7 @@ void GachaResult::initResultPanelAnim() {
   mCurrentPanelNum = mIsGachaWithBonus ? left : std::min(left, RESULTPANEL_NUM_10);
   const int tiles = static_cast<int>(mResultPanel.size());
   for (int k = 0; k < std::min(mCurrentPanelNum, tiles); ++k) {
-    const CharData& unit = mChars[static_cast<std::size_t>(mCurrentPanelIndex + k)];
+    const CharData& unit = mChars[static_cast<std::size_t>(mCurrentPanelIndex) + static_cast<std::size_t>(k)];
     mResultPanel[static_cast<std::size_t>(k)]->SetPanelInfo(unit.mCharID, unit.mIsNew);
   }
   SetShown(mObjResultPanelGroup, true);

@@ -13,7 +13,7 @@
 
 namespace hexwatch {
 
-class ApiConnect;
+struct ApiConnect;
 class UIBase;
 class UICreditCard;
 class UIHeader;

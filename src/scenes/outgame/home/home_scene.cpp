@@ -1,5 +1,7 @@
 #include "scenes/outgame/home/home_scene.h"
 
+#include <algorithm>
+
 #include "assets/dicing_texture_manager.h"
 #include "assets/resource_manager.h"
 #include "data/master_data_manager.h"

@@ -1,5 +1,7 @@
 #include "scenes/outgame/select_stage/select_stage_scene.h"
 
+#include <algorithm>
+
 #include "assets/resource_manager.h"
 #include "data/master/master_constants.h"
 #include "data/master_data_manager.h"

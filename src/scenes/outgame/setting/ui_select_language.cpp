@@ -21,7 +21,7 @@ void UISelectLanguage::uiShow() {
 void UISelectLanguage::uiButtonClick(Button& button) {
   if (button.name() != "OKButton") return;
   Params params;
-  for (std::size_t i = 0; i < toggle_array.size(); ++i) {
+  for (std::size_t i = 0; i < std::min(toggle_array.size(), std::size(kLanguageNames)); ++i) {
     if (!toggle_array[i]->IsOn()) continue;
     params.Set("SelectLanguage", kLanguageNames[i]);
     break;

@@ -1,5 +1,7 @@
 #include "scenes/story/interact/ui_interact_character_select.h"
 
+#include <algorithm>
+
 #include "assets/asset_load_connect.h"
 #include "assets/resource_manager.h"
 #include "data/character_master.h"
