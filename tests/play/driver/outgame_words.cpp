@@ -3,6 +3,7 @@
 #include "data/master_data_manager.h"
 #include "data/user_data_manager.h"
 #include "engine/scene/game_object.h"
+#include "framework/localized_text.h"
 #include "framework/s_audio.h"
 #include "framework/scene/scene_base.h"
 #include "framework/scene/scene_manager.h"
@@ -64,6 +65,13 @@ void AddOutgameWords(Vocabulary& vocabulary) {
   vocabulary.values["volume"] = VolumeOf;
   vocabulary.values["language"] = [](Words&) {
     return [] { return std::string(EnumName(UserDataManager::GetSettingData().language)); };
+  };
+  vocabulary.values["ui"] = [](Words& words) {
+    return [number = words.TakeInteger()] {
+      std::string text = UiText(number);
+      if (text.empty()) throw ScriptFailure(fmt::format("the game has no text {}", number));
+      return text;
+    };
   };
   vocabulary.values["read_log"] = [](Words& words) {
     return [id = words.TakeInteger()] {

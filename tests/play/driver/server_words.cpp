@@ -1,6 +1,8 @@
 // The server's switches, the passing of time, and the player as the server holds them.
 
 #include "data/master/master_constants.h"
+#include "data/user_data_manager.h"
+#include "net/server_settings.h"
 #include "play/driver/vocabulary.h"
 #include "server/refusal.h"
 #include "server/routes/login_bonus.h"
@@ -150,6 +152,19 @@ void AddServerWords(Vocabulary& vocabulary, PlayServer& server) {
       const OwnedUnit* unit = player.FindUnit(unit_id);
       return unit ? ToJson(unit->ToRow())[field] : Json("");
     });
+  };
+  // A player whom the computer runs, by friend code: `name` or `comment` in the game's language.
+  values["computer"] = [&server](Words& words) {
+    return [&server, uuid = words.Take(), field = words.Take()] {
+      std::string found;
+      server.EditPlayer([&](Player&, const Masters& masters) {
+        const auto row = std::ranges::find(masters.computer_players, uuid, &server::ComputerPlayerRow::uuid);
+        if (row == masters.computer_players.end()) throw ScriptFailure("no computer player has the code " + uuid);
+        const std::string language = LanguageCode(UserDataManager::GetSettingData().language);
+        found = (field == "comment" ? row->comment : row->name).In(language);
+      });
+      return found;
+    };
   };
   values["stored"] = [&server](Words& words) {
     return FromServer(

@@ -70,6 +70,24 @@ Playthrough::Obstacle Vocabulary::ParseCondition(Words& words) const {
   };
 }
 
+std::string Vocabulary::Expand(std::string_view line) const {
+  std::string expanded;
+  for (std::size_t start = line.find("$("); start != std::string_view::npos; start = line.find("$(")) {
+    const std::size_t end = line.find(')', start);
+    if (end == std::string_view::npos) throw ScriptFailure("a $( is not closed");
+    Words words(line.substr(start + 2, end - start - 2));
+    const std::string name = words.Take();
+    const auto value = values.find(name);
+    if (value == values.end()) throw ScriptFailure(fmt::format("there is no value '{}'", name));
+    const std::function<std::string()> read = value->second(words);
+    words.ExpectEnd();
+    expanded += line.substr(0, start);
+    expanded += read();
+    line.remove_prefix(end + 1);
+  }
+  return expanded += line;
+}
+
 std::optional<Vec2> Vocabulary::ParsePlace(const std::string& word) const {
   const std::size_t colon = word.find(':');
   const auto place = colon == std::string::npos ? places.end() : places.find(word.substr(0, colon));
