@@ -67,10 +67,18 @@ void AddOutgameWords(Vocabulary& vocabulary) {
     return [] { return std::string(EnumName(UserDataManager::GetSettingData().language)); };
   };
   vocabulary.values["ui"] = [](Words& words) {
-    return [number = words.TakeInteger()] {
-      std::string text = UiText(number);
+    const int number = words.TakeInteger();
+    return [number, argument = words.empty() ? std::optional<std::string>() : words.Take()] {
+      std::string text = argument ? UiText(number, *argument) : UiText(number);
       if (text.empty()) throw ScriptFailure(fmt::format("the game has no text {}", number));
       return text;
+    };
+  };
+  vocabulary.values["item"] = [](Words& words) {
+    return [id = words.TakeInteger()] {
+      const ApiResponseMasterItemData* item = MasterDataManager::GetItemData(id);
+      if (!item) throw ScriptFailure(fmt::format("there is no item {}", id));
+      return item->Name();
     };
   };
   vocabulary.values["read_log"] = [](Words& words) {

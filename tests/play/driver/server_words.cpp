@@ -131,6 +131,17 @@ std::function<std::string()> FromServer(PlayServer& server, std::function<Json(P
   };
 }
 
+// A text of the server's tables in the game's language.
+std::function<std::string()> PhraseOf(PlayServer& server, std::function<server::Phrase(const Masters&)> find) {
+  return [&server, find = std::move(find)] {
+    std::string found;
+    server.EditPlayer([&](Player&, const Masters& masters) {
+      found = find(masters).In(LanguageCode(UserDataManager::GetSettingData().language));
+    });
+    return found;
+  };
+}
+
 }  // namespace
 
 void AddServerWords(Vocabulary& vocabulary, PlayServer& server) {
@@ -153,18 +164,21 @@ void AddServerWords(Vocabulary& vocabulary, PlayServer& server) {
       return unit ? ToJson(unit->ToRow())[field] : Json("");
     });
   };
-  // A player whom the computer runs, by friend code: `name` or `comment` in the game's language.
+  // A player whom the computer runs, by friend code: `name` or `comment`; a mail by id: `title` or `text`. Both in the
+  // game's language.
   values["computer"] = [&server](Words& words) {
-    return [&server, uuid = words.Take(), field = words.Take()] {
-      std::string found;
-      server.EditPlayer([&](Player&, const Masters& masters) {
-        const auto row = std::ranges::find(masters.computer_players, uuid, &server::ComputerPlayerRow::uuid);
-        if (row == masters.computer_players.end()) throw ScriptFailure("no computer player has the code " + uuid);
-        const std::string language = LanguageCode(UserDataManager::GetSettingData().language);
-        found = (field == "comment" ? row->comment : row->name).In(language);
-      });
-      return found;
-    };
+    return PhraseOf(server, [uuid = words.Take(), field = words.Take()](const Masters& masters) {
+      const auto row = std::ranges::find(masters.computer_players, uuid, &server::ComputerPlayerRow::uuid);
+      if (row == masters.computer_players.end()) throw ScriptFailure("no computer player has the code " + uuid);
+      return field == "comment" ? row->comment : row->name;
+    });
+  };
+  values["mail"] = [&server](Words& words) {
+    return PhraseOf(server, [id = words.TakeInteger(), field = words.Take()](const Masters& masters) {
+      const auto row = std::ranges::find(masters.mails, id, &server::MailRow::id);
+      if (row == masters.mails.end()) throw ScriptFailure(fmt::format("there is no mail {}", id));
+      return field == "text" ? row->text : row->title;
+    });
   };
   values["stored"] = [&server](Words& words) {
     return FromServer(
