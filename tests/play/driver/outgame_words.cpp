@@ -74,6 +74,13 @@ void AddOutgameWords(Vocabulary& vocabulary) {
       return text;
     };
   };
+  vocabulary.values["field"] = [](Words& words) {
+    return [id = words.TakeInteger()] {
+      std::string name = LocalizedText(EnumLocalize::Category::STORY_FIELD, id);
+      if (name.empty()) throw ScriptFailure(fmt::format("there is no field {}", id));
+      return name;
+    };
+  };
   vocabulary.values["item"] = [](Words& words) {
     return [id = words.TakeInteger()] {
       const ApiResponseMasterItemData* item = MasterDataManager::GetItemData(id);
