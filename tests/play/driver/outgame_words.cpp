@@ -81,6 +81,14 @@ void AddOutgameWords(Vocabulary& vocabulary) {
       return name;
     };
   };
+  vocabulary.values["unit"] = [](Words& words) {
+    return [id = words.TakeInteger()] {
+      using enum EnumLocalize::Category;
+      std::string name = LocalizedText(CHARACTER, EnumLocalize::Number(id, EnumLocalize::CharacterType::NAME));
+      if (name.empty()) throw ScriptFailure(fmt::format("there is no unit {}", id));
+      return name;
+    };
+  };
   vocabulary.values["item"] = [](Words& words) {
     return [id = words.TakeInteger()] {
       const ApiResponseMasterItemData* item = MasterDataManager::GetItemData(id);
