@@ -68,8 +68,12 @@ void AddOutgameWords(Vocabulary& vocabulary) {
   };
   vocabulary.values["ui"] = [](Words& words) {
     const int number = words.TakeInteger();
-    return [number, argument = words.empty() ? std::optional<std::string>() : words.Take()] {
-      std::string text = argument ? UiText(number, *argument) : UiText(number);
+    std::vector<std::string> arguments;
+    while (!words.empty() && arguments.size() < 2) arguments.push_back(words.Take());
+    return [number, arguments] {
+      std::string text = arguments.empty()       ? UiText(number)
+                         : arguments.size() == 1 ? UiText(number, arguments[0])
+                                                 : UiText(number, arguments[0], arguments[1]);
       if (text.empty()) throw ScriptFailure(fmt::format("the game has no text {}", number));
       return text;
     };

@@ -70,22 +70,21 @@ Playthrough::Obstacle Vocabulary::ParseCondition(Words& words) const {
   };
 }
 
-std::string Vocabulary::Expand(std::string_view line) const {
-  std::string expanded;
-  for (std::size_t start = line.find("$("); start != std::string_view::npos; start = line.find("$(")) {
+std::string Vocabulary::Expand(std::string line) const {
+  for (std::size_t start = line.find("$("); start != std::string::npos; start = line.find("$(")) {
     const std::size_t end = line.find(')', start);
-    if (end == std::string_view::npos) throw ScriptFailure("a $( is not closed");
-    Words words(line.substr(start + 2, end - start - 2));
+    if (end == std::string::npos) throw ScriptFailure("a $( is not closed");
+    // The innermost first, so that one value can be an argument of another.
+    const std::size_t inner = line.rfind("$(", end);
+    Words words(std::string_view(line).substr(inner + 2, end - inner - 2));
     const std::string name = words.Take();
     const auto value = values.find(name);
     if (value == values.end()) throw ScriptFailure(fmt::format("there is no value '{}'", name));
     const std::function<std::string()> read = value->second(words);
     words.ExpectEnd();
-    expanded += line.substr(0, start);
-    expanded += read();
-    line.remove_prefix(end + 1);
+    line.replace(inner, end + 1 - inner, read());
   }
-  return expanded += line;
+  return line;
 }
 
 std::optional<Vec2> Vocabulary::ParsePlace(const std::string& word) const {
