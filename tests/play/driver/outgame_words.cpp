@@ -9,6 +9,7 @@
 #include "framework/scene/scene_manager.h"
 #include "framework/web/webview_base.h"
 #include "net/connect_manager.h"
+#include "net/server_settings.h"
 #include "play/driver/short_cut.h"
 #include "play/driver/vocabulary.h"
 
@@ -98,6 +99,15 @@ void AddOutgameWords(Vocabulary& vocabulary) {
       const ApiResponseMasterItemData* item = MasterDataManager::GetItemData(id);
       if (!item) throw ScriptFailure(fmt::format("there is no item {}", id));
       return item->Name();
+    };
+  };
+  vocabulary.values["announcement"] = [](Words& words) {
+    return [id = words.TakeInteger()] {
+      const auto& rows = MasterDataManager::GetAnnounceMaster();
+      const auto row = std::ranges::find(rows, id, &ApiResponseMasterAnnounce::id);
+      if (row == rows.end()) throw ScriptFailure(fmt::format("there is no announcement {}", id));
+      const std::string language = LanguageCode(UserDataManager::GetSettingData().language);
+      return language == "ja" ? row->title_ja : language == "zh" ? row->title_zh : row->title_en;
     };
   };
   vocabulary.values["read_log"] = [](Words& words) {
