@@ -77,8 +77,9 @@ void KeyValueStore::LogWriteFailure(const std::string& message) {
 }
 
 bool KeyValueStore::Write(const std::string& key, const std::string& value) {
+  // Open has said why, unless the writes were failing already.
   if (!database_ && !Open()) {
-    LogWriteFailure(fmt::format("Cannot write \"{}\" to {}: it cannot be opened", key, file_.string()));
+    write_failing_ = true;
     return false;
   }
   try {
