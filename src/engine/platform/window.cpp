@@ -153,6 +153,10 @@ Result<std::unique_ptr<Window>> Window::Create(const std::string& title, IVec2 s
   return self;
 }
 
+bool Window::ShowError(const std::string& title, const std::string& text) const {
+  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), window_) == 0;
+}
+
 Window::~Window() {
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);

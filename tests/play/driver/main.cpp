@@ -28,7 +28,7 @@ int Play(const Path& file, const PlayOptions& options, bool report) {
   try {
     for (const ScriptLine& line : ReadScript(file)) {
       current = line;
-      Words words(line.text);
+      Words words(vocabulary.Expand(line.text));
       vocabulary.Run(play, words);
     }
     current = {file.string(), "(at the end)"};

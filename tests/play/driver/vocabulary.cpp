@@ -71,6 +71,23 @@ Playthrough::Obstacle Vocabulary::ParseCondition(Words& words) const {
   };
 }
 
+std::string Vocabulary::Expand(std::string line) const {
+  for (std::size_t start = line.find("$("); start != std::string::npos; start = line.find("$(")) {
+    const std::size_t end = line.find(')', start);
+    if (end == std::string::npos) throw ScriptFailure("a $( is not closed");
+    // The innermost first, so that one value can be an argument of another.
+    const std::size_t inner = line.rfind("$(", end);
+    Words words(std::string_view(line).substr(inner + 2, end - inner - 2));
+    const std::string name = words.Take();
+    const auto value = values.find(name);
+    if (value == values.end()) throw ScriptFailure(fmt::format("there is no value '{}'", name));
+    const std::function<std::string()> read = value->second(words);
+    words.ExpectEnd();
+    line.replace(inner, end + 1 - inner, read());
+  }
+  return line;
+}
+
 std::optional<Vec2> Vocabulary::ParsePlace(const std::string& word) const {
   const std::size_t colon = word.find(':');
   const auto place = colon == std::string::npos ? places.end() : places.find(word.substr(0, colon));

@@ -23,6 +23,9 @@ struct Vocabulary {
   void Run(Playthrough& play, Words& words) const;
   // "[not] CONDITION ..." or "VALUE ... OPERATOR TEXT".
   Playthrough::Obstacle ParseCondition(Words& words) const;
+  // Each "$(VALUE ...)" in the line becomes what that value reads now, so that a line can name a text in the game's
+  // language: `expect text Label = "$(ui 97203)"`. One can be the argument of another: `$(ui 27001 "$(unit 3010)")`.
+  std::string Expand(std::string line) const;
   // "KIND:ARGUMENT" in screen pixels; nothing when `word` is not of that form, and so names an object.
   std::optional<Vec2> ParsePlace(const std::string& word) const;
 
