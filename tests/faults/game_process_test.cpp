@@ -9,12 +9,16 @@
 #include <fmt/core.h>
 #include <spawn.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <thread>
 
+#include "app/folder_lock.h"
 #include "faults/fault_support.h"
 #include "support/engine_test.h"
 
@@ -113,6 +117,27 @@ class GameProcessTest : public testing::Test {
     }
   }
 
+  // Whether `id` holds the folder's lock within the time: a copy that holds it is past its start. It only looks, in the
+  // kernel's list of locks, so that it never keeps the copy from taking the lock.
+  bool WaitForLock(pid_t id, std::chrono::milliseconds time) const {
+    const Path path = folder.path() / FolderLock::kFileName;
+    for (auto left = time; left > 0ms; left -= 10ms) {
+      struct stat file {};
+      if (stat(path.c_str(), &file) == 0) {
+        std::ifstream locks("/proc/locks");
+        for (std::string line; std::getline(locks, line);) {
+          std::istringstream fields(line);
+          std::string number, kind, advice, mode, where;
+          pid_t holder = 0;
+          fields >> number >> kind >> advice >> mode >> holder >> where;
+          if (kind == "FLOCK" && holder == id && where.ends_with(fmt::format(":{}", file.st_ino))) return true;
+        }
+      }
+      std::this_thread::sleep_for(10ms);
+    }
+    return false;
+  }
+
   TemporaryFolder folder;
 
  private:
@@ -165,7 +190,9 @@ TEST_F(GameProcessTest, TheNextStartWorksAndNoGemIsLostOrCountedTwice) {
 TEST_F(GameProcessTest, ASecondCopyOnTheSameFolderEndsAndTheFirstPlaysOn) {
   ASSERT_NO_FATAL_FAILURE(Play("prepare.play"));
   const pid_t first = Spawn({ProgramsFolder() / "hexwatch", "--data-dir", folder.path()});
-  ASSERT_FALSE(WaitFor(first, 1500ms)) << "the first copy ended";
+  // However slowly the machine starts it, the second copy comes once the first holds the folder.
+  ASSERT_TRUE(WaitForLock(first, 60s)) << "the first copy never took the folder";
+  ASSERT_FALSE(WaitFor(first, 500ms)) << "the first copy ended";
   const pid_t second = Spawn({ProgramsFolder() / "hexwatch", "--data-dir", folder.path()});
   const std::optional<int> status = WaitFor(second, 10s);
   if (!status) kill(second, SIGKILL);
