@@ -107,13 +107,21 @@ class GameProcessTest : public testing::Test {
   }
 
   // Waits for every process that is left: the servers of killed games, which must end by themselves.
+  // Only "no child is left" ends the wait well: what errno held before says nothing of the servers.
   static void ExpectOrphansEnd() {
-    for (pid_t id; (id = waitpid(-1, nullptr, WNOHANG)) != 0;) {
-      if (id < 0) return;
-    }
-    const std::optional<int> status = WaitFor(-1, 20s);
-    EXPECT_TRUE(status || errno == ECHILD) << "a server outlived its game";
-    while (waitpid(-1, nullptr, WNOHANG) > 0) {
+    for (std::chrono::milliseconds left = 20s;;) {
+      const pid_t id = waitpid(-1, nullptr, WNOHANG);
+      if (id < 0) {
+        EXPECT_EQ(errno, ECHILD);
+        return;
+      }
+      if (id > 0) continue;
+      if (left <= 0ms) {
+        ADD_FAILURE() << "a server outlived its game";
+        return;
+      }
+      std::this_thread::sleep_for(10ms);
+      left -= 10ms;
     }
   }
 
