@@ -6,10 +6,10 @@
 #include "app/command_line.h"
 #include "app/folder_lock.h"
 #include "app/game.h"
+#include "app/main_loop.h"
 #include "app/servers.h"
 #include "engine/audio/audio.h"
 #include "engine/core/resources.h"
-#include "engine/core/step_pacer.h"
 #include "engine/platform/window.h"
 
 namespace hexwatch {
@@ -21,15 +21,17 @@ int Fail(const std::string& reason) {
 }
 
 void RunUntilQuit(Engine& engine, Window& window) {
-  StepPacer pacer(StepPacer::Clock::now());
-  while (!Device::IsQuitting()) {
-    std::this_thread::sleep_until(pacer.NextStep());
-    window.PumpEvents();
-    for (int due = pacer.TakeDueSteps(StepPacer::Clock::now()); due > 0 && !Device::IsQuitting(); --due) engine.Step();
-    if (window.IsMinimized()) continue;
-    engine.Draw();
-    window.Present();
-  }
+  MainLoop{.sleep_until = [](MainLoop::Clock::time_point until) { std::this_thread::sleep_until(until); },
+           .pump_events = [&] { window.PumpEvents(); },
+           .step = [&] { engine.Step(); },
+           .is_minimized = [&] { return window.IsMinimized(); },
+           .draw =
+               [&] {
+                 engine.Draw();
+                 window.Present();
+               },
+           .is_quitting = [] { return Device::IsQuitting(); }}
+      .Run();
 }
 
 int Run(const CommandLine& line) {

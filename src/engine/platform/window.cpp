@@ -45,6 +45,14 @@ class SdlDesktop : public Desktop {
     SDL_StartTextInput();
   }
 
+  void SetResolution(IVec2 size, bool full_screen) override {
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_HIDDEN) return;
+    SDL_SetWindowFullscreen(window_, full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (full_screen) return;
+    const Vec2 points = Vec2(size) / Density(window_);
+    SDL_SetWindowSize(window_, ToInt(points.x), ToInt(points.y));
+  }
+
  private:
   SDL_Window* window_;
 };
@@ -195,7 +203,7 @@ void Window::Handle(const SDL_Event& event) {
       return HandleFinger(event);
     case SDL_KEYDOWN:
       if (const auto key = ToKey(event.key.keysym))
-        Input::Queue(KeyInput{*key, (event.key.keysym.mod & KMOD_SHIFT) != 0});
+        Input::Queue(KeyInput{*key, (event.key.keysym.mod & KMOD_SHIFT) != 0, event.key.repeat != 0});
       return;
     case SDL_TEXTINPUT:
       return Input::Queue(TextInput{event.text.text});

@@ -114,6 +114,21 @@ TEST_F(RendererTest, RegroupingSavesDrawCallsButNeverChangesWhatCoversWhat) {
     batch.AddRect({red.get()}, Square(300, 0, 50), {});
   });
   EXPECT_EQ(DrawCalls(), 1) << "covered, transparent and off-screen shapes are not drawn";
+
+  // A row of cards, each with a picture of its own under a shared frame: one call for each picture and one for all the
+  // frames, and each frame still covers its picture.
+  std::vector<std::shared_ptr<Texture>> faces;
+  for (const Pixel colour : {kRed, kBlue, kWhite}) faces.push_back(Texture::FromBitmap(Bitmap(1, 1, colour)));
+  const auto frame_colour = Texture::FromBitmap(Bitmap(1, 1, {0, 255, 0, 255}));
+  const Bitmap cards = Paint([&](QuadBatch& batch) {
+    for (int i = 0; i < 3; ++i) {
+      batch.AddRect({faces[i].get()}, Square(i * 64.0f, 0, 60), {});
+      batch.AddRect({frame_colour.get()}, Square(i * 64.0f, 0, 20), {});
+    }
+  });
+  EXPECT_EQ(DrawCalls(), 4);
+  for (int i = 0; i < 3; ++i) EXPECT_THAT(ColorAt(cards, {i * 64.0f + 10, 10}), IsColor(0, 1, 0)) << i;
+  EXPECT_THAT(ColorAt(cards, {138, 40}), IsColor(1, 1, 1));
 }
 
 TEST_F(RendererTest, ClipsNestAndSlicesKeepTheirBorder) {
@@ -176,6 +191,39 @@ TEST_F(RendererTest, CamerasStackByDepthAndTargetsShowUpright) {
   EXPECT_THAT(ColorAt(frame, {50, 150}), IsColor(1, 0, 0));
   EXPECT_THAT(ColorAt(frame, {50, 50}), IsColor(0, 0, 1));
   EXPECT_THAT(ColorAt(frame, {5, 5}), IsColor(0, 1, 0));
+}
+
+// A scene laid over another brings its own camera and effects, between the overlay's drawables of lower and higher
+// sorting orders.
+TEST_F(RendererTest, ACameraInTheOverlayDrawsAndWorksBetweenItsSortingOrders) {
+  Camera& camera = *Build(kFlatCamera).GetComponent<Camera>();
+  camera.in_overlay = true;
+  camera.clears = false;
+  Bloom& bloom = camera.object().AddComponent<Bloom>();
+  Build("{at: [-50, 0], SpriteRenderer: {sprite: test/white}}");
+  const auto paint = [&](int order, Rect place, Color color) {
+    Painter& painter = GameObject::Create("Painter").AddComponent<Painter>();
+    painter.sorting_order = order;
+    painter.paint = [=](QuadBatch& batch) { batch.AddRect({}, place, color); };
+  };
+  paint(-1, Square(0, 0, 200), {0.2f, 0.2f, 0.2f});
+  paint(1, Square(45, 95, 10), {1, 0, 0});
+
+  Bitmap frame = Capture();
+  EXPECT_THAT(ColorAt(frame, {150, 150}), IsColor(0.2f, 0.2f, 0.2f));
+  EXPECT_THAT(ColorAt(frame, {35, 100}), IsColor(1, 1, 1));
+  EXPECT_THAT(ColorAt(frame, {50, 100}), IsColor(1, 0, 0));
+
+  bloom.intensity = 5;
+  bloom.diffusion = 4;
+  frame = Capture();
+  EXPECT_GT(ColorAt(frame, {76, 100}).r, 0.3f);
+  EXPECT_THAT(ColorAt(frame, {50, 100}), IsColor(1, 0, 0));
+  EXPECT_THAT(ColorAt(frame, {150, 150}), IsColor(0.2f, 0.2f, 0.2f));
+
+  // Behind the later drawables, it no longer covers them.
+  camera.sorting_order = 2;
+  EXPECT_GT(ColorAt(Capture(), {50, 100}).g, 0.9f);
 }
 
 TEST_F(RendererTest, LinesHaveTheirWidthAndGradient) {

@@ -42,6 +42,7 @@ Vocabulary::Vocabulary(PlayServer& server) {
   AddStoryWords(*this);
   AddToolWords(*this);
   AddSelectWords(*this);
+  AddMemoryWords(*this);
 }
 
 void Vocabulary::Run(Playthrough& play, Words& words) const {
