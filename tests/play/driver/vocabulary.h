@@ -21,7 +21,7 @@ struct Vocabulary {
   Vocabulary(const Vocabulary&) = delete;
 
   void Run(Playthrough& play, Words& words) const;
-  // "[not] CONDITION ..." or "VALUE ... OPERATOR TEXT".
+  // "[not] CONDITION ..." or "VALUE ... OPERATOR TEXT", and more of them after "or", of which one must hold.
   Playthrough::Obstacle ParseCondition(Words& words) const;
   // "KIND:ARGUMENT" in screen pixels; nothing when `word` is not of that form, and so names an object.
   std::optional<Vec2> ParsePlace(const std::string& word) const;
@@ -30,6 +30,9 @@ struct Vocabulary {
   std::map<std::string, ConditionParser> conditions;
   std::map<std::string, ValueParser> values;
   std::map<std::string, std::function<Vec2(const std::string& argument)>> places;
+
+ private:
+  Playthrough::Obstacle ParseOneCondition(Words& words) const;
 };
 
 void AddBattleWords(Vocabulary& vocabulary);
