@@ -54,8 +54,19 @@ void Vocabulary::Run(Playthrough& play, Words& words) const {
 }
 
 Playthrough::Obstacle Vocabulary::ParseCondition(Words& words) const {
+  Playthrough::Obstacle first = ParseOneCondition(words);
+  if (!words.TakeIf("or")) return first;
+  return [first = std::move(first), other = ParseCondition(words)] {
+    std::string reason = first();
+    if (reason.empty()) return reason;
+    const std::string other_reason = other();
+    return other_reason.empty() ? other_reason : reason + ", and " + other_reason;
+  };
+}
+
+Playthrough::Obstacle Vocabulary::ParseOneCondition(Words& words) const {
   if (words.TakeIf("not")) {
-    return [inner = ParseCondition(words)] { return std::string(inner().empty() ? "that is so" : ""); };
+    return [inner = ParseOneCondition(words)] { return std::string(inner().empty() ? "that is so" : ""); };
   }
   const std::string name = words.Take();
   if (const auto condition = conditions.find(name); condition != conditions.end()) return condition->second(words);
