@@ -4,6 +4,7 @@
 #include "battle/flow/battle_game_manager.h"
 #include "battle/hud/circle_timer.h"
 #include "battle/hud/unit_panel_holder.h"
+#include "battle/units/character_animation_component.h"
 #include "battle/units/unit_entity_manager.h"
 #include "data/battle/unit_char_def.h"
 #include "data/character_master.h"
@@ -40,7 +41,10 @@ void UnitPanel::SetEmptyPanel() {
 }
 
 void UnitPanel::SetUnitIcon() {
-  if (mUnitID > UnitID::None) mImgUnitIcon->SetSprite(ResourceManager::Instance().GetBSP(mUnitID, mRankupNum + 1));
+  if (mUnitID <= UnitID::None) return;
+  const std::shared_ptr<Sprite> portrait = ResourceManager::Instance().GetBSP(mUnitID, mRankupNum + 1);
+  CharacterAnimationComponent::ShareBattlePages({&portrait, 1});
+  mImgUnitIcon->SetSprite(portrait);
 }
 
 bool UnitPanel::IsPosInnerPanel(Vec2 pos) const {

@@ -1,6 +1,8 @@
 #include "battle/units/character_animation_component.h"
 
 #include "battle/units/character_animation_list_viewer.h"
+#include "data/battle/character_animation_data.h"
+#include "engine/render/runtime_atlas.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace hexwatch {
@@ -8,16 +10,39 @@ namespace {
 
 constexpr float kWinPause = 3;
 
+struct BattlePages {
+  RuntimeAtlas atlas;
+  bool open = false;
+};
+
+BattlePages& Pages() {
+  static BattlePages pages;
+  return pages;
+}
+
 }  // namespace
 
 void CharacterAnimationComponent::InitCharacterAnimationComponent() {
   if (auto* viewer = CharacterAnimationListViewer::instance()) viewer->Clear();
+  Pages().atlas.Clear();
+  Pages().open = true;
+}
+
+void CharacterAnimationComponent::FinalizeCharacterAnimationComponent() {
+  if (auto* viewer = CharacterAnimationListViewer::instance()) viewer->Clear();
+  Pages().atlas.Clear();
+  Pages().open = false;
+}
+
+void CharacterAnimationComponent::ShareBattlePages(std::span<const std::shared_ptr<Sprite>> sprites) {
+  if (Pages().open) Pages().atlas.Add(sprites);
 }
 
 void CharacterAnimationComponent::InitAnimation(SpriteRenderer* sr, std::shared_ptr<const CharacterAnimationData> dat) {
   mSpriteRenderer = sr;
   mAnimData = std::move(dat);
   mAction = AnimAction::NONE;
+  if (mAnimData) ShareBattlePages(mAnimData->Sprites());
   if (auto* viewer = CharacterAnimationListViewer::instance()) viewer->Add(weak_from_this().lock());
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "data/battle/character_animation_data.h"
 #include "engine/core/handle.h"
@@ -17,8 +18,11 @@ class CharacterAnimationComponent : public std::enable_shared_from_this<Characte
   static constexpr float NEXTFRAMETIME_DOWN = 0.35f;
 
   // Both empty the battle's list of players.
+  // A battle's characters are drawn from the pages of one runtime atlas, between these two.
   static void InitCharacterAnimationComponent();
-  static void FinalizeCharacterAnimationComponent() { InitCharacterAnimationComponent(); }
+  static void FinalizeCharacterAnimationComponent();
+  // Moves these pictures onto the battle's pages too; nothing outside a battle.
+  static void ShareBattlePages(std::span<const std::shared_ptr<Sprite>> sprites);
 
   // Nothing is drawn until an action is set. Without data the character has no actions.
   void InitAnimation(SpriteRenderer* sr, std::shared_ptr<const CharacterAnimationData> dat);

@@ -74,9 +74,10 @@ class CharacterAnimationData {
   std::string mSpriteAtlas;                                                             // resource path
   FIELDS(name, charType, characterScale, DictActionAnim, mSpriteAtlas)
 
- private:
+  // Every frame's picture, in the order that `AnimID` counts. The atlas is loaded by the first call.
   const std::vector<std::shared_ptr<Sprite>>& Sprites() const;
 
+ private:
   std::vector<std::shared_ptr<Sprite>> SpriteArray;
   mutable std::optional<std::vector<std::shared_ptr<Sprite>>> atlas_sprites_;
 };
