@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/command_line.h"
+#include "app/folder_lock.h"
 #include "app/game.h"
 #include "app/servers.h"
 #include "engine/audio/audio.h"
@@ -32,12 +33,15 @@ void RunUntilQuit(Engine& engine, Window& window) {
 }
 
 int Run(const CommandLine& line) {
+  const UserFolders folders =
+      line.data_dir.empty() ? UserFolders::Standard("hexwatch") : UserFolders::Under(line.data_dir);
+  const Result<std::unique_ptr<FolderLock>> lock = FolderLock::Take(folders.data);
+  if (!lock) return Fail(lock.error());
+
   const Result<std::unique_ptr<Window>> opened = Window::Open("Hexwatch");
   if (!opened) return Fail(opened.error());
   Window& window = **opened;
 
-  const UserFolders folders =
-      line.data_dir.empty() ? UserFolders::Standard("hexwatch") : UserFolders::Under(line.data_dir);
   const Result<Servers> servers = Servers::Choose(line.server_url, line.settings_file, folders.data);
   if (!servers) return Fail(servers.error());
 

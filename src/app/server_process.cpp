@@ -43,8 +43,9 @@ int Spawn(std::vector<std::string> arguments, int owner_socket, pid_t& id) {
 
 }  // namespace
 
-Result<std::unique_ptr<ServerProcess>> ServerProcess::Start(const Path& data_folder) {
-  const Path program = ProgramFolder() / "hexwatch-server";
+Result<std::unique_ptr<ServerProcess>> ServerProcess::Start(const Path& data_folder,
+                                                            const std::vector<std::string>& switches, Path program) {
+  if (program.empty()) program = ProgramFolder() / "hexwatch-server";
   const auto cannot_start = [&](int error) {
     return Failure{"Cannot start " + program.string() + ": " + std::strerror(error)};
   };
@@ -52,8 +53,10 @@ Result<std::unique_ptr<ServerProcess>> ServerProcess::Start(const Path& data_fol
   int ends[2];
   if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return cannot_start(errno);
   pid_t id = 0;
-  const int error = Spawn(
-      {program, "--port", "0", "--data-dir", data_folder, "--owner-fd", std::to_string(kOwnerDescriptor)}, ends[1], id);
+  std::vector<std::string> arguments{
+      program, "--port", "0", "--data-dir", data_folder, "--owner-fd", std::to_string(kOwnerDescriptor)};
+  arguments.insert(arguments.end(), switches.begin(), switches.end());
+  const int error = Spawn(std::move(arguments), ends[1], id);
   close(ends[1]);
   if (error != 0) {
     close(ends[0]);

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/files.h"
 #include "engine/core/result.h"
@@ -15,8 +16,10 @@ namespace hexwatch {
 
 class ServerProcess {
  public:
-  // Waits until the server is listening.
-  static Result<std::unique_ptr<ServerProcess>> Start(const Path& data_folder);
+  // Waits until the server is listening. `switches` go to the server as they stand; the program is the one beside the
+  // game unless named.
+  static Result<std::unique_ptr<ServerProcess>> Start(const Path& data_folder,
+                                                      const std::vector<std::string>& switches = {}, Path program = {});
 
   // Waits until the server has ended.
   ~ServerProcess();
@@ -24,6 +27,7 @@ class ServerProcess {
   ServerProcess& operator=(const ServerProcess&) = delete;
 
   const std::string& Url() const { return url_; }
+  pid_t Id() const { return id_; }
   // A credential: never log it.
   const std::string& AccountToken() const { return account_token_; }
 

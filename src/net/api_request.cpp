@@ -55,6 +55,7 @@ Routine ApiRequest::Send(std::shared_ptr<ApiConnect> call, HttpMethod method, st
                          ResponseType response_type, OnComplete complete) {
   call->is_connecting = true;
   HttpRequest request = MakeJsonRequest(method, call->GetURL(), std::move(body));
+  request.timeout_seconds = timeout_seconds;
   SetRequestHeader(request);
   call->request = Shared<HttpClient>().Send(std::move(request));
   call->api_class->WipeSecrets();

@@ -33,6 +33,10 @@ class ApiRequest : public Component {
   // The time of the last successful reply plus what the device's clock has run since. Until then, the device's time.
   static std::int64_t GetServerTime();
 
+  // A call that has had no answer by then ends as one that found no network, so a server that has stopped answering
+  // does not leave the game waiting behind its "Connecting" sign.
+  int timeout_seconds = 60;
+
  protected:
   void OnCreate() override;
 

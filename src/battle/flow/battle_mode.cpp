@@ -131,6 +131,7 @@ void BattleMode::setUnitSelectMode(bool flag, Vec3 pos, bool fullscreen) {
 }
 
 void BattleMode::SkillRangeBuild(UnitEntity& unit) {
+  LOG_DEBUG(" :SEL={} :UE={}", EnumName(unit.UnitId()), unit.object().name());
   const bool map_wide = skill_aiming::ShowRange(unit);
   UnitInformation::instance()->ViewInfoOnPlaced(unit);
   PlaceCursor::instance()->SetPosition(unit.GetPosition());

@@ -5,6 +5,8 @@
 #include "battle/flow/battle_mode.h"
 #include "battle/flow/battle_scene.h"
 #include "battle/flow/pause_manager.h"
+#include "battle/flow/setup_manager.h"
+#include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rich_text.h"
 #include "framework/input/input_manager.h"
@@ -24,6 +26,13 @@ void ExitView::OnCreate() {
   mBtnOk->on_click.Add({this, &ExitView::DoExit});
   mBtnCancel->on_click.Add({this, &ExitView::ToggleExit});
   mObjExitScreen->SetActive(false);
+  SetupManager::RegisterSetupMethod({this, &ExitView::Setup});
+}
+
+void ExitView::Setup() {
+  mStartLoseFlag = false;
+  mShowingScreen = false;
+  mObjExitScreen->SetActive(false);
 }
 
 void ExitView::SetEnableExitButton(bool on) {
@@ -36,6 +45,7 @@ void ExitView::exitButtonListener() {
 }
 
 void ExitView::ToggleExit() {
+  LOG_DEBUG("Toggle Exit");
   if (BattleScene::instance()->GetPlayStat() != BattlePlayStat::IN_GAME) return;
   SAudio::PlaySE(mShowingScreen ? se_name::kCancel : se_name::kSelect);
   mShowingScreen ? Close() : Open();
@@ -60,6 +70,7 @@ void ExitView::Close() {
 }
 
 void ExitView::DoExit() {
+  LOG_DEBUG("Do Exit");
   if (std::exchange(mStartLoseFlag, true)) return;
   SAudio::PlaySE(se_name::kDecide);
   showScreen(false);

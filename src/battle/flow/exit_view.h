@@ -32,6 +32,7 @@ class ExitView : public Component {
  private:
   void OnCreate() override;
   void exitButtonListener();
+  void Setup();  // the question closed and not yet confirmed
   void Open();
   void Close();
   void showScreen(bool shown);

@@ -6,6 +6,7 @@
 #include "battle/hud/sortie_view.h"
 #include "battle/hud/unit_panel.h"
 #include "battle/input/place_position.h"
+#include "engine/core/log.h"
 #include "engine/ui/hit_test.h"
 #include "framework/input/input_manager.h"
 #include "framework/s_audio.h"
@@ -85,8 +86,22 @@ bool UnitPanelHolder::IsAppearedForcedTouchUnitID(UnitID unitID) {
 }
 
 void UnitPanelHolder::unitPanelTouched(UnitPanel& panel) {
-  if (selected_ == &panel || IsRuledOutByTutorial(panel)) return;
-  if (Manipulator().IsManipulated()) Manipulator().SetFinishedForcedTouchUnitID();
+  const auto number = std::ranges::find_if(mListUnitPanel, [&](const UnitPanel* each) { return each == &panel; }) -
+                      mListUnitPanel.begin();
+  if (selected_ == &panel) {
+    LOG_DEBUG("Touch same panel no: {}", number);
+    return;
+  }
+  if (panel.pUnitId() == UnitID::Invalid) {
+    LOG_DEBUG("Touch invalid panel no");
+    return;
+  }
+  if (Manipulator().IsManipulated()) {
+    LOG_DEBUG("Forced touch: touched {} forced {}", EnumName(panel.pUnitId()),
+              EnumName(Manipulator().GetForcedTouchUnitID()));
+    if (IsRuledOutByTutorial(panel)) return;
+    Manipulator().SetFinishedForcedTouchUnitID();
+  }
   ReleasePanel();
   selected_ = &panel;
   panel.SetSelected(true);

@@ -4,6 +4,7 @@
 #include "battle/map/unit_range_drawer.h"
 #include "battle/services.h"
 #include "battle/skills/trap_manager.h"
+#include "engine/core/log.h"
 
 namespace hexwatch::skill_aiming {
 namespace {
@@ -70,7 +71,10 @@ void LayTrap(UnitEntity& unit, Cell cell, TrapType type, const CellList& range) 
   putTrapMethod(unit, cell, type, range, 0);
 }
 
-void LayBomb(UnitEntity& unit, Cell cell, const CellList& range) { LayTrap(unit, cell, TrapType::Bomb_Balt, range); }
+void LayBomb(UnitEntity& unit, Cell cell, const CellList& range) {
+  LOG_DEBUG("skl: trp:バルト");
+  LayTrap(unit, cell, TrapType::Bomb_Balt, range);
+}
 
 void LayRandomTrap(UnitEntity& unit, Cell cell, const CellList& range) {
   constexpr TrapType kKinds[] = {TrapType::SaruBlue, TrapType::SaruGreen, TrapType::SaruYellow};
@@ -81,7 +85,12 @@ void LayRandomTrap(UnitEntity& unit, Cell cell, const CellList& range) {
 template <int kMostTokens>
 void LayToken(UnitEntity& unit, Cell cell, const CellList& range) {
   const int out = TrapManager::instance()->GetMyTrapCount(unit);
-  if (out >= kMostTokens) return;
+  if (out >= kMostTokens) {
+    LOG_DEBUG("{} : トークンが指定数以上置かれている {}", EnumName(unit.UnitId()), kMostTokens - 1);
+    return;
+  }
+  if (unit.UnitId() == UnitID::kankuro || unit.UnitId() == UnitID::anima) LOG_DEBUG(" 全領域配置可能");
+  if (unit.UnitId() == UnitID::hellion_2304) LOG_DEBUG(" 自分の周囲６");
   const TrapType type = TrapManager::GetTrapType(UnitCharDef::GetCompanionUnitID(unit.UnitId()));
   if (putTrapMethod(unit, cell, type, AwayFromDragon(range), unit.RankupNum())) {
     unit.SetSkillActiveNow(out + 1 == kMostTokens);

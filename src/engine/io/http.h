@@ -31,6 +31,9 @@ struct HttpRequest {
   std::vector<HttpHeader> headers;
   std::string body;  // POST only. Wiped from memory once the transfer has ended.
   int timeout_seconds = 300;
+  // A transfer that has received nothing for this long fails as one that found no network, however long it may take in
+  // all, so that a server that has stopped sending does not keep a download waiting until `timeout_seconds`.
+  int stall_seconds = 30;
   std::int64_t max_reply_bytes = 256 << 20;
   std::string user_agent;  // Holds no secret, so unlike a header it does not keep a redirect from being followed.
 };

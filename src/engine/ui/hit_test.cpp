@@ -17,16 +17,6 @@ std::vector<Canvas*> CanvasesInDrawingOrder() {
   return canvases;
 }
 
-bool IsVisible(const RichText& text) {
-  if (!text.IsEnabled() || text.Text().empty() || text.Alpha() <= 0) return false;
-  for (const GameObject* above = &text.object(); above; above = above->parent()) {
-    if (InfluenceOf(*above).tint.a <= 0) return false;
-  }
-  // A text can show without having room, and one in the world has no place on the screen without a camera.
-  const std::optional<Rect> rect = ScreenRectOf(text.object());
-  return !rect || rect->IsEmpty() || VisibleRectOf(text.object());
-}
-
 }  // namespace
 
 GameObject* HitAt(Vec2 screen_point) {
@@ -79,12 +69,31 @@ std::optional<Vec2> ScreenToLocal(const GameObject& object, Vec2 screen_point) {
   return canvas ? canvas->ScreenToLocal(object.transform(), screen_point) : std::nullopt;
 }
 
+bool IsShowing(const Graphic& graphic) {
+  if (!graphic.IsEnabled() || !graphic.object().IsActiveInHierarchy() || graphic.Alpha() <= 0) return false;
+  for (const GameObject* above = &graphic.object(); above; above = above->parent()) {
+    if (InfluenceOf(*above).tint.a <= 0) return false;
+  }
+  // A graphic can show without having room, and one in the world has no place on the screen without a camera.
+  const std::optional<Rect> rect = ScreenRectOf(graphic.object());
+  return !rect || rect->IsEmpty() || VisibleRectOf(graphic.object());
+}
+
+std::vector<Graphic*> ShowingGraphics() {
+  std::vector<Graphic*> graphics;
+  for (Canvas* canvas : CanvasesInDrawingOrder()) {
+    for (Graphic* graphic : canvas->object().GetComponentsInChildren<Graphic>(IncludeInactive::No)) {
+      if (Canvas::Of(graphic->object()) == canvas && IsShowing(*graphic)) graphics.push_back(graphic);
+    }
+  }
+  return graphics;
+}
+
 std::vector<RichText*> VisibleTexts() {
   std::vector<RichText*> texts;
-  for (Canvas* canvas : CanvasesInDrawingOrder()) {
-    for (RichText* text : canvas->object().GetComponentsInChildren<RichText>(IncludeInactive::No)) {
-      if (Canvas::Of(text->object()) == canvas && IsVisible(*text)) texts.push_back(text);
-    }
+  for (Graphic* graphic : ShowingGraphics()) {
+    auto* text = dynamic_cast<RichText*>(graphic);
+    if (text && !text->Text().empty()) texts.push_back(text);
   }
   return texts;
 }

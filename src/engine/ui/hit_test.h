@@ -9,6 +9,7 @@
 
 namespace hexwatch {
 
+class Graphic;
 class RichText;
 
 // The topmost object that catches the pointer there, or null.
@@ -23,6 +24,10 @@ std::optional<Rect> ScreenRectOf(const GameObject& object);
 std::optional<Rect> VisibleRectOf(const GameObject& object);
 std::optional<Vec2> ScreenToLocal(const GameObject& object, Vec2 screen_point);
 
+// Whether a picture or a text is enabled and active, not faded out and not masked away. An empty one may still show.
+bool IsShowing(const Graphic& graphic);
+// All such graphics, the lowest canvas first.
+std::vector<Graphic*> ShowingGraphics();
 // The texts that are active, not empty, not faded out and not masked away, the lowest canvas first.
 std::vector<RichText*> VisibleTexts();
 

@@ -64,7 +64,13 @@ class ConvexShape {
 
 void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
   sprite_ = std::move(sprite);
+  sprite_set_ = true;
   hide_when_empty = true;
+}
+
+void Image::ClearSprite() {
+  SetSprite(nullptr);
+  sprite_set_ = false;
 }
 
 void Image::SetNativeSize() {

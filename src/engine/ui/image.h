@@ -25,6 +25,10 @@ class Image : public Graphic {
   const std::shared_ptr<Sprite>& GetSprite() const { return sprite_; }
   // With null the image shows nothing.
   void SetSprite(std::shared_ptr<Sprite> sprite);
+  // Shows nothing on purpose, so that no sprite counts as missing.
+  void ClearSprite();
+  // Whether the game has given this image a sprite, which may have been null because it did not load.
+  bool IsSpriteSet() const { return sprite_set_; }
   // Gives the rectangle the sprite's size in pixels.
   void SetNativeSize();
 
@@ -58,6 +62,7 @@ class Image : public Graphic {
   void DrawPlain(QuadBatch& batch, const Sprite* sprite, Color color) const;
 
   std::shared_ptr<Sprite> sprite_;
+  bool sprite_set_ = false;
   float fill_amount_ = 1;
   Handle<const Selectable> control_;
 };

@@ -66,6 +66,10 @@ void InputManager::Disable() {
 
 bool InputManager::IsEnabled() { return Instance() && !Instance()->disabled_; }
 
+bool InputManager::IsHeard() {
+  return IsEnabled() && std::ranges::any_of(Instance()->callbacks_, [](const auto& list) { return !list.empty(); });
+}
+
 void InputManager::SetSkipPointerOverUI(bool skip) {
   if (Instance()) Instance()->skip_pointer_over_ui_ = skip;
 }

@@ -72,6 +72,8 @@ class InputManager : public Component {
   static void Enable();
   static void Disable();
   static bool IsEnabled();
+  // Enabled, and something has registered to hear it.
+  static bool IsHeard();
   // Makes it skip the steps in which the pointer is over a widget.
   static void SetSkipPointerOverUI(bool skip);
   // Drops every registration and disables it.

@@ -102,6 +102,7 @@ void ShopStaminaFlow::updateConnectStaminaRecovery() {
   }
   window_->Init();
   is_connect_stamina_recovery = false;
+  options_.on_recovery_end();
 }
 
 }  // namespace hexwatch

@@ -27,7 +27,8 @@ class ShopStaminaFlow : public Trackable {
     // Home opens the shop on tab 1 from the header and passes no "EXE_SCENE"; the others pass their own name.
     bool pass_exe_scene = true;
     int header_shop_tab = 1;
-    Callback on_shop_end;  // Before the music starts again.
+    Callback on_shop_end;      // Before the music starts again.
+    Callback on_recovery_end;  // Once the stamina window shows what the recovery left.
   };
 
   void Bind(SceneBase& owner, UIHeader& header, UIStaminaRecovery& window, Options options);

@@ -144,7 +144,7 @@ void AnimationViewer::SetActionStatus(AnimAction action) {
   } else {
     viewerState = AnimAction::NONE;
     NoAnimationObject->SetActive(true);
-    spriteRenderer->SetSprite(nullptr);
+    spriteRenderer->ClearSprite();
   }
 }
 
@@ -173,11 +173,12 @@ void AnimationViewer::OnUpdate() {
 void AnimationViewer::ShowFrame() {
   // A frame that the check found missing shows nothing.
   const std::shared_ptr<Sprite> sprite = animationData->GetActionAnimSprite(viewerState, currentAnimationID);
-  spriteRenderer->SetSprite(sprite);
   if (!sprite) {
+    spriteRenderer->ClearSprite();
     AnimationName->SetText("");
     return;
   }
+  spriteRenderer->SetSprite(sprite);
   spriteRenderer->transform().SetPivot(sprite->pivot);
   spriteRenderer->transform().SetSize(sprite->size / sprite->pixels_per_unit);
   AnimationName->SetText(sprite->name);

@@ -2,6 +2,7 @@
 // looking for what must not be kept.
 
 #include <filesystem>
+#include <set>
 
 #include "engine/core/files.h"
 #include "engine/core/type_names.h"
@@ -36,11 +37,18 @@ void OpenScene(Playthrough& play, Words& words) {
     params.Set(name, words.Take());
   }
   FadeManager::Off();
-  for (const std::string& open : SceneManager::getAllSceneDuringStartup()) {
-    if (open != scene_name::kCommon) SceneManager::EndScene(open);
-  }
+  CommonScene::HideDialog();
+  // A scene that was still loading arrives later, and is ended then.
+  std::set<std::string> ending;
   Await(
-      play, [] { return SceneManager::getAllSceneDuringStartup().size() == 1; }, "the open scenes have not ended");
+      play,
+      [&] {
+        for (const std::string& open : SceneManager::getAllSceneDuringStartup()) {
+          if (open != scene_name::kCommon && ending.insert(open).second) SceneManager::EndScene(open);
+        }
+        return SceneManager::getAllSceneDuringStartup().size() == 1;
+      },
+      "the open scenes have not ended");
   SceneManager::AddScene(scene, params);
   Await(
       play, [&] { return SceneManager::GetActiveSceneName() == scene; }, "the scene has not opened");

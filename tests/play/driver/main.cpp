@@ -54,6 +54,10 @@ int main(int argc, char** argv) {
       ->check(CLI::PositiveNumber)
       ->type_name("WxH");
   parser.add_option("--seed", options.seed, "The seed of the game and the server");
+  parser.add_option("--data-dir", options.data_folder, "Keep the game's and the server's files here, across runs")
+      ->type_name("DIR");
+  parser.add_option("--monkey", options.monkey_actions, "Actions of every monkey line, in place of the script's")
+      ->type_name("N");
   CLI11_PARSE(parser, argc, argv);
 
   options.screen_size = {size[0], size[1]};

@@ -13,7 +13,8 @@ Playthrough::Playthrough(PlayOptions options) : options_(std::move(options)) {}
 
 void Playthrough::EnsureStarted(std::optional<std::string> first_scene_name) {
   if (game_) return;
-  game_ = std::make_unique<Game>(GameOptions{.folders = UserFolders::Under(folder() / "game"),
+  const Path game_folder = options_.data_folder.empty() ? folder() / "game" : folder();
+  game_ = std::make_unique<Game>(GameOptions{.folders = UserFolders::Under(game_folder),
                                              .device_language = options_.device_language,
                                              .seed = options_.seed,
                                              .servers = *ServerSettings::ForServer(server_.Url()),
@@ -60,14 +61,18 @@ void Playthrough::PassTime(Milliseconds time) {
   server_.SetTime(stopped_at_);
 }
 
-void Playthrough::TakePicture(const std::string& name) {
+Bitmap Playthrough::DrawFrame() {
   EnsureStarted();
   if (!window_) {
     Result<std::unique_ptr<Window>> opened = Window::OpenOffscreen(options_.screen_size);
     if (!opened) throw ScriptFailure(opened.error());
     window_ = std::move(*opened);
   }
-  const Bitmap frame = Renderer::Instance().Capture();
+  return Renderer::Instance().Capture();
+}
+
+void Playthrough::TakePicture(const std::string& name) {
+  const Bitmap frame = DrawFrame();
   if (options_.shots_folder.empty()) return;
   const Path file = options_.shots_folder / (name + ".png");
   if (!WriteFile(file, EncodePng(frame))) throw ScriptFailure("cannot write " + file.string());

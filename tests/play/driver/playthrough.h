@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
+#include "engine/render/bitmap.h"
 #include "play/driver/play_server.h"
 #include "play/driver/script.h"
 
@@ -20,6 +21,10 @@ struct PlayOptions {
   std::string device_language = "en";
   IVec2 screen_size{kReferenceWidth, kReferenceHeight};
   std::uint64_t seed = 1;
+  // Set: the game and the server keep their files here, laid out as the game's own, and find them again on the next
+  // run. Empty: a temporary folder.
+  Path data_folder;
+  std::optional<int> monkey_actions;  // In place of the count of every `monkey` line.
 };
 
 class Playthrough : public Trackable {
@@ -43,6 +48,8 @@ class Playthrough : public Trackable {
   // Moves the device's clock and the server's on, without a step.
   void PassTime(Milliseconds time);
 
+  // Draws the screen as a window would show it.
+  Bitmap DrawFrame();
   void TakePicture(const std::string& name);
 
   // From now on, errors that contain `text` pass, and at least one must come before the script ends.
@@ -52,7 +59,7 @@ class Playthrough : public Trackable {
 
   const PlayOptions& options() const { return options_; }
   PlayServer& server() { return server_; }
-  const Path& folder() const { return folder_.path(); }
+  const Path& folder() const { return folder_ ? folder_->path() : options_.data_folder; }
 
   // In game time.
   float patience_seconds = 60;
@@ -69,7 +76,8 @@ class Playthrough : public Trackable {
   void FailOnUnexpectedError() const;
 
   PlayOptions options_;
-  TemporaryFolder folder_;
+  std::optional<TemporaryFolder> folder_ =
+      options_.data_folder.empty() ? std::make_optional<TemporaryFolder>() : std::nullopt;
   DateTime stopped_at_ = MakeDateTime({2026, 4, 1, 12});
   PlayServer server_{folder() / "server", options_.seed, stopped_at_};
   std::vector<ExpectedError> expected_errors_;

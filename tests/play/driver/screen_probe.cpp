@@ -2,12 +2,19 @@
 
 #include <algorithm>
 
+#include "data/master_data_manager.h"
+#include "data/user_data_manager.h"
 #include "engine/core/string_utils.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/world.h"
 #include "engine/ui/base/selectable.h"
 #include "engine/ui/hit_test.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rich_text.h"
+#include "engine/ui/scroll_view.h"
+#include "framework/panel/localize_rich_text.h"
 
 namespace hexwatch::play {
 namespace {
@@ -52,6 +59,8 @@ Aim AimIntoWorld(GameObject& object) {
   return {point, cover ? fmt::format("{} is covered by {}", object.Path(), cover->Path()) : ""};
 }
 
+}  // namespace
+
 Aim AimAtObject(GameObject& object) {
   if (!ScreenRectOf(object)) return AimIntoWorld(object);
   const std::optional<Rect> visible = VisibleRectOf(object);
@@ -65,6 +74,89 @@ Aim AimAtObject(GameObject& object) {
     }
   }
   return {visible->Center(), fmt::format("{} is covered by {}", object.Path(), HitAt(visible->Center())->Path())};
+}
+
+// The player's language is one that is written in Chinese characters or kana.
+bool IsInCjk() {
+  using Language = UserSettingData::Language;
+  const Language language = UserDataManager::GetSettingData().language;
+  return language == Language::JP || language == Language::CN;
+}
+
+// A "{0}" that a text was meant to have replaced, or the mark of a text number that the table lacks.
+bool HasOpenBlank(std::string_view text) {
+  if (text.find("[undefined") != std::string_view::npos) return true;
+  for (std::size_t at = text.find('{'); at != std::string_view::npos; at = text.find('{', at + 1)) {
+    if (at + 2 < text.size() && std::isdigit(static_cast<unsigned char>(text[at + 1])) && text[at + 2] == '}')
+      return true;
+  }
+  return false;
+}
+
+// Names that are written in Latin letters in every language.
+constexpr std::string_view kLatinNames[] = {"Hexwatch Atelier"};
+
+// Two or more words of Latin letters and nothing written in another script: an English text left untranslated. Names
+// and marks such as "Lv." or "NEW" are single words.
+bool LooksEnglish(std::string_view text) {
+  if (std::ranges::find(kLatinNames, text) != std::end(kLatinNames)) return false;
+  int words = 0;
+  std::size_t letters = 0;
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+    if (std::isalpha(static_cast<unsigned char>(c))) {
+      ++letters;
+      continue;
+    }
+    if (letters >= 2) ++words;
+    letters = 0;
+  }
+  return words + (letters >= 2 ? 1 : 0) >= 2;
+}
+
+// Why an empty text that the UI table fills is a fault: its number has no text, or it was never filled.
+std::string MissingText(const RichText& text) {
+  const auto* localized = text.GetComponent<LocalizeRichText>();
+  if (!localized || !InRange(localized->select_text_index, localized->text_no_list)) return "";
+  const int number = localized->text_no_list[localized->select_text_index];
+  if (number == 0) return "";
+  return MasterDataManager::GetLocalizeData(EnumLocalize::Category::UI, number)
+             ? fmt::format("is empty, though it shows text {}", number)
+             : fmt::format("shows text {}, which has no entry", number);
+}
+
+// A picture that the game has given a sprite that did not load, or one without a texture. A picture that the layout
+// leaves empty is one that the screen does not use.
+bool LacksPicture(const Image& image) {
+  const std::shared_ptr<Sprite>& sprite = image.GetSprite();
+  if (sprite) return !sprite->texture;
+  return image.IsSpriteSet() && !image.transform().LocalRect().IsEmpty();
+}
+
+// Buttons that a player could tap, that are not masked away, and whose unmasked part reaches beyond the screen's edge
+// outside a scroll view.
+std::vector<const GameObject*> ButtonsOffScreen() {
+  std::vector<const GameObject*> found;
+  const Rect screen{{}, Vec2(Screen::Size())};
+  constexpr float kSlack = 1;
+  const auto consider = [&](GameObject& object) {
+    const auto* button = object.GetComponent<Selectable>();
+    if (!button || !button->AcceptsInput() || object.GetComponentInParent<ScrollView>()) return;
+    const std::optional<Rect> whole = ScreenRectOf(object);
+    if (!whole || whole->IsEmpty()) return;
+    Rect shown = *whole;
+    for (const GameObject* above = &object; above; above = above->parent()) {
+      const Influence influence = InfluenceOf(*above);
+      if (influence.tint.a <= 0) return;
+      if (influence.clips && above != &object) shown = shown.Intersection(ScreenRectOf(*above).value_or(shown));
+    }
+    if (shown.IsEmpty()) return;
+    if (shown.min.x < screen.min.x - kSlack || shown.min.y < screen.min.y - kSlack ||
+        shown.max.x > screen.max.x + kSlack || shown.max.y > screen.max.y + kSlack)
+      found.push_back(&object);
+  };
+  World::Instance().VisitObjects(consider, IncludeInactive::No);
+  return found;
 }
 
 }  // namespace
@@ -120,10 +212,27 @@ Aim AimAt(const std::string& name) {
 
 std::vector<std::string> FindBlemishes() {
   std::vector<std::string> blemishes;
-  for (const RichText* text : VisibleTexts()) {
-    const char* fault = text->Overflows() ? "does not fit its box" : text->LacksGlyph() ? "lacks a glyph" : nullptr;
-    if (fault) blemishes.push_back(fmt::format("{} {}: \"{}\"", text->object().Path(), fault, text->PlainText()));
+  const auto note = [&](const GameObject& object, std::string_view fault, std::string_view text = {}) {
+    blemishes.push_back(text.empty() ? fmt::format("{} {}", object.Path(), fault)
+                                     : fmt::format("{} {}: \"{}\"", object.Path(), fault, text));
+  };
+  const bool in_cjk = IsInCjk();
+  for (const Graphic* graphic : ShowingGraphics()) {
+    if (const auto* text = dynamic_cast<const RichText*>(graphic)) {
+      if (text->Text().empty()) {
+        if (const std::string fault = MissingText(*text); !fault.empty()) note(text->object(), fault);
+        continue;
+      }
+      const std::string plain = text->PlainText();
+      if (text->Overflows()) note(text->object(), "does not fit its box", plain);
+      if (text->LacksGlyph()) note(text->object(), "lacks a glyph", plain);
+      if (HasOpenBlank(plain)) note(text->object(), "has a blank that was never filled", plain);
+      if (in_cjk && !text->literal && LooksEnglish(plain)) note(text->object(), "is not translated", plain);
+    } else if (const auto* image = dynamic_cast<const Image*>(graphic); image && LacksPicture(*image)) {
+      note(image->object(), "has no picture");
+    }
   }
+  for (const GameObject* button : ButtonsOffScreen()) note(*button, "is a button off the screen");
   return blemishes;
 }
 

@@ -25,10 +25,15 @@ struct Aim {
   std::string obstacle;  // Empty when a press at the point reaches the object.
 };
 
+// Where a finger would go for this object.
+Aim AimAtObject(GameObject& object);
+
 // Of several objects of that name, the first that a press reaches.
 Aim AimAt(const std::string& name);
 
-// The visible texts that overflow their box or lack a glyph.
+// What is amiss on the screen: a text that overflows its box, lacks a glyph, is empty or unfilled where the UI table
+// should fill it, or is left in English in Japanese or Chinese; a picture without its sprite; a button that reaches
+// off the screen outside a scroll view.
 std::vector<std::string> FindBlemishes();
 
 // The scenes and texts, for a failure's report.

@@ -38,6 +38,7 @@ Vocabulary::Vocabulary(PlayServer& server) {
   AddPointerWords(*this);
   AddScreenWords(*this);
   AddHomeWords(*this);
+  AddMonkeyWords(*this);
   AddStoryWords(*this);
   AddToolWords(*this);
   AddSelectWords(*this);

@@ -42,6 +42,7 @@ void AddPointerWords(Vocabulary& vocabulary);
 void AddScreenWords(Vocabulary& vocabulary);
 void AddServerWords(Vocabulary& vocabulary, PlayServer& server);
 void AddHomeWords(Vocabulary& vocabulary);
+void AddMonkeyWords(Vocabulary& vocabulary);
 void AddStoryWords(Vocabulary& vocabulary);
 void AddToolWords(Vocabulary& vocabulary);
 void AddSelectWords(Vocabulary& vocabulary);

@@ -81,6 +81,7 @@ void UICharacterFrame::UpdateCharacterInfo() {
   promotion_icon_image->object().SetActive(filled);
   class_frame_object->SetActive(filled);
   lv_label_object->SetActive(filled);
+  skill_icon_image->object().SetActive(false);
   if (!filled) {
     for (const Handle<Image>& star : rarity_star_images) star->object().SetActive(false);
     limit_break_text->object().SetActive(false);
@@ -95,7 +96,9 @@ void UICharacterFrame::UpdateCharacterInfo() {
     rarity_star_images[i]->object().SetActive(static_cast<int>(i) < master->Rarity);
   }
   name_text->SetText(unit.name);
+  // A unit whose skill has no icon, such as a guest's scripted one, shows none.
   skill_icon_image->SetSprite(ResourceManager::Instance().GetSkillIcon(master->SkillID1));
+  skill_icon_image->object().SetActive(skill_icon_image->GetSprite() != nullptr);
   lv_value_text->SetText(std::to_string(unit.lv));
   limit_break_text->SetText("+" + std::to_string(unit.limit_break_num));
   limit_break_text->object().SetActive(unit.limit_break_num > 0);

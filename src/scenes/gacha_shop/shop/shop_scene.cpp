@@ -83,7 +83,8 @@ void ShopScene::updateScene() {
 }
 
 bool ShopScene::endScene() {
-  if (!FadeManager::IsOff()) return false;
+  // At rest either way: the scene that Home replaces below may already be fading Home in.
+  if (!FadeManager::IsOn() && !FadeManager::IsOff()) return false;
   ResourceManager& resources = ResourceManager::Instance();
   resources.ReleaseAllShopRecommendBanner();
   resources.ReleaseAllShopItemBanner();

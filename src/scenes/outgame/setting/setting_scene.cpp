@@ -82,6 +82,8 @@ void SettingScene::UISettingActionListener(UIBase&, std::string_view action, con
   const ServerSettings& pages = Shared<ServerSettings>();
   const Language language = PageLanguage(UserDataManager::GetSettingData().language);
   if (action == "OpenSWL") {
+    // Gems spent on stamina or bought in the shop since the scene opened count too.
+    ui_swl_window->SetSWL(UserDataManager::GetPlayerSWL(), UserDataManager::GetPlayerFreeSWL());
     ui_swl_window->Show();
   } else if (action == "TeamsOfService") {
     OpenPage(pages.TermsUrl(language));

@@ -31,7 +31,10 @@ constexpr int kShard = 4;
 bool WareHouseScene::readyScene() {
   if (!ArePanelsReady()) return false;
   ui_header->SetUp({.back = true, .home = true, .counters = true}, {this, &WareHouseScene::UIHeaderActionListener});
-  flow_.Bind(*this, *ui_header, *ui_stamina_recovery, {});
+  // What the shop or a stamina tonic changed shows in the list at once.
+  flow_.Bind(
+      *this, *ui_header, *ui_stamina_recovery,
+      {.on_shop_end = {this, &WareHouseScene::RefreshList}, .on_recovery_end = {this, &WareHouseScene::RefreshList}});
   ui_stamina_recovery->SetUIActionCallListener(flow_.StaminaListener());
   ui_stamina_recovery->Hide();
   ui_warehouse->SetUIActionCallListener({this, &WareHouseScene::UIWareHouseActionListener});
@@ -43,6 +46,8 @@ bool WareHouseScene::readyScene() {
 }
 
 void WareHouseScene::updateScene() { flow_.Update(); }
+
+void WareHouseScene::RefreshList() { ui_warehouse->makeItem(); }
 
 bool WareHouseScene::endScene() { return FadeManager::IsOff(); }
 

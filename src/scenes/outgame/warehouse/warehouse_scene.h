@@ -29,6 +29,7 @@ class WareHouseScene : public SceneBase {
   std::string getBgmName() override { return "WAREHOUSE_BGM"; }
 
   bool IsBusy() const;
+  void RefreshList();
   void UIHeaderActionListener(UIBase& panel, std::string_view action, const Params& params);
   void UIWareHouseActionListener(UIBase& panel, std::string_view action, const Params& params);
   void UIItemInfoActionListener(UIBase& panel, std::string_view action, const Params& params);

@@ -175,7 +175,8 @@ void InteractScene::updateScene() {
 bool InteractScene::initFolio() {
   GameObject* root = World::Instance().FindWithTag(FolioScene::kTag);
   auto* folio = root ? root->GetComponent<FolioScene>() : nullptr;
-  if (!folio || !folio->advController || !folio->advEngine) return false;
+  // Before it is readied it has no character sheet, and a story jumped to would miss its pictures.
+  if (!folio || !folio->IsReadied() || !folio->advController || !folio->advEngine) return false;
   NovelLayer* layer = folio->advEngine->FindLayer(kCharacterLayer);
   if (!layer) return false;
   mStoryEngineController = folio->advController.get();

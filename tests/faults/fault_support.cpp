@@ -1,0 +1,48 @@
+#include "faults/fault_support.h"
+
+#include <httplib.h>
+
+#include <cstdlib>
+
+#include "engine/core/string_utils.h"
+
+namespace hexwatch::faults {
+
+Path ProgramsFolder() { return HEXWATCH_PROGRAMS_FOLDER; }
+
+int KillCount(int fallback) {
+  const char* wanted = std::getenv("HEXWATCH_KILLS");
+  return wanted ? ParseInt(wanted).value_or(fallback) : fallback;
+}
+
+ServerClient::ServerClient(std::string url) : url_(std::move(url)) {}
+
+ServerClient::Reply ServerClient::Send(std::string path, const std::string& body, const Headers& headers) const {
+  if (path.starts_with('~')) path.replace(0, 1, "api/player/" + uuid);
+  std::string host = url_;
+  if (host.ends_with('/')) host.pop_back();
+  httplib::Client client(host);
+  client.set_url_encode(false);
+  client.set_connection_timeout(5);
+  client.set_read_timeout(10);
+  if (!headers.empty()) {
+    client.set_default_headers({headers.begin(), headers.end()});
+  } else if (!token.empty()) {
+    client.set_default_headers({{"API-TOKEN", token}});
+  }
+  const httplib::Result result =
+      body.empty() ? client.Get("/" + path) : client.Post("/" + path, body, "application/json");
+  if (!result) return {};
+  const Result<Json> json = Json::Parse(result->body);
+  return {result->status, json ? *json : Json()};
+}
+
+bool ServerClient::CreatePlayer(const std::string& account_token) {
+  const Reply created = Send("api/player/create", R"({"name":"Mira","tolvar_token":")" + account_token + "\"}");
+  if (created.status != 200) return false;
+  uuid = created.json["player"]["uuid"].AsString();
+  token = created.json["player"]["token"].AsString();
+  return !uuid.empty() && !token.empty();
+}
+
+}  // namespace hexwatch::faults

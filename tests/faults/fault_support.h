@@ -1,0 +1,46 @@
+// What the fault tests share: the built programs, the number of kills to run, and a small client of the real server.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/core/files.h"
+#include "engine/core/json.h"
+
+namespace hexwatch::faults {
+
+// The folder of the built programs: hexwatch, hexwatch-server and hexwatch-play.
+Path ProgramsFolder();
+
+// How many kills a test runs: HEXWATCH_KILLS when it is set, else `fallback`, a short run for every check.
+int KillCount(int fallback);
+
+// A player's calls to a running server. Nothing is retried: a call that gets no reply says so.
+class ServerClient {
+ public:
+  struct Reply {
+    int status = 0;  // 0 when nothing came back
+    Json json;
+  };
+
+  explicit ServerClient(std::string url);
+
+  using Headers = std::map<std::string, std::string>;
+
+  // "~" at the start of a path stands for "api/player/UUID". Without a body the request is a GET. Without headers it
+  // shows the player's token.
+  Reply Send(std::string path, const std::string& body = "", const Headers& headers = {}) const;
+  // Makes the local account's player and keeps its id and token.
+  bool CreatePlayer(const std::string& account_token);
+  void Reconnect(std::string url) { url_ = std::move(url); }
+
+  std::string uuid;
+  std::string token;
+
+ private:
+  std::string url_;
+};
+
+}  // namespace hexwatch::faults

@@ -1,0 +1,97 @@
+// The play driver's checks of a picture, each shown catching its fault on a small screen made for it.
+#include "play/driver/screen_probe.h"
+#include "data/user_data_manager.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rich_text.h"
+#include "support/common_test.h"
+
+namespace hexwatch {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Language = UserSettingData::Language;
+
+struct Fault {
+  const char* what;
+  const char* yaml;                             // Has one object named "Faulty".
+  void (*spoil)(GameObject& faulty) = nullptr;  // What the game does to it after the layout made it.
+  Language language = Language::EN;
+};
+
+RichText& TextOf(GameObject& object) { return *object.GetComponentInChildren<RichText>(); }
+
+const Fault kFaults[] = {
+    {"does not fit its box",
+     "{name: Faulty, use: kit/body_text, size: [120, 40], min_size: 0, wrap: false, "
+     "text: A text far too long for its little box}"},
+    {"lacks a glyph", "{name: Faulty, use: kit/body_text, text: \"\xee\x80\x80\"}"},
+    {"is empty, though it shows text 90001", "{name: Faulty, use: kit/body_text, caption: 90001}",
+     [](GameObject& faulty) { TextOf(faulty).SetText(""); }},
+    {"shows text 7777777, which has no entry", "{name: Faulty, use: kit/body_text, caption: 7777777}"},
+    {"has a blank that was never filled", "{name: Faulty, use: kit/body_text, text: \"Next point in {0}\"}"},
+    {"has a blank that was never filled", "{name: Faulty, use: kit/body_text, text: \"Attack [undefined: 7]\"}"},
+    {"is not translated", "{name: Faulty, use: kit/body_text, text: Coming Soon}", nullptr, Language::JP},
+    {"has no picture", "{name: Faulty, use: kit/picture, size: [64, 64]}",
+     [](GameObject& faulty) { faulty.GetComponent<Image>()->SetSprite(nullptr); }},
+    {"is a button off the screen",
+     "{name: Faulty, use: kit/primary_button, anchor: right, at: [120, 0], caption: 90001}"},
+};
+
+class ScreenProbeTest : public CommonTest, public testing::WithParamInterface<Fault> {
+ protected:
+  ScreenProbeTest() { Boot(); }
+  ~ScreenProbeTest() override { UserDataManager::GetSettingData().language = Language::EN; }
+};
+
+TEST_P(ScreenProbeTest, CatchesTheFault) {
+  const Fault& fault = GetParam();
+  GameObject& placed = Place(fault.yaml);
+  GameObject& faulty = *FindShown("Faulty");
+  if (fault.spoil) {
+    EXPECT_THAT(play::FindBlemishes(), IsEmpty()) << "before the game spoils it";
+    fault.spoil(faulty);
+  }
+  UserDataManager::GetSettingData().language = fault.language;
+  Step();
+  EXPECT_THAT(play::FindBlemishes(), ElementsAre(HasSubstr(fault.what))) << placed.name();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, ScreenProbeTest, testing::ValuesIn(kFaults));
+
+// The same kinds of thing, each as a screen means it: nothing to report.
+using ScreenProbeCleanTest = CommonTest;
+
+TEST_F(ScreenProbeCleanTest, LetsAWellMadeScreenPass) {
+  Boot();
+  UserDataManager::GetSettingData().language = Language::JP;
+  Place(R"(
+    anchor: fill
+    children:
+      - {name: Shrinking, use: kit/body_text, size: [120, 40], text: 小さな箱にも縮んで収まる長い文, min_size: 4}
+      - {name: Unfilled, use: kit/body_text, text: ""}
+      - {name: Mark, use: kit/body_text, at: [0, 100], text: Lv. 20}
+      - {name: Typed, use: kit/body_text, at: [0, 200], text: Mira the Bold, literal: true}
+      - {name: Unused, use: kit/picture}
+      - {name: Cleared, use: kit/picture}
+      - {name: Hidden, use: kit/primary_button, anchor: right, at: [400, 0], active: false}
+      - name: List
+        use: kit/scroll_view
+        anchor: fill
+        size: [0, 2000]
+        children:
+          - {name: Below, use: kit/primary_button, at: [0, -2800]}
+      - name: Strip
+        anchor: right
+        size: [400, 200]
+        RectMask: {}
+        children:
+          - {name: HalfMasked, use: kit/primary_button, anchor: right, at: [200, 0]})");
+  FindShown("Cleared")->GetComponent<Image>()->ClearSprite();
+  EXPECT_THAT(play::FindBlemishes(), IsEmpty());
+  UserDataManager::GetSettingData().language = Language::EN;
+}
+
+}  // namespace
+}  // namespace hexwatch
