@@ -1,5 +1,7 @@
 // Looks along its object's +z and shows what lies on its layers, on the screen or in a target texture. Screen cameras
-// draw from the lowest depth up, and the image effects on a camera's object work on everything drawn up to then.
+// draw from the lowest depth up, and the image effects on a camera's object work on everything drawn up to then. A
+// camera `in_overlay` draws among the overlay's drawables instead, so that a scene laid over another can bring its own
+// camera and effects without going under the other scene's widgets.
 #pragma once
 
 #include <memory>
@@ -36,7 +38,11 @@ class Camera : public Component {
   bool clears = true;  // Starts from `background`, and not from what was drawn before.
   Color background = Color::Black();
   std::vector<int> layers;  // Empty means all.
-  FIELDS(orthographic, field_of_view, orthographic_size, near_plane, far_plane, depth, clears, background, layers)
+  // Only for the screen: drawn after the overlay's drawables of `sorting_order` and lower, and before the rest.
+  bool in_overlay = false;
+  int sorting_order = 0;
+  FIELDS(orthographic, field_of_view, orthographic_size, near_plane, far_plane, depth, clears, background, layers,
+         in_overlay, sorting_order)
 
   std::shared_ptr<Texture> target;  // From `Texture::Target`; null for the screen.
 

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -12,7 +13,10 @@
 namespace hexwatch {
 namespace {
 
-void Fill(QuadBatch& batch, const Camera* camera, const std::vector<Drawable*>& drawables) {
+bool InOverlay(const Camera* camera) { return camera->in_overlay && !camera->target; }
+
+void Fill(QuadBatch& batch, const Camera* camera, const std::vector<Drawable*>& drawables, std::optional<int> after,
+          std::optional<int> up_to) {
   struct Entry {
     const Drawable* drawable;
     int order;
@@ -23,6 +27,7 @@ void Fill(QuadBatch& batch, const Camera* camera, const std::vector<Drawable*>& 
   std::vector<Entry> entries;
   for (const Drawable* drawable : drawables) {
     if (!drawable->IsDrawnBy(camera)) continue;
+    if ((after && drawable->sorting_order <= *after) || (up_to && drawable->sorting_order > *up_to)) continue;
     const float nearness = camera ? -glm::dot(drawable->transform().WorldPosition(), view.forward) : 0;
     entries.push_back({drawable, drawable->sorting_order, std::isnan(nearness) ? 0 : nearness});
   }
@@ -82,23 +87,44 @@ void Renderer::DrawFrame(bool finest) {
   auto first_seen = passes_.end() - 1;
   while (first_seen != on_screen && !HidesWhatLiesUnder(*first_seen)) --first_seen;
   if (!HidesWhatLiesUnder(*first_seen)) gpu_.Clear(nullptr, Color::Black());
-  std::for_each(first_seen, passes_.end() - 1, [&](const Pass& pass) { DrawCamera(pass, finest); });
-  quads_.Draw(passes_.back().batch, nullptr, false);
+  std::for_each(first_seen, passes_.end(), [&](const Pass& pass) {
+    if (pass.camera) {
+      DrawCamera(pass, finest);
+    } else {
+      quads_.Draw(pass.batch, nullptr, false);
+    }
+  });
 }
 
-// Cameras with a target come first, since the others may show their pictures. The overlay is last.
+// Cameras with a target come first, since the others may show their pictures. The overlay is last, split by the
+// cameras among its drawables.
 void Renderer::PlanPasses() {
   std::vector<Camera*> cameras = Roster<Camera>::Live();
   std::erase_if(mesh_passes_, [&](const auto& entry) { return std::ranges::count(cameras, entry.first) == 0; });
-  std::ranges::stable_sort(cameras, {}, [](const Camera* camera) { return std::pair(!camera->target, camera->depth); });
-  cameras.push_back(nullptr);
+  std::ranges::stable_sort(cameras, {}, [](const Camera* camera) {
+    return std::tuple(InOverlay(camera), InOverlay(camera) ? camera->sorting_order : 0, !camera->target, camera->depth);
+  });
 
   const std::vector<Drawable*> drawables = Roster<Drawable>::Live();
-  passes_.resize(cameras.size());
-  for (std::size_t i = 0; i < cameras.size(); ++i) {
-    passes_[i].camera = cameras[i];
-    Fill(passes_[i].batch, cameras[i], drawables);
+  std::size_t count = 0;
+  const auto add = [&](Camera* camera, std::optional<int> after, std::optional<int> up_to) {
+    if (passes_.size() <= count) passes_.resize(count + 1);
+    Pass& pass = passes_[count++];
+    pass.camera = camera;
+    pass.after = after;
+    pass.up_to = up_to;
+    Fill(pass.batch, camera, drawables, after, up_to);
+  };
+  std::optional<int> after;
+  for (Camera* camera : cameras) {
+    if (InOverlay(camera)) {
+      add(nullptr, after, camera->sorting_order);
+      after = camera->sorting_order;
+    }
+    add(camera, std::nullopt, std::nullopt);
   }
+  add(nullptr, after, std::nullopt);
+  passes_.resize(count);
 }
 
 bool Renderer::HidesWhatLiesUnder(const Pass& pass) {

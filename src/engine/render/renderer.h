@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/files.h"
@@ -35,9 +36,12 @@ class Renderer {
   Gpu& GetGpu() { return gpu_; }
 
  private:
-  // A camera's share of the frame, or without a camera the overlay's.
+  // A camera's share of the frame, or without a camera the overlay's: its drawables of sorting orders after `after` and
+  // up to `up_to`, where the cameras among the overlay's drawables split it.
   struct Pass {
     Camera* camera = nullptr;
+    std::optional<int> after;
+    std::optional<int> up_to;
     QuadBatch batch;
   };
 

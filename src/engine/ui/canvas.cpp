@@ -92,6 +92,7 @@ std::optional<Ray> RayThrough(const Canvas& root, Vec2 screen_point) {
 Canvas::Canvas() { Roster<Canvas>::Join(this); }
 
 const Canvas& Canvas::Root() const {
+  if (mode == CanvasMode::Camera) return *this;
   const Canvas* outer = object().parent() ? Of(*object().parent()) : nullptr;
   return outer ? outer->Root() : *this;
 }
@@ -129,8 +130,12 @@ GameObject* Canvas::HitAt(Vec2 screen_point) const {
 bool Canvas::IsDrawnBefore(const Canvas& other) const {
   const auto rank = [](const Canvas& canvas) {
     const Canvas& root = canvas.Root();
-    const bool is_overlay = root.mode == CanvasMode::Overlay;
-    return std::tuple(is_overlay, !is_overlay && root.camera ? root.camera->depth : 0, canvas.sorting_order);
+    const Camera* camera = root.mode == CanvasMode::Overlay ? nullptr : root.camera.get();
+    // A camera among the overlay's drawables comes after those of its sorting order.
+    if (camera && camera->in_overlay && !camera->target)
+      return std::tuple(true, static_cast<float>(camera->sorting_order), 1, canvas.sorting_order);
+    if (root.mode == CanvasMode::Overlay) return std::tuple(true, static_cast<float>(canvas.sorting_order), 0, 0);
+    return std::tuple(false, camera ? camera->depth : 0.0f, 0, canvas.sorting_order);
   };
   return rank(*this) < rank(other);
 }

@@ -3,7 +3,8 @@
 // Overlay and camera canvases cover the screen and keep their own transform to that end; an overlay's world space is
 // the screen, in pixels. A world canvas stays where it is put, and is how a text or a picture is shown among 3D things.
 // Canvases of all scenes are drawn, and hit, in one order: those of cameras and then the overlays, each by
-// `sorting_order`. A canvas inside another only gives its part of the tree a sorting order of its own.
+// `sorting_order`, with the canvas of a camera `in_overlay` after the overlays of that camera's order. A canvas inside
+// another only gives its part of the tree a sorting order of its own, unless it is a camera canvas: that is a root.
 #pragma once
 
 #include <optional>

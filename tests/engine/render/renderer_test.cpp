@@ -178,6 +178,39 @@ TEST_F(RendererTest, CamerasStackByDepthAndTargetsShowUpright) {
   EXPECT_THAT(ColorAt(frame, {5, 5}), IsColor(0, 1, 0));
 }
 
+// A scene laid over another brings its own camera and effects, between the overlay's drawables of lower and higher
+// sorting orders.
+TEST_F(RendererTest, ACameraInTheOverlayDrawsAndWorksBetweenItsSortingOrders) {
+  Camera& camera = *Build(kFlatCamera).GetComponent<Camera>();
+  camera.in_overlay = true;
+  camera.clears = false;
+  Bloom& bloom = camera.object().AddComponent<Bloom>();
+  Build("{at: [-50, 0], SpriteRenderer: {sprite: test/white}}");
+  const auto paint = [&](int order, Rect place, Color color) {
+    Painter& painter = GameObject::Create("Painter").AddComponent<Painter>();
+    painter.sorting_order = order;
+    painter.paint = [=](QuadBatch& batch) { batch.AddRect({}, place, color); };
+  };
+  paint(-1, Square(0, 0, 200), {0.2f, 0.2f, 0.2f});
+  paint(1, Square(45, 95, 10), {1, 0, 0});
+
+  Bitmap frame = Capture();
+  EXPECT_THAT(ColorAt(frame, {150, 150}), IsColor(0.2f, 0.2f, 0.2f));
+  EXPECT_THAT(ColorAt(frame, {35, 100}), IsColor(1, 1, 1));
+  EXPECT_THAT(ColorAt(frame, {50, 100}), IsColor(1, 0, 0));
+
+  bloom.intensity = 5;
+  bloom.diffusion = 4;
+  frame = Capture();
+  EXPECT_GT(ColorAt(frame, {76, 100}).r, 0.3f);
+  EXPECT_THAT(ColorAt(frame, {50, 100}), IsColor(1, 0, 0));
+  EXPECT_THAT(ColorAt(frame, {150, 150}), IsColor(0.2f, 0.2f, 0.2f));
+
+  // Behind the later drawables, it no longer covers them.
+  camera.sorting_order = 2;
+  EXPECT_GT(ColorAt(Capture(), {50, 100}).g, 0.9f);
+}
+
 TEST_F(RendererTest, LinesHaveTheirWidthAndGradient) {
   Build("{Camera: {}}");
   Build(R"({LineRenderer: {points: [[-50, 0, 100], [50, 0, 100]], start_width: 54, end_width: 54, width_in_pixels: true,

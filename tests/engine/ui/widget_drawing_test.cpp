@@ -31,6 +31,26 @@ TEST_F(WidgetDrawingTest, FillsMasksAndGroupsShapeWhatIsDrawn) {
   EXPECT_THAT(Seen(40, 0), IsColor(0.5f, 0, 0));
 }
 
+// A camera canvas inside an overlay is drawn only by its camera, which here lies among the overlay's drawables.
+TEST_F(WidgetDrawingTest, ACameraCanvasInsideAnOverlayIsItsCamerasOwn) {
+  Show(R"(
+- {name: Eye, Camera: {orthographic: true, in_overlay: true, clears: false, layers: [30]}}
+- {at: [0, 0], size: [400, 400], Image: {color: "#0000FF"}}
+- name: Pictures
+  anchor: fill
+  Canvas: {mode: camera, camera: Eye}
+  children: [{size: [200, 200], Image: {color: "#FF0000"}}]
+- {name: Over, at: [0, 0], size: [100, 100], Canvas: {sorting_order: 1}, Image: {color: "#00FF00"}})");
+  frame = Capture();
+  EXPECT_THAT(Seen(150, 0), IsColor(0, 0, 1));
+  EXPECT_THAT(Seen(80, 0), IsColor(1, 0, 0));
+  EXPECT_THAT(Seen(0, 0), IsColor(0, 1, 0));
+
+  Object("Eye").SetActive(false);
+  frame = Capture();
+  EXPECT_THAT(Seen(80, 0), IsColor(0, 0, 1));
+}
+
 TEST_F(WidgetDrawingTest, APatternTakesThePlaceOfItsPartOfTheBodyEvenWhileFading) {
   Bitmap face(200, 200);
   face.Paste(Bitmap(64, 64, {0, 0, 255, 255}), {0, 0, 64, 64}, 16, 16);

@@ -118,6 +118,13 @@ void AddGachaWords(Vocabulary& vocabulary) {
       return overlay ? std::string(EnumName(overlay->Mode())) : std::string();
     };
   };
+  // The bloom's intensity on the overlay's camera, from 0; 10 is the flash. Empty while there is none.
+  vocabulary.values["result_bloom"] = [](Words&) {
+    return [] {
+      const GachaResult* overlay = Overlay();
+      return overlay ? fmt::format("{:g}", overlay->Bloom().intensity) : std::string();
+    };
+  };
 }
 
 }  // namespace hexwatch::play

@@ -76,6 +76,8 @@ Aim AimAtObject(GameObject& object) {
   return {visible->Center(), fmt::format("{} is covered by {}", object.Path(), HitAt(visible->Center())->Path())};
 }
 
+namespace {
+
 // The player's language is one that is written in Chinese characters or kana.
 bool IsInCjk() {
   using Language = UserSettingData::Language;

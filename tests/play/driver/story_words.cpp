@@ -1,6 +1,7 @@
 // Opening a story directly, and reading the state of the one that is open.
 
 #include "engine/novel/novel_engine.h"
+#include "engine/render/effects/screen_ripple.h"
 #include "framework/common/common_scene.h"
 #include "framework/scene/fade_manager.h"
 #include "framework/scene/scene_manager.h"
@@ -47,6 +48,11 @@ void AddStoryWords(Vocabulary& vocabulary) {
   add("story_auto", [](NovelEngine& engine) { return std::string(engine.Player().IsAutoAdvance() ? "on" : "off"); });
   add("story_backlog", [](NovelEngine& engine) { return std::to_string(engine.Player().Backlog().size()); });
   add("story_hero", [](NovelEngine& engine) { return engine.Player().Get<std::string>("syspHero").value_or(""); });
+  // "running" while a scenario's screen ripple runs over the pictures, else "still".
+  add("story_ripple", [](NovelEngine& engine) {
+    const ScreenRipple* ripple = engine.object().GetComponentInChildren<ScreenRipple>();
+    return std::string(ripple && ripple->HasEffect() ? "running" : "still");
+  });
   vocabulary.values["time_scale"] = [](Words&) { return [] { return fmt::format("{:g}", Time::Scale()); }; };
 }
 

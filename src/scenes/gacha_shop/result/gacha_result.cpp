@@ -11,6 +11,7 @@
 #include "data/user_data_manager.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/render/effects/bloom.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rich_text.h"
 #include "framework/common/common_scene.h"
@@ -522,9 +523,10 @@ void GachaResult::endScene() {
 
 void GachaResult::SetBloom(float intensity, float diffusion) {
   mBloom = {intensity, diffusion};
-  if (!mBloomGlow) return;
-  mBloomGlow->SetAlpha(std::clamp(intensity / kBloomFlash, 0.0f, 1.0f));
-  mBloomGlow->transform().SetScale(1 + bloom_glow_scale * diffusion);
+  auto* bloom = mPostProcessVolume ? mPostProcessVolume->GetComponent<hexwatch::Bloom>() : nullptr;
+  if (!bloom) return;
+  bloom->intensity = intensity;
+  bloom->diffusion = diffusion;
 }
 
 // The picture is drawn doubled: 0.5 shows it as it is, 1 burns it out, 0 is its silhouette.

@@ -86,7 +86,7 @@ class GachaResult : public Component {
   const BloomSettings& Bloom() const { return mBloom; }
 
   Handle<GachaResultScene> mGachaResultScene;
-  Handle<Image> mBloomGlow;  // Shows the bloom settings.
+  OptionalHandle<GameObject> mPostProcessVolume;  // The overlay's camera, which bears the bloom.
   Handle<GameObject> mObjNew;
   Handle<GameObject> mObjCharImage;
   Handle<Image> mImgCharImage;
@@ -110,12 +110,11 @@ class GachaResult : public Component {
   // For a unit without a row in the table of positions.
   Vec2 default_char_position;
   float default_char_scale = 0.9f;
-  float smoke_rise = 15;           // How far the smoke's emitter climbs during a reveal.
-  float bloom_glow_scale = 0.08f;  // The glow's growth per step of diffusion.
-  FIELDS(mGachaResultScene, mBloomGlow, mObjNew, mObjCharImage, mImgCharImage, mObjMemory, mTmpMemoryText,
+  float smoke_rise = 15;  // How far the smoke's emitter climbs during a reveal.
+  FIELDS(mGachaResultScene, mPostProcessVolume, mObjNew, mObjCharImage, mImgCharImage, mObjMemory, mTmpMemoryText,
          mImgClassIcon, mObjStatus, mTmpNameText, mTmpClassText, mObjStars, mObjRankup, mObjGreeting, mTmpGreetingText,
          mObjSkip, mImgBG, mRtfStars, mTrfSmokeParticle, mObjResultPanelGroup, mResultPanel, mObjDebugModeText,
-         default_char_position, default_char_scale, smoke_rise, bloom_glow_scale)
+         default_char_position, default_char_scale, smoke_rise)
 
   // Set by the result scene from its panel.
   bool mSkipButton = false;
