@@ -22,6 +22,15 @@ if(HEXWATCH_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The fuzz preset: clang's coverage-guided fuzzing with its sanitizers. GCC's warning flags mean nothing to clang, and
+# clang's own warnings do not fail the build there: the release build with GCC is the one that keeps the code clean.
+option(HEXWATCH_FUZZ "Build the libFuzzer targets under fuzz/, with AddressSanitizer and UBSan" OFF)
+if(HEXWATCH_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -Wno-error
+                      -Wno-unknown-warning-option)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   # Relative paths let several checkouts share one cache; the sloppiness is what precompiled headers need.

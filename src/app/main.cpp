@@ -6,10 +6,10 @@
 #include "app/command_line.h"
 #include "app/folder_lock.h"
 #include "app/game.h"
+#include "app/main_loop.h"
 #include "app/servers.h"
 #include "engine/audio/audio.h"
 #include "engine/core/resources.h"
-#include "engine/core/step_pacer.h"
 #include "engine/platform/window.h"
 
 namespace hexwatch {
@@ -20,16 +20,25 @@ int Fail(const std::string& reason) {
   return EXIT_FAILURE;
 }
 
+// A player who started the game from the desktop sees no terminal.
+int FailInWindow(const Window& window, const std::string& reason, const Path& data_folder) {
+  window.ShowError("Hexwatch", reason + "\n\nYour data is kept as it was, in " + data_folder.string() +
+                                   ". The terminal's log tells more.");
+  return Fail(reason);
+}
+
 void RunUntilQuit(Engine& engine, Window& window) {
-  StepPacer pacer(StepPacer::Clock::now());
-  while (!Device::IsQuitting()) {
-    std::this_thread::sleep_until(pacer.NextStep());
-    window.PumpEvents();
-    for (int due = pacer.TakeDueSteps(StepPacer::Clock::now()); due > 0 && !Device::IsQuitting(); --due) engine.Step();
-    if (window.IsMinimized()) continue;
-    engine.Draw();
-    window.Present();
-  }
+  MainLoop{.sleep_until = [](MainLoop::Clock::time_point until) { std::this_thread::sleep_until(until); },
+           .pump_events = [&] { window.PumpEvents(); },
+           .step = [&] { engine.Step(); },
+           .is_minimized = [&] { return window.IsMinimized(); },
+           .draw =
+               [&] {
+                 engine.Draw();
+                 window.Present();
+               },
+           .is_quitting = [] { return Device::IsQuitting(); }}
+      .Run();
 }
 
 int Run(const CommandLine& line) {
@@ -43,7 +52,7 @@ int Run(const CommandLine& line) {
   Window& window = **opened;
 
   const Result<Servers> servers = Servers::Choose(line.server_url, line.settings_file, folders.data);
-  if (!servers) return Fail(servers.error());
+  if (!servers) return FailInWindow(window, servers.error(), folders.data);
 
   Game game({.folders = folders,
              .device_language = SystemLanguage(),
@@ -54,7 +63,8 @@ int Run(const CommandLine& line) {
   window.Attach();
   Shared<Audio>().Attach(AudioDevice::OpenSpeakers());
   if (const auto icon = Resources::ReadBytes("window_icon.png")) window.SetIcon(*icon);
-  if (!game.Start()) return Fail("The game's content is missing from " + ContentFolder().string() + ".");
+  if (!game.Start())
+    return FailInWindow(window, "The game's content is missing from " + ContentFolder().string() + ".", folders.data);
 
   RunUntilQuit(game.engine(), window);
   return EXIT_SUCCESS;

@@ -64,21 +64,23 @@ Result<std::unique_ptr<ServerProcess>> ServerProcess::Start(const Path& data_fol
   }
 
   std::unique_ptr<ServerProcess> server(new ServerProcess(id, ends[0]));
-  // The server has said why on the terminal.
-  if (!server->ReadGreeting()) return Failure{"The local server did not start."};
+  if (const std::optional<std::string> reason = server->ReadGreeting())
+    return Failure{"The local server did not start: " + *reason};
   return server;
 }
 
-bool ServerProcess::ReadGreeting() {
+std::optional<std::string> ServerProcess::ReadGreeting() {
   std::string line;
   for (char byte = 0; ReadByte(socket_, byte, kStartMilliseconds); line += byte) {
     if (byte != '\n') continue;
+    if (line.starts_with("! ")) return line.substr(2);
     const std::vector<std::string> words = Split(line, ' ');
     url_ = words.front();
     account_token_ = words.back();
-    return words.size() == 2;
+    if (words.size() == 2) return std::nullopt;
+    break;
   }
-  return false;
+  return "it gave no address.";
 }
 
 ServerProcess::~ServerProcess() {

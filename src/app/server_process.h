@@ -1,11 +1,12 @@
 // The hexwatch-server that the game starts for itself, on a free port. The two hold the ends of one private socket: the
 // server sends its address and the local account's token through it, and ends when the game's end closes, which also
-// happens when the game is killed.
+// happens when the game is killed. A server that cannot start sends "! REASON" instead.
 #pragma once
 
 #include <sys/types.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,8 @@ class ServerProcess {
  private:
   ServerProcess(pid_t id, int socket) : id_(id), socket_(socket) {}
 
-  bool ReadGreeting();
+  // Answers the server's reason when it did not start, or nothing.
+  std::optional<std::string> ReadGreeting();
 
   pid_t id_;
   int socket_;

@@ -1,5 +1,9 @@
 #include "engine/engine.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/audio/audio.h"
 #include "engine/io/http.h"
 #include "engine/motion/animator.h"
@@ -23,7 +27,22 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   RegisterNovelComponents(registry);
 }
 
+namespace {
+
+// glibc raises the size from which it maps a block of its own each time such a block is freed, until decoded pictures
+// and loading buffers land on the heap, leave holes there when they go, and the process grows from one battle to the
+// next. Held at its first value, big blocks go back to the system as soon as they are freed.
+void KeepBigBlocksOffTheHeap() {
+#ifdef __GLIBC__
+  constexpr int kSmallestMappedBlock = 128 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kSmallestMappedBlock);
+#endif
+}
+
+}  // namespace
+
 Engine::Engine() {
+  KeepBigBlocksOffTheHeap();
   RegisterEngineComponents(Shared<ComponentRegistry>());
   Resources::Mount(ContentFolder() / "resources");
 }

@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
 
+#include "engine/core/string_utils.h"
 #include "engine/platform/device.h"
 #include "server/local_server.h"
 
@@ -38,10 +39,19 @@ void WaitForStop(int stop_signals, int owner) {
   }
 }
 
+// The game shows the owner's copy to a player who has no terminal.
+int FailToOwner(const std::string& reason, int owner) {
+  const std::string line = fmt::format("! {}\n", ReplaceAll(reason, "\n", " "));
+  if (owner != kNoOwner && write(owner, line.data(), line.size()) < 0) {
+    // The game has gone, and only the terminal is left.
+  }
+  return Fail(reason);
+}
+
 int Serve(ServerOptions options, int owner) {
   const int stop_signals = CatchStopSignals();
   const Result<std::unique_ptr<LocalServer>> started = LocalServer::Start(std::move(options));
-  if (!started) return Fail(started.error());
+  if (!started) return FailToOwner(started.error(), owner);
   LocalServer& server = **started;
 
   if (owner == kNoOwner) {
@@ -49,7 +59,7 @@ int Serve(ServerOptions options, int owner) {
     std::fflush(stdout);
   } else {
     const Result<std::string> token = server.IssueLocalToken();
-    if (!token) return Fail(token.error());
+    if (!token) return FailToOwner(token.error(), owner);
     const std::string greeting = fmt::format("{} {}\n", server.Url(), *token);
     if (write(owner, greeting.data(), greeting.size()) != std::ssize(greeting)) return Fail("the game has gone");
   }

@@ -57,6 +57,19 @@ TEST(ServersTest, TheOwnServerEndsWhenTheGameIsKilled) {
   EXPECT_FALSE(IsListening(url));
 }
 
+TEST(ServersTest, ADamagedDatabaseIsNamedInTheFailureAndKeptAsItIs) {
+  const TemporaryFolder folder;
+  const Path database = folder.path() / "server" / "server.sqlite";
+  const std::string rubbish(8192, 'x');
+  ASSERT_TRUE(WriteFile(database, rubbish));
+  const Result<Servers> servers = Servers::Choose("", {}, folder.path());
+  ASSERT_FALSE(servers);
+  EXPECT_THAT(servers.error(), testing::HasSubstr("did not start: cannot open the database"));
+  EXPECT_EQ(ReadFile(database), rubbish);
+  for (const auto& entry : std::filesystem::directory_iterator(database.parent_path()))
+    EXPECT_FALSE(entry.path().filename().string().ends_with(".damaged")) << entry.path();
+}
+
 TEST(ServersTest, AnAddressOrASettingsFileStartsNone) {
   const TemporaryFolder folder;
   ASSERT_TRUE(WriteFile(folder.path() / Servers::kSettingsFile, "{"));

@@ -9,12 +9,16 @@
 #include <fmt/core.h>
 #include <spawn.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <thread>
 
+#include "app/folder_lock.h"
 #include "faults/fault_support.h"
 #include "support/engine_test.h"
 
@@ -103,14 +107,43 @@ class GameProcessTest : public testing::Test {
   }
 
   // Waits for every process that is left: the servers of killed games, which must end by themselves.
+  // Only "no child is left" ends the wait well: what errno held before says nothing of the servers.
   static void ExpectOrphansEnd() {
-    for (pid_t id; (id = waitpid(-1, nullptr, WNOHANG)) != 0;) {
-      if (id < 0) return;
+    for (std::chrono::milliseconds left = 20s;;) {
+      const pid_t id = waitpid(-1, nullptr, WNOHANG);
+      if (id < 0) {
+        EXPECT_EQ(errno, ECHILD);
+        return;
+      }
+      if (id > 0) continue;
+      if (left <= 0ms) {
+        ADD_FAILURE() << "a server outlived its game";
+        return;
+      }
+      std::this_thread::sleep_for(10ms);
+      left -= 10ms;
     }
-    const std::optional<int> status = WaitFor(-1, 20s);
-    EXPECT_TRUE(status || errno == ECHILD) << "a server outlived its game";
-    while (waitpid(-1, nullptr, WNOHANG) > 0) {
+  }
+
+  // Whether `id` holds the folder's lock within the time: a copy that holds it is past its start. It only looks, in the
+  // kernel's list of locks, so that it never keeps the copy from taking the lock.
+  bool WaitForLock(pid_t id, std::chrono::milliseconds time) const {
+    const Path path = folder.path() / FolderLock::kFileName;
+    for (auto left = time; left > 0ms; left -= 10ms) {
+      struct stat file {};
+      if (stat(path.c_str(), &file) == 0) {
+        std::ifstream locks("/proc/locks");
+        for (std::string line; std::getline(locks, line);) {
+          std::istringstream fields(line);
+          std::string number, kind, advice, mode, where;
+          pid_t holder = 0;
+          fields >> number >> kind >> advice >> mode >> holder >> where;
+          if (kind == "FLOCK" && holder == id && where.ends_with(fmt::format(":{}", file.st_ino))) return true;
+        }
+      }
+      std::this_thread::sleep_for(10ms);
     }
+    return false;
   }
 
   TemporaryFolder folder;
@@ -165,7 +198,9 @@ TEST_F(GameProcessTest, TheNextStartWorksAndNoGemIsLostOrCountedTwice) {
 TEST_F(GameProcessTest, ASecondCopyOnTheSameFolderEndsAndTheFirstPlaysOn) {
   ASSERT_NO_FATAL_FAILURE(Play("prepare.play"));
   const pid_t first = Spawn({ProgramsFolder() / "hexwatch", "--data-dir", folder.path()});
-  ASSERT_FALSE(WaitFor(first, 1500ms)) << "the first copy ended";
+  // However slowly the machine starts it, the second copy comes once the first holds the folder.
+  ASSERT_TRUE(WaitForLock(first, 60s)) << "the first copy never took the folder";
+  ASSERT_FALSE(WaitFor(first, 500ms)) << "the first copy ended";
   const pid_t second = Spawn({ProgramsFolder() / "hexwatch", "--data-dir", folder.path()});
   const std::optional<int> status = WaitFor(second, 10s);
   if (!status) kill(second, SIGKILL);

@@ -178,7 +178,19 @@ TEST_F(RulesTest, ALimitBreakIsPaidAlsoWhenItFails) {
 }
 
 TEST_F(RulesTest, AffectionStopsAtAHundredAndItsKeepsakeComesOnce) {
-  Give(30000, 4);
+  Give(30000, 5);
+  // One present raises one group: two groups lifted by it at once are refused, and the present is kept.
+  EXPECT_EQ(
+      Send(
+          "~/unit/enhance_likability2",
+          R"({"data":{"chars":[{"unit_id":1,"like":60},{"unit_id":3001,"like":60}],"use_items":[{"item_id":30000,"qty":1}],"add_items":[]}})")
+          .status,
+      409);
+  const Reply one_group = Call(
+      "~/unit/enhance_likability2",
+      R"({"data":{"chars":[{"unit_id":3001,"like":30},{"unit_id":3001,"like":60}],"use_items":[{"item_id":30000,"qty":1}],"add_items":[]}})");
+  EXPECT_EQ(one_group.At("ret.units.1.like"), "60");
+  EXPECT_EQ(one_group.Lots(), "30000:4");
   EXPECT_EQ(
       OnUnit("enhance_likability", R"({"data":{"use_items":[{"item_id":30000,"qty":2}]}})").At("ret.units.0.like"),
       "100");

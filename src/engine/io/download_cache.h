@@ -13,7 +13,8 @@ namespace hexwatch {
 
 class DownloadCache {
  public:
-  explicit DownloadCache(Path folder) : folder_(std::move(folder)) {}
+  // Removes the drafts that a write cut short has left behind.
+  explicit DownloadCache(Path folder);
 
   const Path& Folder() const { return folder_; }
 

@@ -4,6 +4,8 @@
 #include <SQLiteCpp/Statement.h>
 #include <sqlite3.h>
 
+#include <utility>
+
 #include "engine/core/log.h"
 
 namespace hexwatch {
@@ -53,7 +55,7 @@ bool KeyValueStore::Open() {
     }
     return true;
   } catch (const std::runtime_error& error) {
-    LOG_ERROR("Cannot open {}: {}", file_.string(), error.what());
+    if (!write_failing_) LOG_ERROR("Cannot open {}: {}", file_.string(), error.what());
     return false;
   }
 }
@@ -70,18 +72,27 @@ std::optional<std::string> KeyValueStore::Read(const std::string& key) const {
   return std::nullopt;
 }
 
+void KeyValueStore::LogWriteFailure(const std::string& message) {
+  if (!std::exchange(write_failing_, true)) LOG_ERROR("{} (said once until a write works again)", message);
+}
+
 bool KeyValueStore::Write(const std::string& key, const std::string& value) {
-  if (!database_ && !Open()) return false;
+  // Open has said why, unless the writes were failing already.
+  if (!database_ && !Open()) {
+    write_failing_ = true;
+    return false;
+  }
   try {
     SQLite::Statement insert(*database_, "INSERT OR REPLACE INTO entries (key, value) VALUES (?, ?)");
     insert.bind(1, key);
     insert.bind(2, value);
     insert.exec();
-    return true;
   } catch (const SQLite::Exception& error) {
-    LOG_ERROR("Cannot write \"{}\" to {}: {}", key, file_.string(), error.what());
+    LogWriteFailure(fmt::format("Cannot write \"{}\" to {}: {}", key, file_.string(), error.what()));
     return false;
   }
+  if (std::exchange(write_failing_, false)) LOG_INFO("{} can be written again", file_.string());
+  return true;
 }
 
 void KeyValueStore::DeleteFile() {

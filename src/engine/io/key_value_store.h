@@ -20,6 +20,7 @@ class KeyValueStore {
   ~KeyValueStore();
 
   std::optional<std::string> Read(const std::string& key) const;
+  // A failure is logged once, and again only after a write has worked in between.
   bool Write(const std::string& key, const std::string& value);
 
   // Removes the file with everything in it. The next write starts a new one.
@@ -28,9 +29,11 @@ class KeyValueStore {
  private:
   bool Open();
   void Connect();
+  void LogWriteFailure(const std::string& message);
 
   std::filesystem::path file_;
   std::unique_ptr<SQLite::Database> database_;
+  bool write_failing_ = false;
 };
 
 }  // namespace hexwatch

@@ -242,7 +242,8 @@ void NovelPlayer::SetParameter(const ScenarioCommand& command) {
   } else if (!adds) {
     found->second = *value;
   } else if (int* number = std::get_if<int>(&found->second)) {
-    *number += std::get<int>(*value);
+    // Saturates: a counter that a scenario keeps raising must not overflow.
+    *number = ToInt(static_cast<double>(*number) + std::get<int>(*value));
   } else if (float* real = std::get_if<float>(&found->second)) {
     *real += std::get<float>(*value);
   } else {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/files.h"
@@ -25,8 +26,11 @@ class Desktop {
   }
   // Where text is being typed, in screen pixels, or nothing when none is.
   virtual void SetTextInputArea(std::optional<Rect> /*area*/) {}  // NOLINT(performance-unnecessary-value-param)
+  // The window's size in pixels, or the whole display.
+  virtual void SetResolution(IVec2 size, bool full_screen) { resolutions.emplace_back(size, full_screen); }
 
   std::vector<std::string> opened_urls;
+  std::vector<std::pair<IVec2, bool>> resolutions;
 
  private:
   std::string clipboard_;
@@ -52,6 +56,8 @@ class Device {
   // Turns typing and the input method on, with its candidates beside `area`.
   static void StartTextInput(Rect area) { Instance().desktop->SetTextInputArea(area); }
   static void StopTextInput() { Instance().desktop->SetTextInputArea(std::nullopt); }
+  // A window that is not shown, such as one that only takes pictures, keeps its size.
+  static void SetResolution(IVec2 size, bool full_screen) { Instance().desktop->SetResolution(size, full_screen); }
 
   static const Path& DataFolder() { return Instance().folders.data; }
   static const Path& CacheFolder() { return Instance().folders.cache; }

@@ -7,7 +7,7 @@ namespace hexwatch {
 bool Input::WasPressed(Key key) {
   return std::ranges::any_of(Keyboard(), [&](const KeyboardInput& input) {
     const auto* stroke = std::get_if<KeyInput>(&input);
-    return stroke && stroke->key == key;
+    return stroke && stroke->key == key && !stroke->repeat;
   });
 }
 

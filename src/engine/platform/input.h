@@ -61,6 +61,7 @@ struct WheelInput {
 struct KeyInput {
   Key key;
   bool shift = false;
+  bool repeat = false;  // Sent again while the key is held.
 };
 
 // Text that is final.
@@ -81,6 +82,7 @@ class Input {
   static const PointerState& Pointer() { return Shared<Input>().pointer_; }
   // This step's keys and typed texts, in order.
   static const std::vector<KeyboardInput>& Keyboard() { return Shared<Input>().keyboard_; }
+  // Went down in this step; a repeat of a held key does not count.
   static bool WasPressed(Key key);
   static const std::string& Composition() { return Shared<Input>().composition_; }
 

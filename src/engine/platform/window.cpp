@@ -45,6 +45,14 @@ class SdlDesktop : public Desktop {
     SDL_StartTextInput();
   }
 
+  void SetResolution(IVec2 size, bool full_screen) override {
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_HIDDEN) return;
+    SDL_SetWindowFullscreen(window_, full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (full_screen) return;
+    const Vec2 points = Vec2(size) / Density(window_);
+    SDL_SetWindowSize(window_, ToInt(points.x), ToInt(points.y));
+  }
+
  private:
   SDL_Window* window_;
 };
@@ -145,6 +153,10 @@ Result<std::unique_ptr<Window>> Window::Create(const std::string& title, IVec2 s
   return self;
 }
 
+bool Window::ShowError(const std::string& title, const std::string& text) const {
+  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), window_) == 0;
+}
+
 Window::~Window() {
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
@@ -195,7 +207,7 @@ void Window::Handle(const SDL_Event& event) {
       return HandleFinger(event);
     case SDL_KEYDOWN:
       if (const auto key = ToKey(event.key.keysym))
-        Input::Queue(KeyInput{*key, (event.key.keysym.mod & KMOD_SHIFT) != 0});
+        Input::Queue(KeyInput{*key, (event.key.keysym.mod & KMOD_SHIFT) != 0, event.key.repeat != 0});
       return;
     case SDL_TEXTINPUT:
       return Input::Queue(TextInput{event.text.text});

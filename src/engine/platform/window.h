@@ -24,6 +24,9 @@ class Window {
   // Makes this window the running game's desktop and screen.
   void Attach();
   void SetIcon(const std::string& png_bytes);
+  // A message box over this window that waits for the player. Answers false where none can be shown, such as off
+  // screen.
+  bool ShowError(const std::string& title, const std::string& text) const;
 
   // Queues the input that has arrived. Closing the window, SIGINT and SIGTERM ask the game to quit.
   void PumpEvents();

@@ -227,11 +227,23 @@ ShapeGroup& QuadBatch::GroupFor(const ShapeGroup::State& state, const PixelRect&
   for_each_tile_row([&](const std::uint32_t* tile, const std::uint32_t* end) {
     for (; tile != end; ++tile) chosen = *tile > chosen ? *tile : chosen;
   });
+  const std::uint32_t last_touched_by_shape = chosen;
   while (chosen < groups_.size() && (fills_view || groups_[chosen].fills_view || groups_[chosen].state != state))
     ++chosen;
   if (chosen == groups_.size()) {
-    groups_.emplace_back().state = state;
-    groups_.back().fills_view = fills_view;
+    // A group of a state not seen before in this pass, such as a picture of its own, goes in just above the last group
+    // that the shape touches, not at the top: later shapes with the states of the groups above it can still join those,
+    // and a row of pictures under shared frames takes a call for each picture and one for the frames. A state that is
+    // there already but out of reach goes to the top, where the next shape of that state can still join it.
+    const auto size = static_cast<std::uint32_t>(groups_.size());
+    const bool seen = std::ranges::any_of(groups_, [&](const ShapeGroup& group) { return group.state == state; });
+    chosen = seen ? size : std::min(last_touched_by_shape + 1, size);
+    if (chosen < groups_.size()) {
+      for (std::uint32_t& top : top_group_) top += top >= chosen ? 1 : 0;
+    }
+    ShapeGroup& added = *groups_.emplace(groups_.begin() + chosen);
+    added.state = state;
+    added.fills_view = fills_view;
   }
   for_each_tile_row([&](std::uint32_t* tile, std::uint32_t* end) { std::fill(tile, end, chosen); });
   return groups_[chosen];

@@ -125,7 +125,8 @@ int FavoriteGroupOf(const Player& player, const OwnedUnit& unit) {
 }
 
 // The game works out the new affection of a whole favourite group itself, and also uses this to even a group out. It
-// may raise a unit no higher than the best of its group already stands, plus what the presents given add.
+// may raise a unit no higher than the best of its group already stands, plus what the presents given add; the presents
+// raise one group, so what several groups rise above their best is paid for by them together.
 ApiResponseEnhancement SetAffection(Call& call, const ApiPresent2::SendParamater& body) {
   Player& player = *call.player;
   const int gained = Consume(call, body.data.use_items, ItemKind::Present);
@@ -137,11 +138,17 @@ ApiResponseEnhancement SetAffection(Call& call, const ApiPresent2::SendParamater
 
   ApiResponseEnhancement reply;
   std::map<int, int> groups_by_keepsake;  // Of those that are now at full affection.
+  std::map<int, int> rise_of_group;       // Above the best that the group stood at.
+  int rise = 0;
   for (const ApiPresent2::SendDatChars& entry : body.data.chars) {
     OwnedUnit& unit = RequireFound(player.FindUnit(entry.unit_id), "unit");
     RequireValid(entry.like >= 0 && entry.like <= kFullAffection, "the affection is out of range");
     const int group = FavoriteGroupOf(player, unit);
-    RequireAllowed(entry.like <= best_of_group[group] + gained, "the affection is higher than the presents give");
+    int& group_rise = rise_of_group[group];
+    const int above = std::max(group_rise, entry.like - best_of_group[group]);
+    rise += above - group_rise;
+    group_rise = above;
+    RequireAllowed(rise <= gained, "the affection is higher than the presents give");
     unit.like = entry.like;
     reply.units.push_back(unit.ToRow());
     if (unit.like == kFullAffection) groups_by_keepsake[BondItemId(group)] = group;

@@ -92,7 +92,9 @@ std::string RandomToken() {
 Store::Store(const Path& file) {
   if (sodium_init() < 0) throw std::runtime_error("no source of randomness");
   // SQLite gives its side files the mode of the database, which it would otherwise create readable by everyone.
-  if (!std::filesystem::exists(file) && !WriteFile(file, "", FileAccess::OwnerOnly)) {
+  // ":memory:" is a database of its own that lives only as long as this store.
+  const bool in_memory = file == kInMemory;
+  if (!in_memory && !std::filesystem::exists(file) && !WriteFile(file, "", FileAccess::OwnerOnly)) {
     throw std::runtime_error("cannot create " + file.string());
   }
   database_ = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE, kBusyMilliseconds);

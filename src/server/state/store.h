@@ -37,6 +37,9 @@ struct Relation {
 
 class Store {
  public:
+  // The file name of a database that is never written to disk.
+  static constexpr const char* kInMemory = ":memory:";
+
   explicit Store(const Path& file);
   ~Store();
 

@@ -44,7 +44,7 @@ void UITextLog::uiAwake() {
 void UITextLog::uiUpdate() {
   const bool shift_l = std::ranges::any_of(Input::Keyboard(), [](const KeyboardInput& input) {
     const auto* key = std::get_if<KeyInput>(&input);
-    return key && key->key == Key::L && key->shift;
+    return key && key->key == Key::L && key->shift && !key->repeat;
   });
   if (shift_l) SetShown(!IsShow());
 }

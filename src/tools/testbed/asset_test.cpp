@@ -11,6 +11,8 @@
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/core/string_utils.h"
+#include "engine/platform/device.h"
+#include "engine/platform/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/ui/button.h"
@@ -34,6 +36,7 @@ constexpr std::string_view kStageFolder = "Masterdata/StageData/";
 // The asset loader's test.
 
 void AssetLoadTest::OnCreate() {
+  Device::SetResolution({kReferenceWidth, kReferenceHeight}, false);
   WireByName<AssetLoadTest>(*this, buttons,
                             {{"CacheClearButton", &AssetLoadTest::CacheClearButton},
                              {"LoadImageButton", &AssetLoadTest::LoadImageButton},
@@ -195,22 +198,27 @@ void PrefabHolder::GetExStill() {
   LOG_INFO("Get Ex Still");
 }
 
-std::vector<std::shared_ptr<StageData>> AssetResourceUtil::LoadStages() {
-  std::vector<std::shared_ptr<StageData>> stages;
+std::vector<AssetResourceUtil::NamedStage> AssetResourceUtil::LoadNamedStages() {
+  std::vector<NamedStage> stages;
   for (const std::string& path : Resources::List(kStageFolder, ".json")) {
     if (std::shared_ptr<StageData> stage = Resources::Load<StageData>(path)) {
-      LOG_INFO("{}", path.substr(kStageFolder.size()));
-      stages.push_back(std::move(stage));
+      std::string name = path.substr(kStageFolder.size());
+      LOG_INFO("{}", name);
+      stages.push_back({std::move(name), std::move(stage)});
     }
   }
   return stages;
 }
 
+std::vector<std::shared_ptr<StageData>> AssetResourceUtil::LoadStages() {
+  std::vector<std::shared_ptr<StageData>> stages;
+  for (NamedStage& stage : LoadNamedStages()) stages.push_back(std::move(stage.stage));
+  return stages;
+}
+
 std::vector<AssetResourceUtil::DropdownItem> AssetResourceUtil::LoadStageIds() {
   std::vector<std::string> names;
-  for (const std::string& path : Resources::List(kStageFolder, ".json")) {
-    if (Resources::Load<StageData>(path)) names.push_back(path.substr(kStageFolder.size()));
-  }
+  for (NamedStage& stage : LoadNamedStages()) names.push_back(std::move(stage.name));
   return StageIds(names);
 }
 

@@ -135,6 +135,14 @@ class AssetResourceUtil {
   static std::vector<std::shared_ptr<StageData>> LoadStages();
   static std::vector<DropdownItem> LoadStageIds();
   static std::vector<DropdownItem> StageIds(const std::vector<std::string>& names);
+
+ private:
+  struct NamedStage {
+    std::string name;
+    std::shared_ptr<StageData> stage;
+  };
+  // Each stage with its name, which is logged.
+  static std::vector<NamedStage> LoadNamedStages();
 };
 
 // The root of a scene in which a stage is edited: it runs the battle's set-up once and its frame dispatcher.

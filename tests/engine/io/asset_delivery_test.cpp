@@ -65,6 +65,22 @@ TEST_F(AssetDeliveryTest, FetchesADamagedCacheFileAgain) {
   EXPECT_EQ(ReadFile(CachedFile()), "hello");
 }
 
+TEST_F(AssetDeliveryTest, ClearsOnlyItsOwnDraftsWhenItOpens) {
+  Restart();
+  EXPECT_EQ(Read("greeting"), "hello");
+  const Path files = CachedFile().parent_path();
+  const Path drafts[] = {CachedFile().string() + ".a1B2c3", cache.path() / "catalog.json.Zz09xy"};
+  const Path kept[] = {files / "notes.a1B2c3", CachedFile().string() + ".old", cache.path() / "other.json.a1B2c3",
+                       files / (ContentHash("x").substr(1) + ".a1B2c3")};
+  for (const Path& file : drafts) ASSERT_TRUE(WriteFile(file, "half"));
+  for (const Path& file : kept) ASSERT_TRUE(WriteFile(file, "mine"));
+  Restart();
+  for (const Path& file : drafts) EXPECT_FALSE(std::filesystem::exists(file)) << file;
+  for (const Path& file : kept) EXPECT_EQ(ReadFile(file), "mine") << file;
+  EXPECT_EQ(Read("greeting"), "hello");
+  EXPECT_EQ(server.Downloads("greeting"), 1);
+}
+
 TEST_F(AssetDeliveryTest, RefusesADownloadThatIsNotTheCataloguesFile) {
   Restart();
   server.Corrupt("greeting");

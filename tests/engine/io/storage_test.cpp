@@ -1,6 +1,8 @@
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <thread>
 
@@ -66,6 +68,43 @@ TEST(KeyValueStoreTest, AKillLeavesTheOldValueOrTheNewOne) {
     const std::optional<std::string> value = KeyValueStore(file).Read("key");
     EXPECT_TRUE(value == values[0] || value == values[1]);
   }
+}
+
+// A full disk, made by a limit on the size of the files that this process may write.
+class KeyValueStoreFullDiskTest : public EngineTest {
+ protected:
+  KeyValueStoreFullDiskTest() { previous_ = std::signal(SIGXFSZ, SIG_IGN); }
+  ~KeyValueStoreFullDiskTest() override {
+    SetFileLimit(RLIM_INFINITY);
+    std::signal(SIGXFSZ, previous_);
+  }
+
+  static void SetFileLimit(rlim_t bytes) {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = std::min(bytes, limit.rlim_max);
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+
+ private:
+  void (*previous_)(int) = SIG_DFL;
+};
+
+TEST_F(KeyValueStoreFullDiskTest, SaysOnceThatWritesFailUntilOneWorks) {
+  const TemporaryFolder folder;
+  KeyValueStore store(folder.path() / "save.db");
+  ASSERT_TRUE(store.Write("small", "value"));
+  const std::string large(400'000, 'x');
+  for (int round = 0; round < 2; ++round) {
+    SetFileLimit(256 * 1024);
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(store.Write("large", large + std::to_string(i)));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Cannot write \"large\""))) << round;
+    SetFileLimit(RLIM_INFINITY);
+    EXPECT_TRUE(store.Write("large", large));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  }
+  EXPECT_EQ(store.Read("small"), "value");
+  EXPECT_EQ(store.Read("large"), large);
 }
 
 TEST(SecretSealerTest, OnlyTheSameInstallOpensAnUntouchedSeal) {

@@ -170,6 +170,22 @@ TEST_F(NovelPlayerTest, AJumpReplacesWhatRunsAndAnUnknownLabelEnds) {
   EXPECT_EQ(player.GetState(), State::Ended);
 }
 
+TEST(NovelPlayerCounterTest, ACounterStopsAtTheLargestNumber) {
+  ParsedChapter parsed = ParseScenarioChapter(
+      "param big int 2147483646\n*raise\nset big += 5\nend\n"
+      "*lower\nset big += -2147483648\nset big += -5\nend\n",
+      "counters");
+  ASSERT_THAT(parsed.problems, testing::IsEmpty());
+  NovelPlayer player;
+  player.Boot({std::move(parsed.chapter)});
+  player.Jump("raise");
+  player.Step(0);
+  EXPECT_EQ(player.Get<int>("big"), std::numeric_limits<int>::max());
+  player.Jump("lower");
+  player.Step(0);
+  EXPECT_EQ(player.Get<int>("big"), -6);
+}
+
 TEST(ScenarioParserTest, NamesTheLineOfEachProblem) {
   const ParsedChapter parsed = ParseScenarioChapter(R"(bg meadow
 *one

@@ -114,6 +114,21 @@ TEST_F(RendererTest, RegroupingSavesDrawCallsButNeverChangesWhatCoversWhat) {
     batch.AddRect({red.get()}, Square(300, 0, 50), {});
   });
   EXPECT_EQ(DrawCalls(), 1) << "covered, transparent and off-screen shapes are not drawn";
+
+  // A row of cards, each with a picture of its own under a shared frame: one call for each picture and one for all the
+  // frames, and each frame still covers its picture.
+  std::vector<std::shared_ptr<Texture>> faces;
+  for (const Pixel colour : {kRed, kBlue, kWhite}) faces.push_back(Texture::FromBitmap(Bitmap(1, 1, colour)));
+  const auto frame_colour = Texture::FromBitmap(Bitmap(1, 1, {0, 255, 0, 255}));
+  const Bitmap cards = Paint([&](QuadBatch& batch) {
+    for (int i = 0; i < 3; ++i) {
+      batch.AddRect({faces[i].get()}, Square(i * 64.0f, 0, 60), {});
+      batch.AddRect({frame_colour.get()}, Square(i * 64.0f, 0, 20), {});
+    }
+  });
+  EXPECT_EQ(DrawCalls(), 4);
+  for (int i = 0; i < 3; ++i) EXPECT_THAT(ColorAt(cards, {i * 64.0f + 10, 10}), IsColor(0, 1, 0)) << i;
+  EXPECT_THAT(ColorAt(cards, {138, 40}), IsColor(1, 1, 1));
 }
 
 TEST_F(RendererTest, ClipsNestAndSlicesKeepTheirBorder) {

@@ -1,6 +1,7 @@
 #include "engine/ui/input_field.h"
 
 #include "engine/platform/device.h"
+#include "engine/platform/input.h"
 #include "support/ui_test.h"
 
 namespace hexwatch {
@@ -90,6 +91,15 @@ TEST_F(InputFieldTest, ContentTypesFilter) {
     Field().SetText("-1２ aあ-3");
     EXPECT_EQ(Field().Text(), kept);
   }
+}
+
+TEST_F(InputFieldTest, AHeldKeyCountsAsPressedOnce) {
+  Input::Queue(KeyInput{Key::Enter, false, true});
+  Shared<Input>().BeginStep();
+  EXPECT_FALSE(Input::WasPressed(Key::Enter));
+  Input::Queue(KeyInput{Key::Enter});
+  Shared<Input>().BeginStep();
+  EXPECT_TRUE(Input::WasPressed(Key::Enter));
 }
 
 }  // namespace

@@ -72,6 +72,7 @@ TEST_F(ScreenProbeCleanTest, LetsAWellMadeScreenPass) {
       - {name: Shrinking, use: kit/body_text, size: [120, 40], text: 小さな箱にも縮んで収まる長い文, min_size: 4}
       - {name: Unfilled, use: kit/body_text, text: ""}
       - {name: Mark, use: kit/body_text, at: [0, 100], text: Lv. 20}
+      - {name: Abbreviations, use: kit/body_text, at: [0, 150], text: ATK400 / DEF185 / RES005}
       - {name: Typed, use: kit/body_text, at: [0, 200], text: Mira the Bold, literal: true}
       - {name: Unused, use: kit/picture}
       - {name: Cleared, use: kit/picture}

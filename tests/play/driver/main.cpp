@@ -14,18 +14,26 @@ void ReportFailure(Playthrough& play, const ScriptLine& line, const char* reason
   if (!play.options().shots_folder.empty()) play.TakePicture("failure");
 }
 
-int Play(const Path& file, const PlayOptions& options) {
+// How the run went in real time and memory.
+void Report(const Playthrough& play) {
+  const LongestStep& longest = play.longest_step();
+  fmt::print("longest step: {:.1f} ms, step {} in {}\npeak memory: {} MB\n", longest.milliseconds, longest.step,
+             longest.scene.empty() ? "no scene" : longest.scene, PeakResidentMemory() / (1024 * 1024));
+}
+
+int Play(const Path& file, const PlayOptions& options, bool report) {
   Playthrough play(options);
   const Vocabulary vocabulary(play.server());
   ScriptLine current{file.string(), "(reading the script)"};
   try {
     for (const ScriptLine& line : ReadScript(file)) {
       current = line;
-      Words words(line.text);
+      Words words(vocabulary.Expand(line.text));
       vocabulary.Run(play, words);
     }
     current = {file.string(), "(at the end)"};
     play.Finish();
+    if (report) Report(play);
   } catch (const ScriptFailure& failure) {
     ReportFailure(play, current, failure.what());
     return EXIT_FAILURE;
@@ -54,6 +62,8 @@ int main(int argc, char** argv) {
       ->check(CLI::PositiveNumber)
       ->type_name("WxH");
   parser.add_option("--seed", options.seed, "The seed of the game and the server");
+  bool report = false;
+  parser.add_flag("--report", report, "Tell the longest step in real time and the peak memory");
   parser.add_option("--data-dir", options.data_folder, "Keep the game's and the server's files here, across runs")
       ->type_name("DIR");
   parser.add_option("--monkey", options.monkey_actions, "Actions of every monkey line, in place of the script's")
@@ -61,5 +71,5 @@ int main(int argc, char** argv) {
   CLI11_PARSE(parser, argc, argv);
 
   options.screen_size = {size[0], size[1]};
-  return hexwatch::play::Play(file, options);
+  return hexwatch::play::Play(file, options, report);
 }

@@ -232,7 +232,9 @@ class Monkey {
     std::string text = kTexts[Below(std::size(kTexts))];
     if (Below(6) == 0) {
       std::string long_text;
-      for (int i = 0; i < 40 + Below(400); ++i) long_text += text.empty() ? "長" : text;
+      // Rolled once: a roll in the loop's test would end most texts soon after 40.
+      const int repeats = 40 + Below(400);
+      for (int i = 0; i < repeats; ++i) long_text += text.empty() ? "長" : text;
       text = std::move(long_text);
     }
     std::string into = "the focus";

@@ -3,11 +3,13 @@
 #include "data/master_data_manager.h"
 #include "data/user_data_manager.h"
 #include "engine/scene/game_object.h"
+#include "framework/localized_text.h"
 #include "framework/s_audio.h"
 #include "framework/scene/scene_base.h"
 #include "framework/scene/scene_manager.h"
 #include "framework/web/webview_base.h"
 #include "net/connect_manager.h"
+#include "net/server_settings.h"
 #include "play/driver/short_cut.h"
 #include "play/driver/vocabulary.h"
 
@@ -64,6 +66,49 @@ void AddOutgameWords(Vocabulary& vocabulary) {
   vocabulary.values["volume"] = VolumeOf;
   vocabulary.values["language"] = [](Words&) {
     return [] { return std::string(EnumName(UserDataManager::GetSettingData().language)); };
+  };
+  vocabulary.values["ui"] = [](Words& words) {
+    const int number = words.TakeInteger();
+    std::vector<std::string> arguments;
+    while (!words.empty() && arguments.size() < 2) arguments.push_back(words.Take());
+    return [number, arguments] {
+      std::string text = arguments.empty()       ? UiText(number)
+                         : arguments.size() == 1 ? UiText(number, arguments[0])
+                                                 : UiText(number, arguments[0], arguments[1]);
+      if (text.empty()) throw ScriptFailure(fmt::format("the game has no text {}", number));
+      return text;
+    };
+  };
+  vocabulary.values["field"] = [](Words& words) {
+    return [id = words.TakeInteger()] {
+      std::string name = LocalizedText(EnumLocalize::Category::STORY_FIELD, id);
+      if (name.empty()) throw ScriptFailure(fmt::format("there is no field {}", id));
+      return name;
+    };
+  };
+  vocabulary.values["unit"] = [](Words& words) {
+    return [id = words.TakeInteger()] {
+      using enum EnumLocalize::Category;
+      std::string name = LocalizedText(CHARACTER, EnumLocalize::Number(id, EnumLocalize::CharacterType::NAME));
+      if (name.empty()) throw ScriptFailure(fmt::format("there is no unit {}", id));
+      return name;
+    };
+  };
+  vocabulary.values["item"] = [](Words& words) {
+    return [id = words.TakeInteger()] {
+      const ApiResponseMasterItemData* item = MasterDataManager::GetItemData(id);
+      if (!item) throw ScriptFailure(fmt::format("there is no item {}", id));
+      return item->Name();
+    };
+  };
+  vocabulary.values["announcement"] = [](Words& words) {
+    return [id = words.TakeInteger()] {
+      const auto& rows = MasterDataManager::GetAnnounceMaster();
+      const auto row = std::ranges::find(rows, id, &ApiResponseMasterAnnounce::id);
+      if (row == rows.end()) throw ScriptFailure(fmt::format("there is no announcement {}", id));
+      const std::string language = LanguageCode(UserDataManager::GetSettingData().language);
+      return language == "ja" ? row->title_ja : language == "zh" ? row->title_zh : row->title_en;
+    };
   };
   vocabulary.values["read_log"] = [](Words& words) {
     return [id = words.TakeInteger()] {

@@ -1,13 +1,34 @@
 #include "play/driver/playthrough.h"
 
+#include <chrono>
+#include <fstream>
+
 #include "engine/core/clock.h"
 #include "engine/core/numbers.h"
 #include "engine/core/string_utils.h"
 #include "engine/io/http.h"
 #include "engine/render/renderer.h"
 #include "framework/common/common_scene.h"
+#include "framework/scene/scene_manager.h"
 
 namespace hexwatch::play {
+
+namespace {
+
+// A line such as "VmRSS:   123456 kB" of the kernel's status of this process.
+std::int64_t StatusBytes(std::string_view key) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (!line.starts_with(key) || line.size() <= key.size() || line[key.size()] != ':') continue;
+    return ParseInt64(Trim(line.substr(key.size() + 1, line.size() - key.size() - 3))).value_or(0) * 1024;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::int64_t ResidentMemory() { return StatusBytes("VmRSS"); }
+std::int64_t PeakResidentMemory() { return StatusBytes("VmHWM"); }
 
 Playthrough::Playthrough(PlayOptions options) : options_(std::move(options)) {}
 
@@ -38,7 +59,13 @@ void Playthrough::StopGame() {
 void Playthrough::Step(int count) {
   EnsureStarted();
   for (int i = 0; i < count && !Device::IsQuitting(); ++i) {
+    const auto started = std::chrono::steady_clock::now();
     game_->engine().Step();
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
+    if (took.count() > longest_step_.milliseconds) {
+      longest_step_ = {took.count(), SceneManager::GetActiveSceneName(), steps_};
+    }
+    ++steps_;
     server_.SetTime(WallClock::UtcNow());
     FailOnUnexpectedError();
   }

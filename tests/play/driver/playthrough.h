@@ -27,6 +27,17 @@ struct PlayOptions {
   std::optional<int> monkey_actions;  // In place of the count of every `monkey` line.
 };
 
+// The longest step in real time, with where the game was.
+struct LongestStep {
+  double milliseconds = 0;
+  std::string scene;
+  std::int64_t step = 0;
+};
+
+// What the process holds now, and the most it has held, in bytes.
+std::int64_t ResidentMemory();
+std::int64_t PeakResidentMemory();
+
 class Playthrough : public Trackable {
  public:
   // What stands in the way; empty when nothing does.
@@ -58,6 +69,7 @@ class Playthrough : public Trackable {
   void Finish();
 
   const PlayOptions& options() const { return options_; }
+  const LongestStep& longest_step() const { return longest_step_; }
   PlayServer& server() { return server_; }
   const Path& folder() const { return folder_ ? folder_->path() : options_.data_folder; }
 
@@ -84,6 +96,8 @@ class Playthrough : public Trackable {
   std::vector<std::string> unexpected_errors_;
   std::unique_ptr<Window> window_;
   std::unique_ptr<Game> game_;
+  LongestStep longest_step_;
+  std::int64_t steps_ = 0;
 };
 
 }  // namespace hexwatch::play

@@ -15,6 +15,8 @@
 #include "engine/ui/rich_text.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/panel/localize_rich_text.h"
+#include "tools/debug/debug_window.h"
+#include "tools/tool_list.h"
 
 namespace hexwatch::play {
 namespace {
@@ -99,21 +101,36 @@ bool HasOpenBlank(std::string_view text) {
 constexpr std::string_view kLatinNames[] = {"Hexwatch Atelier"};
 
 // Two or more words of Latin letters and nothing written in another script: an English text left untranslated. Names
-// and marks such as "Lv." or "NEW" are single words.
+// and marks such as "Lv." are single words, and capitals alone ("NEW", "ATK400 / DEF185") are abbreviations that the
+// Japanese and Chinese screens use as they are.
 bool LooksEnglish(std::string_view text) {
   if (std::ranges::find(kLatinNames, text) != std::end(kLatinNames)) return false;
   int words = 0;
   std::size_t letters = 0;
+  bool lower = false;
+  const auto word_ends = [&] {
+    if (letters >= 2 && lower) ++words;
+    letters = 0;
+    lower = false;
+  };
   for (const char c : text) {
     if (static_cast<unsigned char>(c) >= 0x80) return false;
     if (std::isalpha(static_cast<unsigned char>(c))) {
       ++letters;
+      lower = lower || std::islower(static_cast<unsigned char>(c));
       continue;
     }
-    if (letters >= 2) ++words;
-    letters = 0;
+    word_ends();
   }
-  return words + (letters >= 2 ? 1 : 0) >= 2;
+  word_ends();
+  return words >= 2;
+}
+
+// The developer tools, and the developer window over the game, speak English only.
+bool InDeveloperTool(const GameObject& object) {
+  if (object.GetComponentInParent<DebugWindow>()) return true;
+  const std::string_view scene = object.scene().name();
+  return std::ranges::any_of(Tools(), [&](const ToolEntry& tool) { return tool.scene == scene; });
 }
 
 // Why an empty text that the UI table fills is a fault: its number has no text, or it was never filled.
@@ -229,7 +246,8 @@ std::vector<std::string> FindBlemishes() {
       if (text->Overflows()) note(text->object(), "does not fit its box", plain);
       if (text->LacksGlyph()) note(text->object(), "lacks a glyph", plain);
       if (HasOpenBlank(plain)) note(text->object(), "has a blank that was never filled", plain);
-      if (in_cjk && !text->literal && LooksEnglish(plain)) note(text->object(), "is not translated", plain);
+      if (in_cjk && !text->literal && LooksEnglish(plain) && !InDeveloperTool(text->object()))
+        note(text->object(), "is not translated", plain);
     } else if (const auto* image = dynamic_cast<const Image*>(graphic); image && LacksPicture(*image)) {
       note(image->object(), "has no picture");
     }

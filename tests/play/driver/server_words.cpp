@@ -1,6 +1,8 @@
 // The server's switches, the passing of time, and the player as the server holds them.
 
 #include "data/master/master_constants.h"
+#include "data/user_data_manager.h"
+#include "net/server_settings.h"
 #include "play/driver/vocabulary.h"
 #include "server/refusal.h"
 #include "server/routes/login_bonus.h"
@@ -129,6 +131,17 @@ std::function<std::string()> FromServer(PlayServer& server, std::function<Json(P
   };
 }
 
+// A text of the server's tables in the game's language.
+std::function<std::string()> PhraseOf(PlayServer& server, std::function<server::Phrase(const Masters&)> find) {
+  return [&server, find = std::move(find)] {
+    std::string found;
+    server.EditPlayer([&](Player&, const Masters& masters) {
+      found = find(masters).In(LanguageCode(UserDataManager::GetSettingData().language));
+    });
+    return found;
+  };
+}
+
 }  // namespace
 
 void AddServerWords(Vocabulary& vocabulary, PlayServer& server) {
@@ -149,6 +162,22 @@ void AddServerWords(Vocabulary& vocabulary, PlayServer& server) {
     return FromServer(server, [unit_id, field = words.Take()](Player& player) {
       const OwnedUnit* unit = player.FindUnit(unit_id);
       return unit ? ToJson(unit->ToRow())[field] : Json("");
+    });
+  };
+  // A player whom the computer runs, by friend code: `name` or `comment`; a mail by id: `title` or `text`. Both in the
+  // game's language.
+  values["computer"] = [&server](Words& words) {
+    return PhraseOf(server, [uuid = words.Take(), field = words.Take()](const Masters& masters) {
+      const auto row = std::ranges::find(masters.computer_players, uuid, &server::ComputerPlayerRow::uuid);
+      if (row == masters.computer_players.end()) throw ScriptFailure("no computer player has the code " + uuid);
+      return field == "comment" ? row->comment : row->name;
+    });
+  };
+  values["mail"] = [&server](Words& words) {
+    return PhraseOf(server, [id = words.TakeInteger(), field = words.Take()](const Masters& masters) {
+      const auto row = std::ranges::find(masters.mails, id, &server::MailRow::id);
+      if (row == masters.mails.end()) throw ScriptFailure(fmt::format("there is no mail {}", id));
+      return field == "text" ? row->text : row->title;
     });
   };
   values["stored"] = [&server](Words& words) {

@@ -42,6 +42,7 @@ Vocabulary::Vocabulary(PlayServer& server) {
   AddStoryWords(*this);
   AddToolWords(*this);
   AddSelectWords(*this);
+  AddMemoryWords(*this);
 }
 
 void Vocabulary::Run(Playthrough& play, Words& words) const {
@@ -53,8 +54,19 @@ void Vocabulary::Run(Playthrough& play, Words& words) const {
 }
 
 Playthrough::Obstacle Vocabulary::ParseCondition(Words& words) const {
+  Playthrough::Obstacle first = ParseOneCondition(words);
+  if (!words.TakeIf("or")) return first;
+  return [first = std::move(first), other = ParseCondition(words)] {
+    std::string reason = first();
+    if (reason.empty()) return reason;
+    const std::string other_reason = other();
+    return other_reason.empty() ? other_reason : reason + ", and " + other_reason;
+  };
+}
+
+Playthrough::Obstacle Vocabulary::ParseOneCondition(Words& words) const {
   if (words.TakeIf("not")) {
-    return [inner = ParseCondition(words)] { return std::string(inner().empty() ? "that is so" : ""); };
+    return [inner = ParseOneCondition(words)] { return std::string(inner().empty() ? "that is so" : ""); };
   }
   const std::string name = words.Take();
   if (const auto condition = conditions.find(name); condition != conditions.end()) return condition->second(words);
@@ -68,6 +80,23 @@ Playthrough::Obstacle Vocabulary::ParseCondition(Words& words) const {
     const std::string found = read();
     return Holds(found, relation, wanted) ? std::string() : fmt::format("it is \"{}\"", found);
   };
+}
+
+std::string Vocabulary::Expand(std::string line) const {
+  for (std::size_t start = line.find("$("); start != std::string::npos; start = line.find("$(")) {
+    const std::size_t end = line.find(')', start);
+    if (end == std::string::npos) throw ScriptFailure("a $( is not closed");
+    // The innermost first, so that one value can be an argument of another.
+    const std::size_t inner = line.rfind("$(", end);
+    Words words(std::string_view(line).substr(inner + 2, end - inner - 2));
+    const std::string name = words.Take();
+    const auto value = values.find(name);
+    if (value == values.end()) throw ScriptFailure(fmt::format("there is no value '{}'", name));
+    const std::function<std::string()> read = value->second(words);
+    words.ExpectEnd();
+    line.replace(inner, end + 1 - inner, read());
+  }
+  return line;
 }
 
 std::optional<Vec2> Vocabulary::ParsePlace(const std::string& word) const {

@@ -21,8 +21,11 @@ struct Vocabulary {
   Vocabulary(const Vocabulary&) = delete;
 
   void Run(Playthrough& play, Words& words) const;
-  // "[not] CONDITION ..." or "VALUE ... OPERATOR TEXT".
+  // "[not] CONDITION ..." or "VALUE ... OPERATOR TEXT", and more of them after "or", of which one must hold.
   Playthrough::Obstacle ParseCondition(Words& words) const;
+  // Each "$(VALUE ...)" in the line becomes what that value reads now, so that a line can name a text in the game's
+  // language: `expect text Label = "$(ui 97203)"`. One can be the argument of another: `$(ui 27001 "$(unit 3010)")`.
+  std::string Expand(std::string line) const;
   // "KIND:ARGUMENT" in screen pixels; nothing when `word` is not of that form, and so names an object.
   std::optional<Vec2> ParsePlace(const std::string& word) const;
 
@@ -30,6 +33,9 @@ struct Vocabulary {
   std::map<std::string, ConditionParser> conditions;
   std::map<std::string, ValueParser> values;
   std::map<std::string, std::function<Vec2(const std::string& argument)>> places;
+
+ private:
+  Playthrough::Obstacle ParseOneCondition(Words& words) const;
 };
 
 void AddBattleWords(Vocabulary& vocabulary);
@@ -42,6 +48,7 @@ void AddPointerWords(Vocabulary& vocabulary);
 void AddScreenWords(Vocabulary& vocabulary);
 void AddServerWords(Vocabulary& vocabulary, PlayServer& server);
 void AddHomeWords(Vocabulary& vocabulary);
+void AddMemoryWords(Vocabulary& vocabulary);
 void AddMonkeyWords(Vocabulary& vocabulary);
 void AddStoryWords(Vocabulary& vocabulary);
 void AddToolWords(Vocabulary& vocabulary);

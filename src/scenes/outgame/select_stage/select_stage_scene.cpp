@@ -201,8 +201,11 @@ void SelectStageScene::updateScene() {
   flow_.Update();
   UpdateLoadMapImage();
   updateBattleResult();
-  // The exchange may have changed how many tokens are held.
-  if (exchange_visit_.Update()) ShowExchange();
+  // The exchange may have changed how many tokens are held. Its own back and home buttons stood in for the header's.
+  if (exchange_visit_.Update()) {
+    ui_header->Show();
+    ShowExchange();
+  }
 }
 
 bool SelectStageScene::endScene() {
@@ -426,6 +429,8 @@ void SelectStageScene::UpdateLoadMapImage() {
 void SelectStageScene::StartShop() { flow_.StartShop(1); }
 
 void SelectStageScene::StartExchangeScene() {
+  if (exchange_visit_.IsRunning()) return;
+  ui_header->Hide();
   exchange_visit_.Start(scene_name::kExchange, {{"EXE_SCENE", GetName()}, {"EVENT_ID", param_event_id}}, false);
 }
 

@@ -1,0 +1,59 @@
+// What the game holds in memory, read off the kernel's count for this process, which also runs the server.
+//
+//   memory mark NAME                   notes what is resident now
+//   memory within PERCENT of NAME      fails when more than that has been added since the mark
+//   the values `memory` and `peak memory`, in MB
+#include <malloc.h>
+
+#include <map>
+
+#include "engine/render/renderer.h"
+#include "play/driver/vocabulary.h"
+
+namespace hexwatch::play {
+namespace {
+
+constexpr double kMegabyte = 1024.0 * 1024.0;
+
+void Memory(std::map<std::string, std::int64_t>& marks, Playthrough&, Words& words) {
+  const std::int64_t now = ResidentMemory();
+  if (words.TakeIf("mark")) {
+    const std::string name = words.Take();
+    marks[name] = now;
+    const Renderer* renderer = Renderer::IfDrawing();
+    const struct mallinfo2 heap = mallinfo2();
+    fmt::print("memory at {}: {:.1f} MB, {:.1f} MB of it in use on the heap, {} textures on the GPU\n", name,
+               static_cast<double>(now) / kMegabyte, static_cast<double>(heap.uordblks + heap.hblkhd) / kMegabyte,
+               renderer ? const_cast<Renderer*>(renderer)->GetGpu().TextureCount() : 0);
+    return;
+  }
+  if (!words.TakeIf("within")) throw ScriptFailure("memory takes mark or within");
+  const float percent = words.TakeNumber();
+  if (!words.TakeIf("of")) throw ScriptFailure("memory within PERCENT of NAME");
+  const std::string name = words.Take();
+  const auto mark = marks.find(name);
+  if (mark == marks.end()) throw ScriptFailure("no memory mark " + name);
+  const double growth = 100.0 * static_cast<double>(now - mark->second) / static_cast<double>(mark->second);
+  fmt::print("memory: {:.1f} MB, {:+.1f} % since {}\n", static_cast<double>(now) / kMegabyte, growth, name);
+#ifdef __SANITIZE_ADDRESS__
+  // The sanitizer's allocator holds freed memory back on purpose, so the count says nothing about leaks.
+  return;
+#endif
+  if (growth > percent) throw ScriptFailure(fmt::format("memory has grown by {:.1f} % since {}", growth, name));
+}
+
+std::string InMegabytes(std::int64_t bytes) { return std::to_string(bytes / (1024 * 1024)); }
+
+}  // namespace
+
+void AddMemoryWords(Vocabulary& vocabulary) {
+  auto marks = std::make_shared<std::map<std::string, std::int64_t>>();
+  vocabulary.commands["memory"] = [marks](Playthrough& play, Words& words) { Memory(*marks, play, words); };
+  vocabulary.values["memory"] = [](Words&) { return [] { return InMegabytes(ResidentMemory()); }; };
+  vocabulary.values["peak"] = [](Words& words) {
+    if (!words.TakeIf("memory")) throw ScriptFailure("peak memory");
+    return [] { return InMegabytes(PeakResidentMemory()); };
+  };
+}
+
+}  // namespace hexwatch::play
