@@ -170,7 +170,7 @@ void ResourceManager::LoadItemIcon(AssetCallback callback) {
     callback(Loader().GetLoadConnectFromPath(ASSET_NAME_ITEM_ICON_IMAGES));
     return;
   }
-  const auto store = [this, callback](AssetLoadConnect* record) {
+  const auto store = [this, callback = std::move(callback)](AssetLoadConnect* record) {
     item_icon_images_asset_ = record->GetAsset<ItemIconImages>();
     callback(record);
   };
@@ -198,7 +198,7 @@ void ResourceManager::LoadItemIcon_DownLoad(AssetCallback callback) {
 // The audio list
 
 void ResourceManager::LoadAudioFileList(AssetCallback callback) {
-  const auto store = [this, callback](AssetLoadConnect* record) {
+  const auto store = [this, callback = std::move(callback)](AssetLoadConnect* record) {
     audio_file_list_ = record->GetAsset<AudioFileList>();
     callback(record);
   };

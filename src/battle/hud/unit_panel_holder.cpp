@@ -86,6 +86,7 @@ bool UnitPanelHolder::IsAppearedForcedTouchUnitID(UnitID unitID) {
 }
 
 void UnitPanelHolder::unitPanelTouched(UnitPanel& panel) {
+  // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): read only by LOG_DEBUG
   const auto number = std::ranges::find_if(mListUnitPanel, [&](const UnitPanel* each) { return each == &panel; }) -
                       mListUnitPanel.begin();
   if (selected_ == &panel) {

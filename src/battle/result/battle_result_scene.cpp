@@ -85,6 +85,7 @@ void BattleResultScene::connectBattleClearCallback(ApiConnect& connect) {
 
 Routine BattleResultScene::Present(ApiResponseBattleEnd response) {
   std::vector<UnitID> new_units;
+  new_units.reserve(response.new_units.size());
   for (const ApiResponseUnitData& unit : response.new_units) new_units.push_back(UnitID{unit.unit_id});
   if (!new_units.empty()) co_await PresentNewUnits(new_units);
 

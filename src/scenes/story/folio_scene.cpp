@@ -55,6 +55,7 @@ void MoveMenu(GameObject& container, float x) {
 }  // namespace
 
 const std::string& FolioScene::StartLabel() const {
+  // NOLINTNEXTLINE(clang-analyzer-core.uninitialized.UndefReturn): the common scene outlives every other.
   return kickScenario ? *kickScenario : CommonScene::Instance()->keepScenarioLabel;
 }
 

@@ -76,8 +76,8 @@ void StoryEngineController::JumpScenario(std::string label, OnComplete on_comple
   jump_ = StartRoutine(JumpScenarioAsync(std::move(label), std::move(on_complete)));
 }
 
-void StoryEngineController::JumpScenario(std::string label, OnStart on_start, OnComplete on_complete,
-                                         OnFailed on_failed) {
+void StoryEngineController::JumpScenario(std::string label, const OnStart& on_start, OnComplete on_complete,
+                                         const OnFailed& on_failed) {
   if (label.empty()) {
     on_failed();
     LOG_ERROR("シナリオラベルが空です");

@@ -58,11 +58,11 @@ class StoryEngineController : public Component {
   virtual void StartLoadEngine();
   void JumpScenario(std::string label) { JumpScenario(std::move(label), OnComplete{}); }
   void JumpScenario(std::string label, OnComplete on_complete);
-  void JumpScenario(std::string label, OnComplete on_complete, OnFailed on_failed) {
-    JumpScenario(std::move(label), {}, std::move(on_complete), std::move(on_failed));
+  void JumpScenario(std::string label, OnComplete on_complete, const OnFailed& on_failed) {
+    JumpScenario(std::move(label), {}, std::move(on_complete), on_failed);
   }
   // Checks the label first: an empty one, or one that no chapter has, fails.
-  void JumpScenario(std::string label, OnStart on_start, OnComplete on_complete, OnFailed on_failed);
+  void JumpScenario(std::string label, const OnStart& on_start, OnComplete on_complete, const OnFailed& on_failed);
 
   void StopSkip();
   void SetInputTrigCustom(bool flag) { advEngine->SetInputTrigCustom(flag); }

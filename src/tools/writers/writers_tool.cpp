@@ -20,8 +20,8 @@ void WritersTool::OnCreate() {
 
 csvWriter& WritersTool::Importer() {
   if (!importer_) importer_ = &GameObject::Create("Importer", &object(), false);
-  return importer_->GetComponent<csvWriter>() ? *importer_->GetComponent<csvWriter>()
-                                              : importer_->AddComponent<csvWriter>();
+  if (csvWriter* writer = importer_->GetComponent<csvWriter>()) return *writer;
+  return importer_->AddComponent<csvWriter>();
 }
 
 void WritersTool::Dump() {

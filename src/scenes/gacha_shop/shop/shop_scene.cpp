@@ -211,6 +211,7 @@ void ShopScene::updateLoadFrame() {
     if (load_frame_param_after_panel_index != -1) {
       ui_shop->ChangePanel(load_frame_param_after_panel_index);
       std::vector<int> ids;
+      ids.reserve(load_frame_param_product_data_array.size());
       for (const auto& product : load_frame_param_product_data_array) ids.push_back(product.id);
       ui_shop->SetFrameImage(ids);
     }

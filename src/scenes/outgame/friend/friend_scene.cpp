@@ -1,5 +1,6 @@
 #include "scenes/outgame/friend/friend_scene.h"
 
+#include <algorithm>
 #include <set>
 
 #include "assets/resource_manager.h"
