@@ -2,6 +2,7 @@
 //
 //   memory mark NAME                   notes what is resident now
 //   memory within PERCENT of NAME      fails when more than that has been added since the mark
+//   memory peak below MB               fails when the process has ever held that much
 //   the values `memory` and `peak memory`, in MB
 #include <malloc.h>
 
@@ -15,6 +16,13 @@ namespace {
 
 constexpr double kMegabyte = 1024.0 * 1024.0;
 
+// The address sanitizer's allocator holds freed memory back and adds its own, so under it the counts are only printed.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kCountsSayNothing = true;
+#else
+constexpr bool kCountsSayNothing = false;
+#endif
+
 void Memory(std::map<std::string, std::int64_t>& marks, Playthrough&, Words& words) {
   const std::int64_t now = ResidentMemory();
   if (words.TakeIf("mark")) {
@@ -27,7 +35,16 @@ void Memory(std::map<std::string, std::int64_t>& marks, Playthrough&, Words& wor
                renderer ? const_cast<Renderer*>(renderer)->GetGpu().TextureCount() : 0);
     return;
   }
-  if (!words.TakeIf("within")) throw ScriptFailure("memory takes mark or within");
+  if (words.TakeIf("peak")) {
+    if (!words.TakeIf("below")) throw ScriptFailure("memory peak below MB");
+    const float limit = words.TakeNumber();
+    const double peak = static_cast<double>(PeakResidentMemory()) / kMegabyte;
+    fmt::print("peak memory: {:.1f} MB\n", peak);
+    if (kCountsSayNothing) return;
+    if (peak >= limit) throw ScriptFailure(fmt::format("the peak memory was {:.1f} MB", peak));
+    return;
+  }
+  if (!words.TakeIf("within")) throw ScriptFailure("memory takes mark, within or peak");
   const float percent = words.TakeNumber();
   if (!words.TakeIf("of")) throw ScriptFailure("memory within PERCENT of NAME");
   const std::string name = words.Take();
@@ -35,10 +52,7 @@ void Memory(std::map<std::string, std::int64_t>& marks, Playthrough&, Words& wor
   if (mark == marks.end()) throw ScriptFailure("no memory mark " + name);
   const double growth = 100.0 * static_cast<double>(now - mark->second) / static_cast<double>(mark->second);
   fmt::print("memory: {:.1f} MB, {:+.1f} % since {}\n", static_cast<double>(now) / kMegabyte, growth, name);
-#ifdef __SANITIZE_ADDRESS__
-  // The sanitizer's allocator holds freed memory back on purpose, so the count says nothing about leaks.
-  return;
-#endif
+  if (kCountsSayNothing) return;
   if (growth > percent) throw ScriptFailure(fmt::format("memory has grown by {:.1f} % since {}", growth, name));
 }
 
