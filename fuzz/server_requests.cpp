@@ -15,6 +15,7 @@
 #include "fuzz/targets.h"
 #include "server/refusal.h"
 #include "server/service.h"
+#include "server/small_world.h"
 #include "server/state/store.h"
 #include "support/yaml.h"
 
@@ -27,17 +28,9 @@ constexpr int kMostRequests = 8;
 
 std::shared_ptr<const Masters> SmallWorld() {
   static const std::shared_ptr<const Masters> masters = [] {
-    const Json source = Yaml(ReadFile(Path(HEXWATCH_SOURCE_DIR) / "tests/server/masters.yaml").value());
-    auto world = std::make_shared<Masters>();
     JsonReader reader;
-    FromJson(source["bundle"], world->bundle, reader);
-    FromJson<server::ServerTables>(source["tables"], *world, reader);
-    FromJson(source["levels"], world->levels, reader);
-    FromJson(source["chapters"], world->chapters, reader);
-    FromJson(source["rewards"], world->rewards, reader);
-    FromJson(source["pages"], world->pages, reader);
-    world->units.Fill(world->bundle);
-    return world;
+    return server::ReadSmallWorld(Yaml(ReadFile(Path(HEXWATCH_SOURCE_DIR) / "tests/server/masters.yaml").value()),
+                                  reader);
   }();
   return masters;
 }

@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include "engine/core/codec.h"
+#include "server/small_world.h"
 #include "server/state/player.h"
 #include "support/engine_test.h"
 #include "support/yaml.h"
@@ -23,17 +24,9 @@ const Json& Walk(const Json& root, std::string_view path) {
 std::string Text(const Json& value) { return value.IsString() ? value.AsString() : value.Dump(); }
 
 std::shared_ptr<Masters> SmallWorld() {
-  const Json source = Yaml(*ReadFile(TestFile("server/masters.yaml")));
-  auto masters = std::make_shared<Masters>();
   StrictReader reader;
-  FromJson(source["bundle"], masters->bundle, reader);
-  FromJson<ServerTables>(source["tables"], *masters, reader);
-  FromJson(source["levels"], masters->levels, reader);
-  FromJson(source["chapters"], masters->chapters, reader);
-  FromJson(source["rewards"], masters->rewards, reader);
-  FromJson(source["pages"], masters->pages, reader);
+  std::shared_ptr<Masters> masters = ReadSmallWorld(Yaml(*ReadFile(TestFile("server/masters.yaml"))), reader);
   EXPECT_THAT(reader.problems, testing::IsEmpty());
-  masters->units.Fill(masters->bundle);
   return masters;
 }
 
