@@ -24,6 +24,9 @@ constexpr bool kCountsSayNothing = false;
 #endif
 
 void Memory(std::map<std::string, std::int64_t>& marks, Playthrough&, Words& words) {
+  // What the allocator keeps of freed memory in its arenas, which the in-process server's threads fill in turns, is
+  // handed back first, so that the count is of what the game and the server still hold.
+  malloc_trim(0);
   const std::int64_t now = ResidentMemory();
   if (words.TakeIf("mark")) {
     const std::string name = words.Take();
