@@ -61,6 +61,7 @@ Result<std::unique_ptr<LocalServer>> LocalServer::Start(ServerOptions options) {
   if (!service) return Failure{"cannot open the database: " + service.error()};
   parts->service = std::move(*service);
   parts->service->ChangeSwitches([&](ServerSwitches& switches) { switches = options.switches; });
+  parts->service->RequireOwnerSecret(std::move(options.owner_secret));
   return std::unique_ptr<LocalServer>(new LocalServer(std::move(parts)));
 }
 

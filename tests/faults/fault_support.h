@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/server_process.h"
 #include "engine/core/files.h"
 #include "engine/core/json.h"
 
@@ -26,6 +27,8 @@ class ServerClient {
   };
 
   explicit ServerClient(std::string url);
+  // Shows the secret of a server that a game would have started.
+  explicit ServerClient(const ServerProcess& server) { Reconnect(server); }
 
   using Headers = std::map<std::string, std::string>;
 
@@ -35,9 +38,14 @@ class ServerClient {
   // Makes the local account's player and keeps its id and token.
   bool CreatePlayer(const std::string& account_token);
   void Reconnect(std::string url) { url_ = std::move(url); }
+  void Reconnect(const ServerProcess& server) {
+    url_ = server.Url();
+    owner_secret = server.OwnerSecret();
+  }
 
   std::string uuid;
   std::string token;
+  std::string owner_secret;  // Sent with every call when set.
 
  private:
   std::string url_;
