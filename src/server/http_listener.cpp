@@ -396,6 +396,8 @@ HttpListener::~HttpListener() {
   }
   if (parts.reader.joinable()) parts.reader.join();
   for (std::thread& worker : parts.workers) worker.join();
+  // Handed on by the reader after the last worker had gone.
+  for (const Job& job : parts.jobs) close(job.socket);
 }
 
 int HttpListener::Port() const { return parts_->port; }
