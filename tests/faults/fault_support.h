@@ -12,6 +12,13 @@
 
 namespace hexwatch::faults {
 
+// How many times slower the address sanitizer makes a call: time limits are stretched by it, and loads shrunk.
+#ifdef __SANITIZE_ADDRESS__
+inline constexpr int kSanitizerSlowdown = 4;
+#else
+inline constexpr int kSanitizerSlowdown = 1;
+#endif
+
 // The folder of the built programs: hexwatch, hexwatch-server and hexwatch-play.
 Path ProgramsFolder();
 

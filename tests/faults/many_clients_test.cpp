@@ -51,8 +51,8 @@ class ManyClientsTest : public testing::Test {
   std::int64_t Gems() const { return player.Send("~").json["player"]["swl"].AsInteger(); }
   std::int64_t Draws() const {
     std::int64_t count = 0;
-    for (const Json& record : player.Send("~/wgacha").json["ret"]["gacha_infos"].items())
-      count += record["count"].AsInteger();
+    const ServerClient::Reply draws = player.Send("~/wgacha");
+    for (const Json& record : draws.json["ret"]["gacha_infos"].items()) count += record["count"].AsInteger();
     return count;
   }
 
@@ -100,9 +100,10 @@ TEST_F(ManyClientsTest, FiftyRacingClientsGetEachThingExactlyOnce) {
   EXPECT_EQ(database.execAndGet("SELECT count(*) FROM accounts WHERE email = 'new@example.org'").getInt(), 1);
 }
 
-// Fifty players each make 200 calls of a day's play, while an idle player calls now and then.
+// Fifty players each make 200 calls of a day's play, while an idle player calls now and then. Under the sanitizer,
+// which says nothing of speed, fewer.
 TEST_F(ManyClientsTest, FiftyPlayersAreAllAnsweredAndAnIdleOneStaysQuick) {
-  constexpr int kCallsEach = 200;
+  constexpr int kCallsEach = 200 / kSanitizerSlowdown / kSanitizerSlowdown;
   std::vector<ServerClient> players(kClients, ServerClient(*server));
   AllAtOnce(kClients, [&](int i) {
     const auto logged_in = players[i].Send(
@@ -153,7 +154,9 @@ TEST_F(ManyClientsTest, FiftyPlayersAreAllAnsweredAndAnIdleOneStaysQuick) {
       percentile(probe, 1));
   EXPECT_EQ(failed, 0);
   EXPECT_EQ(all.size(), std::size_t{kClients * kCallsEach});
-  EXPECT_LT(percentile(probe, 1), 1000) << "the idle player waited";
+  if (kSanitizerSlowdown == 1) {
+    EXPECT_LT(percentile(probe, 1), 1000) << "the idle player waited";
+  }
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ TEST_F(SlowClientTest, TricklingAndIdleConnectionsKeepNoOneWaitingAndAreDroppedI
   });
   const auto attack_began = SteadyClock::now();
   const SteadyClock::duration slowest = SlowestProbe(20);
-  EXPECT_LT(slowest, 1s) << "with 16 trickling and 64 idle connections open";
+  EXPECT_LT(slowest, 1s * kSanitizerSlowdown) << "with 16 trickling and 64 idle connections open";
   EXPECT_LT(SteadyClock::now() - attack_began, kRequestDeadline) << "the probes ran after the attack had been dropped";
 
   // Every slow connection is dropped once its request's time is up, trickling or not.
@@ -122,7 +122,7 @@ TEST_F(SlowClientTest, OneAddressCannotHoldEveryConnection) {
   EXPECT_FALSE(IsClosedWithin(sockets.back(), 200ms));
   const int one_too_many = sockets.emplace_back(Connect(port, "127.0.0.2"));
   EXPECT_TRUE(IsClosedWithin(one_too_many, 1s));
-  EXPECT_LT(SlowestProbe(5), 1s) << "from another address";
+  EXPECT_LT(SlowestProbe(5), 1s * kSanitizerSlowdown) << "from another address";
 }
 
 }  // namespace

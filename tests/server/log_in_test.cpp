@@ -11,6 +11,13 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// Under the address sanitizer a hash, and every call, takes some times longer.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kSlowdown = 4;
+#else
+constexpr int kSlowdown = 1;
+#endif
+
 class LogInTest : public ServerTest {
  protected:
   int Try(const std::string& email, const std::string& password = "open sesame") {
@@ -38,7 +45,7 @@ TEST_F(LogInTest, OtherPlayersAreAnsweredWhileLogInsHash) {
   }
   done = true;
   for (std::thread& client : clients) client.join();
-  EXPECT_LT(slowest, 250ms);
+  EXPECT_LT(slowest, 250ms * kSlowdown);
 }
 
 TEST_F(LogInTest, RepeatedFailuresWaitLongerEachTimeAndAreForgiven) {
