@@ -16,6 +16,7 @@
 #include <charconv>
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -349,7 +350,12 @@ struct HttpListener::Parts {
       if (job.refusal == 0 && !stopping) {
         job.request.body = job.body;
         job.request.address = job.address;
-        reply = answer(job.request);
+        try {
+          reply = answer(job.request);
+        } catch (const std::exception&) {
+          // The service logs its own failures; a worker must outlive any.
+          reply = {.content_type = "text/plain", .status = 500};
+        }
       } else if (job.refusal == 0) {
         reply.status = 503;
       }
