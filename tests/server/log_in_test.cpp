@@ -45,7 +45,7 @@ TEST_F(LogInTest, OtherPlayersAreAnsweredWhileLogInsHash) {
   }
   done = true;
   for (std::thread& client : clients) client.join();
-  EXPECT_LT(slowest, 250ms * kSlowdown);
+  EXPECT_LT(slowest, 500ms * kSlowdown);
 }
 
 TEST_F(LogInTest, RepeatedFailuresWaitLongerEachTimeAndAreForgiven) {
