@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/core/string_utils.h"
+#include "net/server_settings.h"
 
 namespace hexwatch::faults {
 
@@ -25,11 +26,14 @@ ServerClient::Reply ServerClient::Send(std::string path, const std::string& body
   client.set_url_encode(false);
   client.set_connection_timeout(5);
   client.set_read_timeout(10);
+  httplib::Headers sent;
   if (!headers.empty()) {
-    client.set_default_headers({headers.begin(), headers.end()});
+    sent = {headers.begin(), headers.end()};
   } else if (!token.empty()) {
-    client.set_default_headers({{"API-TOKEN", token}});
+    sent = {{"API-TOKEN", token}};
   }
+  if (!owner_secret.empty()) sent.emplace(kOwnerHeader, owner_secret);
+  client.set_default_headers(sent);
   const httplib::Result result =
       body.empty() ? client.Get("/" + path) : client.Post("/" + path, body, "application/json");
   if (!result) return {};

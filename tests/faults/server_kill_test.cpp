@@ -106,7 +106,7 @@ class ServerKillTest : public testing::Test {
         folder.path(), {"--debug-routes", "--skip-tutorial", "--seed", "7"}, ProgramsFolder() / "hexwatch-server");
     ASSERT_TRUE(started) << started.error();
     server = std::move(*started);
-    client.Reconnect(server->Url());
+    client.Reconnect(*server);
   }
 
   void CheckDatabase() {

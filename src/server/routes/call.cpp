@@ -81,6 +81,18 @@ std::optional<Player> Call::FindOther(const std::string& uuid) const {
   return Player(std::move(*state), masters, server_time);
 }
 
+bool Call::PasswordMatches(const std::string& stored_hash, const std::string& password) const {
+  PasswordWork work{password, stored_hash};
+  if (!password_outcome || password_outcome->work != work) throw work;
+  return password_outcome->matches;
+}
+
+std::string Call::NewPasswordHash(const std::string& password) const {
+  PasswordWork work{password, {}};
+  if (!password_outcome || password_outcome->work != work) throw work;
+  return password_outcome->new_hash;
+}
+
 int Call::PathNumber(std::size_t place) const {
   const std::optional<int> number = ParseInt(path_values.at(place));
   RequireValid(number.has_value(), "the path holds no number");

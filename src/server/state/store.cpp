@@ -70,16 +70,6 @@ class Query : public SQLite::Statement {
   }
 };
 
-std::string HashPassword(const std::string& password) {
-  std::array<char, crypto_pwhash_argon2id_STRBYTES> hash{};
-  if (crypto_pwhash_argon2id_str(hash.data(), password.data(), password.size(),
-                                 crypto_pwhash_argon2id_OPSLIMIT_INTERACTIVE,
-                                 crypto_pwhash_argon2id_MEMLIMIT_INTERACTIVE) != 0) {
-    throw std::runtime_error("no memory to hash a password");
-  }
-  return hash.data();
-}
-
 std::string RandomToken() {
   std::array<unsigned char, kTokenBytes> bytes{};
   randombytes_buf(bytes.data(), bytes.size());
@@ -109,16 +99,15 @@ void Store::InTransaction(const std::function<void()>& work) {
   transaction.commit();
 }
 
-std::optional<AccountId> Store::LogIn(const std::string& email, const std::string& password) {
+std::optional<StoredAccount> Store::FindAccount(const std::string& email) {
   Query account(*database_, "SELECT id, password_hash FROM accounts WHERE email = ?", email);
-  if (!account.executeStep()) {
-    Query(*database_, "INSERT INTO accounts (email, password_hash) VALUES (?, ?)", email, HashPassword(password))
-        .exec();
-    return database_->getLastInsertRowid();
-  }
-  if (crypto_pwhash_argon2id_str_verify(account.getColumn(1).getText(), password.data(), password.size()) != 0)
-    return std::nullopt;
-  return account.getColumn(0).getInt64();
+  if (!account.executeStep()) return std::nullopt;
+  return StoredAccount{account.getColumn(0).getInt64(), account.getColumn(1).getString()};
+}
+
+AccountId Store::CreateAccount(const std::string& email, const std::string& password_hash) {
+  Query(*database_, "INSERT INTO accounts (email, password_hash) VALUES (?, ?)", email, password_hash).exec();
+  return database_->getLastInsertRowid();
 }
 
 AccountId Store::LocalAccount() {

@@ -29,6 +29,11 @@ struct TokenGrant {
   std::string note;
 };
 
+struct StoredAccount {
+  AccountId id = 0;
+  std::string password_hash;
+};
+
 // How one player stands to another.
 struct Relation {
   int status = 0;  // One of ApiFriendUpdate's FRIEND_STATUS values.
@@ -46,8 +51,9 @@ class Store {
   // All that `work` writes takes effect, or none of it when it throws.
   void InTransaction(const std::function<void()>& work);
 
-  // The first log-in with an address creates its account. None for a wrong password.
-  std::optional<AccountId> LogIn(const std::string& email, const std::string& password);
+  // The account of an address, with its password's hash. The caller checks the password, away from the store's lock.
+  std::optional<StoredAccount> FindAccount(const std::string& email);
+  AccountId CreateAccount(const std::string& email, const std::string& password_hash);
   // The account of whoever started this server. No address leads to it.
   AccountId LocalAccount();
 
