@@ -1,5 +1,6 @@
 // The real server on damaged or missing files of its own. It refuses to start, names the file and leaves it as it is;
 // only a database that is empty starts afresh, and says so.
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -43,6 +44,41 @@ TEST_F(DamagedServerTest, ADamagedPageStopsTheServerAndTheDatabaseIsKept) {
     EXPECT_THAT(refused.error(), HasSubstr(Database().string() + " is damaged"));
     EXPECT_EQ(ReadFile(Database()), damaged);
   }
+}
+
+// The issue's own case: a stored player with nine units as "units": {} must keep them, whatever the player calls.
+TEST_F(DamagedServerTest, AWronglyTypedRecordFailsItsPlayersCallsAndStaysAsStored) {
+  ServerClient client("");
+  {
+    const Result<std::unique_ptr<ServerProcess>> server = Start();
+    ASSERT_TRUE(server) << server.error();
+    client.Reconnect((*server)->Url());
+    ASSERT_TRUE(client.CreatePlayer((*server)->AccountToken()));
+  }
+  std::string damaged;
+  {
+    SQLite::Database database(Database().string(), SQLite::OPEN_READWRITE);
+    Json state = *Json::Parse(database.execAndGet("SELECT state FROM players").getString());
+    state.Set("units", Json::Object());
+    damaged = state.Dump();
+    SQLite::Statement update(database, "UPDATE players SET state = ?");
+    update.bind(1, damaged);
+    ASSERT_EQ(update.exec(), 1);
+  }
+  {
+    const Result<std::unique_ptr<ServerProcess>> server = Start();
+    ASSERT_TRUE(server) << server.error();
+    client.Reconnect((*server)->Url());
+    for (const auto& [path, body] : std::initializer_list<std::pair<std::string, std::string>>{
+             {"~/unit", ""},
+             {"api/join", R"({"uuid":")" + client.uuid + R"(","lang":"en"})"},
+             {"~/stamina_recover", R"({"qty":1})"},
+             {"~/party", ""}}) {
+      EXPECT_EQ(client.Send(path, body).status, 500) << path;
+    }
+  }
+  SQLite::Database database(Database().string());
+  EXPECT_EQ(database.execAndGet("SELECT state FROM players").getString(), damaged);
 }
 
 TEST_F(DamagedServerTest, AnEmptyDatabaseStartsAfreshAndSaysSo) {
