@@ -311,6 +311,7 @@ TEST_F(ServerKillTest, EachOfSeveralPlayersWritingAtOnceKeepsWhatWasAnswered) {
   std::uniform_int_distribution<int> moment_microseconds(20'000, 300'000);
   const int kills = KillCount(4);
   std::int64_t total_answered = 0;
+  std::int64_t taken_unanswered = 0;
   for (int kill = 0; kill < kills; ++kill) {
     SCOPED_TRACE(fmt::format("kill {}", kill));
     std::vector<int> answered(kPlayers, 0);
@@ -352,12 +353,13 @@ TEST_F(ServerKillTest, EachOfSeveralPlayersWritingAtOnceKeepsWhatWasAnswered) {
       EXPECT_EQ(seen->first + kGemsOfADraw * seen->second, worth[i]) << "gems were lost or made";
       EXPECT_GE(seen->second, known[i] + answered[i]) << "an answered draw was lost";
       EXPECT_LE(seen->second, known[i] + answered[i] + unanswered[i]) << "a draw was taken twice";
+      taken_unanswered += seen->second - known[i] - answered[i];
       known[i] = seen->second;
       total_answered += answered[i];
     }
   }
-  std::printf("%d kills of %d players drawing at once, %lld draws answered\n", kills, kPlayers,
-              static_cast<long long>(total_answered));
+  std::printf("%d kills of %d players drawing at once, %lld draws answered, %lld unanswered ones taken\n", kills,
+              kPlayers, static_cast<long long>(total_answered), static_cast<long long>(taken_unanswered));
 }
 
 }  // namespace
