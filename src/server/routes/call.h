@@ -54,7 +54,7 @@ struct Call {
 
   // For the identified account.
   void CreatePlayer(std::string name);
-  // Anyone by their id, also a player whom the computer runs.
+  // Anyone by their id, also a player whom the computer runs. None for a player whose record is damaged.
   std::optional<Player> FindOther(const std::string& uuid) const;
 
   DateTime Now() const { return player ? player->Now() : server_time; }
