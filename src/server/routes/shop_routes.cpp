@@ -131,6 +131,7 @@ ApiResponsePurchase GetOneTimeToken(Call& call) {
 
 // An expiry is "MMYY", and a card may be used to the end of its month.
 bool HasExpired(std::string_view expire, DateTime now) {
+  if (expire.size() != 4) return true;
   const int month = ParseInt(expire.substr(0, 2)).value_or(0);
   const int year = 2000 + ParseInt(expire.substr(2)).value_or(0);
   const DateParts today = SplitDateTime(now);
