@@ -14,6 +14,8 @@
 #include "data/battle/logic_map_data.h"
 #include "data/character_data.h"
 #include "data/character_master.h"
+#include "engine/motion/animator.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rich_text.h"
 #include "framework/localized_text.h"
 #include "framework/util/util.h"
@@ -61,7 +63,7 @@ std::optional<Cell> GateOf(const LogicMapData& map) {
 void TutorialGuide::OnLateUpdate() {
   const BattleScene* battle = BattleScene::instance();
   const Guidance guidance = battle ? Read() : Guidance{};
-  ShowHint(guidance.hint);
+  ShowHint(guidance);
   const BattleEvent* events = BattleEvent::instance();
   const UnitID forced = UnitPanelHolder::Manipulator().IsManipulated()
                             ? UnitPanelHolder::Manipulator().GetForcedTouchUnitID()
@@ -92,18 +94,23 @@ TutorialGuide::Guidance TutorialGuide::ForcedHand(UnitID unit) const {
   if (mode == BATTLE_MODE_GAME::UNIT_DIRECTION && ring.IsManipulated()) {
     const int facing = ring.GetForcedDirection();
     const std::string way = facing >= 0 && facing < std::ssize(mTextFacings) ? UiText(mTextFacings[facing]) : "";
-    return {UiText(ring.Refusals() > 0 ? mTextRefused : mTextSwipe, way), Mark::None};
+    const bool refused = ring.Refusals() > 0;
+    return {UiText(refused ? mTextRefused : mTextSwipe, way), Mark::None, refused};
   }
   const UnitPanel* selected = UnitPanelHolder::instance()->GetSelectedPanel();
   if (selected && selected->pUnitId() == unit) return {UiText(mTextDrag, name), Mark::Cell};
   return {UiText(mTextAwaitPanel, name), Mark::Panels};
 }
 
-void TutorialGuide::ShowHint(const std::string& text) {
-  if (mObjHint) mObjHint->SetActive(!text.empty());
+void TutorialGuide::ShowHint(const Guidance& guidance) {
+  const std::string& text = guidance.hint;
+  mObjHint->SetActive(!text.empty());
   if (text == mShownHint) return;
   mShownHint = text;
-  if (mTextHint && !text.empty()) mTextHint->SetText(text);
+  if (text.empty()) return;
+  mTextHint->SetText(text);
+  mImageHint->SetColor(guidance.refused ? mColorRefused : mColorHint);
+  if (mHintAnimator) mHintAnimator->Play("Pop");
 }
 
 // Over a panel or the points, or under the lives at the top, pointing at them.

@@ -9,10 +9,13 @@
 
 #include "data/battle/hex/cell.h"
 #include "data/unit_id.h"
+#include "engine/core/geometry.h"
+#include "engine/motion/animator.h"
 #include "engine/scene/component.h"
 
 namespace hexwatch {
 
+class Image;
 class RichText;
 
 class TutorialGuide : public Component {
@@ -21,7 +24,11 @@ class TutorialGuide : public Component {
   enum class Mark { None = 0, Road = 1, Gate = 2, Cell = 3, Life = 4, Panels = 5, Points = 6, HighGround = 7 };
 
   Handle<GameObject> mObjHint;
+  Handle<Image> mImageHint;
   Handle<RichText> mTextHint;
+  OptionalHandle<Animator> mHintAnimator;  // its "Pop" plays when the line changes
+  Color mColorHint;
+  Color mColorRefused;             // of the plate, while it names the facing that will do
   Handle<GameObject> mObjPointer;  // on the screen: over a panel, the points or the lives
   Handle<GameObject> mObjLife;
   Handle<GameObject> mObjCost;
@@ -33,19 +40,20 @@ class TutorialGuide : public Component {
   int mTextSwipe = 0;
   int mTextRefused = 0;
   std::vector<int> mTextFacings;  // in the order of the directions
-  FIELDS(mObjHint, mTextHint, mObjPointer, mObjLife, mObjCost, mObjPanels, mMarkerTag, mPointerGap, mTextAwaitPanel,
-         mTextDrag, mTextSwipe, mTextRefused, mTextFacings)
+  FIELDS(mObjHint, mImageHint, mTextHint, mHintAnimator, mColorHint, mColorRefused, mObjPointer, mObjLife, mObjCost,
+         mObjPanels, mMarkerTag, mPointerGap, mTextAwaitPanel, mTextDrag, mTextSwipe, mTextRefused, mTextFacings)
 
  private:
   struct Guidance {
     std::string hint;
     Mark mark = Mark::None;
+    bool refused = false;
   };
 
   void OnLateUpdate() override;
   Guidance Read() const;
   Guidance ForcedHand(UnitID unit) const;
-  void ShowHint(const std::string& text);
+  void ShowHint(const Guidance& guidance);
   void PointOnScreen(Mark mark, UnitID unit);
   void PointOnField(Mark mark);
   void LightCells(Mark mark);
