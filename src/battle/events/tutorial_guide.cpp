@@ -49,6 +49,26 @@ CellList RoadCells(const LogicMapData& map) {
   return cells;
 }
 
+// The cells under every air route, its points joined by straight lines.
+CellList AirCells(const LogicMapData& map) {
+  constexpr float kStep = 0.2f;
+  CellList cells;
+  for (const EnemyRoute& route : map.mListEnemyRoute) {
+    if (!route.mIsSky) continue;
+    const auto& points = route.mListMainRoutePoint;
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+      const Vec3 from = HexUtility::ColRow2PosF(points[i].mPosX, points[i].mPosY);
+      const Vec3 to = HexUtility::ColRow2PosF(points[i + 1].mPosX, points[i + 1].mPosY);
+      const int steps = std::max(1, ToInt(glm::length(to - from) / kStep));
+      for (int step = 0; step <= steps; ++step) {
+        const Cell cell = HexUtility::Pos2ColRow(from + (to - from) * (static_cast<float>(step) / steps));
+        if (!ContainsCell(cells, cell)) cells.push_back(cell);
+      }
+    }
+  }
+  return cells;
+}
+
 std::optional<Cell> GateOf(const LogicMapData& map) {
   for (const EnemyRoute& route : map.mListEnemyRoute) {
     if (route.mIsSky || route.mListMainRoutePoint.empty()) continue;
@@ -154,9 +174,9 @@ void TutorialGuide::PointOnField(Mark mark) {
   if (cell) marker->transform().SetWorldPosition(map->StandingPosition(*cell));
 }
 
-// The road, or the raised cells beside it, glow while a line speaks of them.
+// The road, the raised cells beside it or the air path glow while a line speaks of them.
 void TutorialGuide::LightCells(Mark mark) {
-  if (mark != Mark::Road && mark != Mark::HighGround) mark = Mark::None;
+  if (mark != Mark::Road && mark != Mark::HighGround && mark != Mark::AirPath) mark = Mark::None;
   if (mark == mLit) return;
   ColorHexManager* overlays = ColorHexManager::instance();
   const LogicMapManager* map = LogicMapManager::instance();
@@ -165,16 +185,18 @@ void TutorialGuide::LightCells(Mark mark) {
   mLit = mark;
   if (mark == Mark::None) return;
   const CellList road = RoadCells(*map->pLogicMap());
+  const CellList air = mark == Mark::AirPath ? AirCells(*map->pLogicMap()) : CellList{};
   const auto beside_road = [&](Cell cell) {
     return std::ranges::any_of(road, [&](Cell on) { return HexUtility::GetHexDistance(cell, on) == 1; });
   };
   for (int row = 0; row < map->GetMapHeight(); ++row) {
     for (int col = 0; col < map->GetMapWidth(); ++col) {
       const Cell cell{col, row};
-      const bool lit = mark == Mark::Road
-                           ? ContainsCell(road, cell)
-                           : HEX_DEFINES::IsRangedUnitPlacable(map->GetLogicMapChip(cell)) &&
-                                 !HEX_DEFINES::IsGroundUnitPlacable(map->GetLogicMapChip(cell)) && beside_road(cell);
+      const CELL_ID kind = map->GetLogicMapChip(cell);
+      const bool raised = HEX_DEFINES::IsRangedUnitPlacable(kind) && !HEX_DEFINES::IsGroundUnitPlacable(kind);
+      const bool lit = mark == Mark::Road      ? ContainsCell(road, cell)
+                       : mark == Mark::AirPath ? ContainsCell(air, cell)
+                                               : raised && beside_road(cell);
       if (lit) overlays->GetColorHexAvailable(map->StandingPosition(cell));
     }
   }

@@ -1,8 +1,8 @@
 // Shows what the tutorial talks about and what it asks for. While a story over the battle points at something, that
-// thing is marked: the road or the raised cells beside it glow, a pointer stands over the gate, the cell, the lives,
-// the points or a panel. Once the story is over and the script waits for the player's hand, a short line at the top
-// says what to do, and stays until it is done: wait for the panel, drag it to the cell, swipe toward the facing; a
-// facing that was refused is named. It only reads the script and the forced input; it never changes them.
+// thing is marked: the road, the raised cells beside it or the air path glow, a pointer stands over the gate, the cell,
+// the lives, the points or a panel. Once the story is over and the script waits for the player's hand, a short line at
+// the top says what to do, and stays until it is done: wait for the panel, drag it to the cell, swipe toward the
+// facing; a facing that was refused is named. It only reads the script and the forced input; it never changes them.
 #pragma once
 
 #include <vector>
@@ -21,7 +21,17 @@ class RichText;
 class TutorialGuide : public Component {
  public:
   // What a story's line points at, as the story hands the battle the number.
-  enum class Mark { None = 0, Road = 1, Gate = 2, Cell = 3, Life = 4, Panels = 5, Points = 6, HighGround = 7 };
+  enum class Mark {
+    None = 0,
+    Road = 1,
+    Gate = 2,
+    Cell = 3,
+    Life = 4,
+    Panels = 5,
+    Points = 6,
+    HighGround = 7,
+    AirPath = 8
+  };
 
   Handle<GameObject> mObjHint;
   Handle<Image> mImageHint;
