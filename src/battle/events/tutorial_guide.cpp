@@ -1,5 +1,7 @@
 #include "battle/events/tutorial_guide.h"
 
+#include <utility>
+
 #include "battle/events/battle_event.h"
 #include "battle/flow/battle_mode.h"
 #include "battle/flow/battle_scene.h"
@@ -83,6 +85,10 @@ std::optional<Cell> GateOf(const LogicMapData& map) {
 void TutorialGuide::OnLateUpdate() {
   const BattleScene* battle = BattleScene::instance();
   const Guidance guidance = battle ? Read() : Guidance{};
+  // Most battles have no script: once all is hidden, nothing is done until there is something to show.
+  const bool showing = !guidance.hint.empty() || guidance.mark != Mark::None;
+  if (!showing && !std::exchange(mShowing, false)) return;
+  mShowing = showing;
   ShowHint(guidance);
   const BattleEvent* events = BattleEvent::instance();
   const UnitID forced = UnitPanelHolder::Manipulator().IsManipulated()
@@ -158,7 +164,8 @@ void TutorialGuide::PointOnScreen(Mark mark, UnitID unit) {
 
 // Over the gate or the cell that the script allows.
 void TutorialGuide::PointOnField(Mark mark) {
-  GameObject* marker = mMarkerTag.empty() ? nullptr : Util::FindGameObjectWithTag(mMarkerTag);
+  if (!mMarker && !mMarkerTag.empty()) mMarker = Util::FindGameObjectWithTag(mMarkerTag);
+  GameObject* marker = mMarker.get();
   const LogicMapManager* map = LogicMapManager::instance();
   if (!marker || !map || !map->pLogicMap()) return;
   std::optional<Cell> cell;

@@ -69,7 +69,9 @@ class TutorialGuide : public Component {
   void LightCells(Mark mark);
 
   std::string mShownHint;
-  Mark mLit = Mark::None;  // the cells that glow
+  bool mShowing = true;        // so that the first step hides what the layout left shown
+  Handle<GameObject> mMarker;  // found by its tag when first needed
+  Mark mLit = Mark::None;      // the cells that glow
 };
 
 }  // namespace hexwatch
