@@ -274,6 +274,7 @@ void AddShopRoutes(Router& router) {
   router.Post<ApiPurchaseGMORemoveSeq>(RemoveCard);
   router.Post<ApiPurchasePaypalExec>(StartPaypal);
   router.Post<ApiPurchaseUnionPayExec>(StartUnionPay);
+  router.Begin(Access::Browser, service_path::kPayment);
   router.Get(kCheckoutPath, ShowCheckout);
   router.Get(kConfirmPath, ConfirmOrder);
 }
