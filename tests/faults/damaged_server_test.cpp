@@ -35,7 +35,7 @@ TEST_F(DamagedServerTest, ADamagedPageStopsTheServerAndTheDatabaseIsKept) {
     {
       const Result<std::unique_ptr<ServerProcess>> server = Start();
       ASSERT_TRUE(server) << server.error();
-      ServerClient client((*server)->Url());
+      ServerClient client(**server);
       ASSERT_TRUE(client.CreatePlayer((*server)->AccountToken()));
     }
     const std::string damaged = DamagePage(Database(), table);
@@ -46,13 +46,13 @@ TEST_F(DamagedServerTest, ADamagedPageStopsTheServerAndTheDatabaseIsKept) {
   }
 }
 
-// The issue's own case: a stored player with nine units as "units": {} must keep them, whatever the player calls.
+// A stored player with nine units as "units": {} must keep them, whatever the player calls.
 TEST_F(DamagedServerTest, AWronglyTypedRecordFailsItsPlayersCallsAndStaysAsStored) {
   ServerClient client("");
   {
     const Result<std::unique_ptr<ServerProcess>> server = Start();
     ASSERT_TRUE(server) << server.error();
-    client.Reconnect((*server)->Url());
+    client.Reconnect(**server);
     ASSERT_TRUE(client.CreatePlayer((*server)->AccountToken()));
   }
   std::string damaged;
@@ -68,7 +68,7 @@ TEST_F(DamagedServerTest, AWronglyTypedRecordFailsItsPlayersCallsAndStaysAsStore
   {
     const Result<std::unique_ptr<ServerProcess>> server = Start();
     ASSERT_TRUE(server) << server.error();
-    client.Reconnect((*server)->Url());
+    client.Reconnect(**server);
     for (const auto& [path, body] : std::initializer_list<std::pair<std::string, std::string>>{
              {"~/unit", ""},
              {"api/join", R"({"uuid":")" + client.uuid + R"(","lang":"en"})"},
@@ -87,7 +87,7 @@ TEST_F(DamagedServerTest, AnEmptyDatabaseStartsAfreshAndSaysSo) {
   {
     const Result<std::unique_ptr<ServerProcess>> server = Start();
     ASSERT_TRUE(server) << server.error();
-    ServerClient client((*server)->Url());
+    ServerClient client(**server);
     EXPECT_TRUE(client.CreatePlayer((*server)->AccountToken()));
   }
   EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(Database().string() + " was empty, and starts afresh"));

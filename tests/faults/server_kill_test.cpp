@@ -279,7 +279,7 @@ TEST_F(ServerKillTest, EachOfSeveralPlayersWritingAtOnceKeepsWhatWasAnswered) {
   constexpr int kMostCallsBeforeAKill = 5000;
   const std::string draw = R"({"data":{"housing_id":"standard","cost_item_no":1,"cost_qty":4}})";
   StartServer();
-  std::vector<ServerClient> players(kPlayers, ServerClient(server->Url()));
+  std::vector<ServerClient> players(kPlayers, ServerClient(*server));
   for (int i = 0; i < kPlayers; ++i) {
     const ServerClient::Reply account = players[i].Send(
         "account/api/login", fmt::format(R"({{"email":"player{}@example.org","password":"open sesame"}})", i));
@@ -346,7 +346,7 @@ TEST_F(ServerKillTest, EachOfSeveralPlayersWritingAtOnceKeepsWhatWasAnswered) {
     StartServer();
     for (int i = 0; i < kPlayers; ++i) {
       SCOPED_TRACE(fmt::format("player {}", i));
-      players[i].Reconnect(server->Url());
+      players[i].Reconnect(*server);
       EXPECT_EQ(refused[i], 0);
       const auto seen = observe(i);
       ASSERT_TRUE(seen) << "the restarted server does not answer";
