@@ -88,6 +88,7 @@ struct Call {
   // What the handler adds to the envelope.
   Json members = Json::Object();
   int status_code = ApiResponseStatus::kOk;
+  std::string status_error{};  // Why, beside a status code that is not a success.
   // Set in place of all that by a route that answers with a web page.
   std::optional<ServerReply> page{};
 };
