@@ -78,7 +78,6 @@ void Measure(benchmark::State& state, Setup setup) {
 }
 
 constexpr std::array kParty{1, 3011, 6008, 5011, 3003, 3002, 3004, 1001, 1005, 2003, 2004, 1009};
-constexpr int kFieldEnemies = 100;
 constexpr int kMainRoute = 0;
 constexpr int kSkyRoute = 1;
 
@@ -111,9 +110,11 @@ UnitPanel& PanelOf(UnitID id) {
   throw ScriptFailure(fmt::format("{} has no panel", static_cast<int>(id)));
 }
 
-// Twelve units on the drill ground, a hundred enemies walking into them, skills going off, and the HUD.
+// Twelve units on the drill ground, as many enemies as the argument says walking into them, skills going off, and the
+// HUD.
 void BattleDraw(benchmark::State& state) {
   Measure(state, [&] {
+    const auto field_enemies = static_cast<int>(state.range(0));
     DrawnGame game;
     std::string party = "player party 1";
     for (const int id : kParty) party += fmt::format(" {}", id);
@@ -130,7 +131,7 @@ void BattleDraw(benchmark::State& state) {
     // A few a second, so that they spread out along the road.
     constexpr int kSpawnSteps = 8 * kStepsPerSecond;
     for (int step = 0; step < kSpawnSteps; ++step) {
-      for (int n = step * kFieldEnemies / kSpawnSteps; n < (step + 1) * kFieldEnemies / kSpawnSteps; ++n) {
+      for (int n = step * field_enemies / kSpawnSteps; n < (step + 1) * field_enemies / kSpawnSteps; ++n) {
         enemies.CreateEnemyEntity("Enemy", n % 5 == 0 ? flier : walker, n % 5 == 0 ? kSkyRoute : kMainRoute, 1, 1,
                                   1000);
       }
@@ -142,12 +143,12 @@ void BattleDraw(benchmark::State& state) {
       unit->ActivateSkill();
     }
     game.Step(kStepsPerSecond / 2);
-    TimeFrames(state, "battle");
+    TimeFrames(state, fmt::format("battle_{}", field_enemies));
     state.counters["units"] = UnitEntityManager::instance()->LiveUnitNum();
     state.counters["enemies"] = static_cast<double>(enemies.GetAllEnemies().size());
   });
 }
-BENCHMARK(BattleDraw)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BattleDraw)->Arg(100)->Arg(400)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // Home after the day's bonus, with its carousel and menus.
 void HomeDraw(benchmark::State& state) {
