@@ -350,11 +350,8 @@ void MeshPass::RefineStill() {
 // A pass that writes the depth costs the software renderer more than a blended layer, so the depth is copied only
 // where something will be tested against it.
 void MeshPass::ShowStill(const Texture* target, const PixelRect& depth_area) {
-  if (look_.background) {
-    gpu_.Blit(still_.get(), target);
-  } else {
-    gpu_.Use(kSampleShader).Set("picture", *still_).DrawTo(target, Compose::Over);
-  }
+  // A blit costs the software renderer as much as this pass, or more.
+  gpu_.Use(kSampleShader).Set("picture", *still_).DrawTo(target, look_.background ? Compose::Replace : Compose::Over);
   if (depth_area.IsEmpty()) return;
   gpu_.BindTarget(target, true);
   glEnable(GL_SCISSOR_TEST);
