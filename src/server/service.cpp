@@ -152,6 +152,8 @@ ServerReply Service::Envelope(Call& call, const Refusal* refusal) const {
   if (refusal) {
     status.error = refusal->reason;
     status.apierr = refusal->code;
+  } else {
+    status.error = call.status_error;
   }
 
   // After a refusal the player in the call may be half changed. A barred one is refused before anything happens.

@@ -1,5 +1,7 @@
 #include "faults/fault_support.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gtest/gtest.h>
 #include <httplib.h>
 
 #include <cstdlib>
@@ -14,6 +16,27 @@ Path ProgramsFolder() { return HEXWATCH_PROGRAMS_FOLDER; }
 int KillCount(int fallback) {
   const char* wanted = std::getenv("HEXWATCH_KILLS");
   return wanted ? ParseInt(wanted).value_or(fallback) : fallback;
+}
+
+std::string DamagePage(const Path& database, const std::string& table) {
+  std::int64_t page = 0;
+  std::int64_t page_size = 0;
+  {
+    SQLite::Database opened(database.string(), SQLite::OPEN_READWRITE);
+    opened.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    SQLite::Statement root(opened, "SELECT rootpage FROM sqlite_schema WHERE name = ?");
+    root.bind(1, table);
+    if (root.executeStep()) page = root.getColumn(0).getInt64();
+    page_size = opened.execAndGet("PRAGMA page_size").getInt64();
+  }
+  std::string bytes = ReadFile(database).value_or("");
+  if (page < 2 || std::ssize(bytes) < page * page_size) {
+    ADD_FAILURE() << database << " has no page of its own for " << table;
+    return bytes;
+  }
+  bytes.replace((page - 1) * page_size, page_size / 8, page_size / 8, 'x');
+  EXPECT_TRUE(WriteFile(database, bytes));
+  return bytes;
 }
 
 ServerClient::ServerClient(std::string url) : url_(std::move(url)) {}

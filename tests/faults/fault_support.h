@@ -25,6 +25,10 @@ Path ProgramsFolder();
 // How many kills a test runs: HEXWATCH_KILLS when it is set, else `fallback`, a short run for every check.
 int KillCount(int fallback);
 
+// Writes rubbish over the head of the page on which `table` begins, once the database's log is in the file, so that
+// every read of the table fails. Answers the file's bytes after the damage.
+std::string DamagePage(const Path& database, const std::string& table);
+
 // A player's calls to a running server. Nothing is retried: a call that gets no reply says so.
 class ServerClient {
  public:

@@ -54,7 +54,7 @@ struct Call {
 
   // For the identified account.
   void CreatePlayer(std::string name);
-  // Anyone by their id, also a player whom the computer runs.
+  // Anyone by their id, also a player whom the computer runs. None for a player whose record is damaged.
   std::optional<Player> FindOther(const std::string& uuid) const;
 
   DateTime Now() const { return player ? player->Now() : server_time; }
@@ -88,6 +88,7 @@ struct Call {
   // What the handler adds to the envelope.
   Json members = Json::Object();
   int status_code = ApiResponseStatus::kOk;
+  std::string status_error{};  // Why, beside a status code that is not a success.
   // Set in place of all that by a route that answers with a web page.
   std::optional<ServerReply> page{};
 };

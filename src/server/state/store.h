@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,11 @@ struct Relation {
   std::string last_support_time;
 };
 
+// A stored record that does not fit its type. It is logged, with the player and the field, and left as it is.
+struct DamagedRecord : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 class Store {
  public:
   // The file name of a database that is never written to disk.
@@ -62,6 +68,7 @@ class Store {
   std::optional<TokenGrant> FindToken(TokenKind kind, std::string_view token);
   void RevokeToken(std::string_view token);
 
+  // These throw DamagedRecord for a record that does not fit.
   std::optional<StoredPlayer> PlayerOf(AccountId account);
   std::optional<StoredPlayer> FindPlayer(const std::string& uuid);
   std::optional<AccountId> AccountOfNewestPlayer();

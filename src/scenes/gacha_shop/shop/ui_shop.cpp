@@ -318,7 +318,9 @@ void UIShop::uiButtonClick(Button& button) {
     if (select_product) CallAction(Action::Buy, {{"ProductID", select_product->id}});
     return;
   }
-  if (name == "LawButton") CallAction(Action::Raw);
+  if (name == "LawButton") return CallAction(Action::Raw);
+  // The detail's own cross closes it as Back does while it shows.
+  if (name == "CloseButton") HideDetailPanel();
 }
 
 }  // namespace hexwatch
