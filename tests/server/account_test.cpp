@@ -36,8 +36,11 @@ TEST_F(AccountTest, ANewPlayerHasTheHeroATeamAndFourParties) {
   EXPECT_EQ(Call("~/quest").At("ret.quests"), "[]");
 
   Join("ja");
-  Call("~/lang", R"({"lang":"en"})");
   EXPECT_EQ(Call("~/party").Column("ret.parties", "name"), "隊1 隊2 隊3 隊4");
+  Call("~/party", R"({"parties":[{"number":2,"name":"Dawn","unit_list":"1"}]})");
+  Call("~/lang", R"({"lang":"en"})");
+  EXPECT_EQ(Call("~/party").Column("ret.parties", "name"), "Party 1 Dawn Party 3 Party 4")
+      << "the default names follow the language, and a chosen one stays";
 }
 
 TEST_F(AccountTest, TheFirstLogInMakesTheAccountAndLaterOnesCheckThePassword) {
