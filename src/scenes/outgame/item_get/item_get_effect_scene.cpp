@@ -20,9 +20,6 @@ void RefreshFont(RichText* text) {
   if (auto* localized = text ? text->object().GetComponent<LocalizeRichText>() : nullptr) localized->UpdateFont();
 }
 
-// The unscaled step clock in whole milliseconds.
-std::int64_t StepClockMs() { return Time::FrameCount() * 1000 / kStepsPerSecond; }
-
 }  // namespace
 
 OrderedMap<int, int> ItemGetEffectScene::ReadItems(const Params& params) {
@@ -127,7 +124,7 @@ void ItemGetEffectScene::ItemIcon::StartAnim() {
   NameFrameRectTransform->SetActive(false);
   NumFrameRectTransform->SetActive(false);
   Obj->transform().SetScale({0, 0, 1});
-  open_start_time = StepClockMs();
+  open_start_time = Time::UnscaledNowMs();
   is_open = true;
   is_end = false;
 }
@@ -136,7 +133,7 @@ void ItemGetEffectScene::ItemIcon::UpdateAnim() {
   if (!Obj || !is_open) return;
   // Whole milliseconds, so that the pop-in ends on the step at which half a second has passed: in seconds the
   // difference of two step times can read as a hair less.
-  const std::int64_t t_ms = StepClockMs() - open_start_time;
+  const std::int64_t t_ms = Time::UnscaledNowMs() - open_start_time;
   if (t_ms < static_cast<std::int64_t>(OPEN_ANIM_TIME * 1000)) {
     const float s = OpenScale(static_cast<double>(t_ms) / 1000);
     Obj->transform().SetScale({s, s, 1});
