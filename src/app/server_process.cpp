@@ -75,10 +75,11 @@ std::optional<std::string> ServerProcess::ReadGreeting() {
     if (byte != '\n') continue;
     if (line.starts_with("! ")) return line.substr(2);
     const std::vector<std::string> words = Split(line, ' ');
-    url_ = words.front();
-    account_token_ = words.back();
-    if (words.size() == 2) return std::nullopt;
-    break;
+    if (words.size() != 3) break;
+    url_ = words[0];
+    account_token_ = words[1];
+    owner_secret_ = words[2];
+    return std::nullopt;
   }
   return "it gave no address.";
 }

@@ -1,6 +1,7 @@
 // The hexwatch-server that the game starts for itself, on a free port. The two hold the ends of one private socket: the
-// server sends its address and the local account's token through it, and ends when the game's end closes, which also
-// happens when the game is killed. A server that cannot start sends "! REASON" instead.
+// server sends its address, the local account's token and the secret that every call to it must show through it, and
+// ends when the game's end closes, which also happens when the game is killed. A server that cannot start sends "!
+// REASON" instead.
 #pragma once
 
 #include <sys/types.h>
@@ -31,6 +32,8 @@ class ServerProcess {
   pid_t Id() const { return id_; }
   // A credential: never log it.
   const std::string& AccountToken() const { return account_token_; }
+  // A credential too: the value of the header kOwnerHeader.
+  const std::string& OwnerSecret() const { return owner_secret_; }
 
  private:
   ServerProcess(pid_t id, int socket) : id_(id), socket_(socket) {}
@@ -42,6 +45,7 @@ class ServerProcess {
   int socket_;
   std::string url_;
   std::string account_token_;
+  std::string owner_secret_;
 };
 
 }  // namespace hexwatch

@@ -26,6 +26,7 @@ Result<Servers> Servers::Choose(const std::string& url, Path settings_file, cons
   Result<std::unique_ptr<ServerProcess>> own = ServerProcess::Start(data_folder / "server");
   if (!own) return Failure{own.error()};
   Result<ServerSettings> settings = ServerSettings::ForServer((*own)->Url());
+  if (settings) settings->owner_secret = (*own)->OwnerSecret();
   return With(std::move(settings), "The local server", std::move(*own));
 }
 

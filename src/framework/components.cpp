@@ -29,7 +29,7 @@ void RegisterBaseComponents(ComponentRegistry& registry) {
   RegisterAssetComponents(registry);
   RegisterNetComponents(registry);
 
-  registry.Add<CommonScene, TemplateScene, ConnectProgress, LoadingIcon>();
+  registry.Add<CommonScene, TemplateScene, SystemManager, ConnectProgress, LoadingIcon>();
   registry.Add<UITemplate, UIDialog, ConfirmDialog, UITextInput, UITextWindow, UISideNotification, UIHeader>();
   registry.Add<LocalizeRichText, LocalizeRichTextUI>();
   registry.Add<InputManager, TouchReactionManager, TouchReactionObject, CircleAnimation>();

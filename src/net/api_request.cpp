@@ -5,6 +5,7 @@
 #include "engine/io/url.h"
 #include "engine/platform/device.h"
 #include "net/api/requests.h"
+#include "net/server_settings.h"
 
 namespace hexwatch {
 
@@ -28,6 +29,8 @@ HttpRequest MakeJsonRequest(HttpMethod method, std::string url, std::string body
       {"User-Agent", "QUORIN/" HEXWATCH_VERSION " " + Device::OperatingSystem() + " " + Device::Model()},
       {"Content-Type", "application/json"},
   };
+  if (const std::string& secret = Shared<ServerSettings>().owner_secret; !secret.empty())
+    request.headers.push_back({std::string(kOwnerHeader), secret});
   return request;
 }
 

@@ -20,6 +20,9 @@ inline constexpr std::string_view kContent = "content/";
 inline constexpr std::string_view kPages = "pages/";
 }  // namespace service_path
 
+// The header with which the game shows the server that it started for itself the secret that the two share.
+inline constexpr std::string_view kOwnerHeader = "X-Hexwatch-Owner";
+
 // "ja", "en" or "zh", as the servers name languages; empty while none is chosen.
 std::string LanguageCode(UserSettingData::Language language);
 
@@ -53,6 +56,8 @@ struct ServerSettings {
   // skill table is dumped into (by default "tango.txt" in the data folder).
   std::string sheet_service_url;
   std::string skill_dump_file;
+  // Of the server that the game started for itself, sent with each call to it. Never in a file.
+  std::string owner_secret;
   FIELDS(game_servers, account_servers, payment_servers, payment_app_id, catalogue_url, site_url, terms_url,
          privacy_url, legal_url, sheet_service_url, skill_dump_file)
 };

@@ -17,6 +17,7 @@ struct ServerRequest {
   std::map<std::string, std::string> query;
   std::map<std::string, std::string> headers;
   std::string_view body;
+  std::string address;  // The client's, as numbers.
 
  private:
   static std::string ValueOf(const std::map<std::string, std::string>& values, const std::string& name) {

@@ -28,6 +28,8 @@ struct ServerOptions {
   Path data_folder;
   int port = 0;  // 0: any free one.
   ServerSwitches switches;
+  // Set by a server that the game starts for itself: then only calls that show it are answered.
+  std::string owner_secret;
 
   // Unset, these are the built content, the system's clock and an unforeseeable seed. Tokens never come from the seed.
   std::shared_ptr<const server::Masters> masters;

@@ -1,10 +1,12 @@
 // hexwatch-server. docs/server.md describes it.
 #include <fmt/core.h>
 #include <poll.h>
+#include <sodium.h>
 #include <sys/signalfd.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <array>
 #include <csignal>
 
 #include "engine/core/string_utils.h"
@@ -16,6 +18,7 @@ namespace {
 
 constexpr int kDefaultPort = 8600;
 constexpr int kNoOwner = -1;
+constexpr std::size_t kSecretBytes = 32;
 
 int Fail(const std::string& reason) {
   fmt::print(stderr, "hexwatch-server: {}\n", reason);
@@ -48,8 +51,22 @@ int FailToOwner(const std::string& reason, int owner) {
   return Fail(reason);
 }
 
+// Random, in hexadecimal.
+std::string NewSecret() {
+  std::array<unsigned char, kSecretBytes> bytes{};
+  randombytes_buf(bytes.data(), bytes.size());
+  std::array<char, 2 * kSecretBytes + 1> text{};
+  return sodium_bin2hex(text.data(), text.size(), bytes.data(), bytes.size());
+}
+
 int Serve(ServerOptions options, int owner) {
   const int stop_signals = CatchStopSignals();
+  // The game and the server that it starts share this, and nobody else learns it.
+  std::string secret;
+  if (owner != kNoOwner) {
+    if (sodium_init() < 0) return FailToOwner("no source of randomness", owner);
+    options.owner_secret = secret = NewSecret();
+  }
   const Result<std::unique_ptr<LocalServer>> started = LocalServer::Start(std::move(options));
   if (!started) return FailToOwner(started.error(), owner);
   LocalServer& server = **started;
@@ -60,7 +77,7 @@ int Serve(ServerOptions options, int owner) {
   } else {
     const Result<std::string> token = server.IssueLocalToken();
     if (!token) return FailToOwner(token.error(), owner);
-    const std::string greeting = fmt::format("{} {}\n", server.Url(), *token);
+    const std::string greeting = fmt::format("{} {} {}\n", server.Url(), *token, secret);
     if (write(owner, greeting.data(), greeting.size()) != std::ssize(greeting)) return Fail("the game has gone");
   }
   WaitForStop(stop_signals, owner);
@@ -83,8 +100,10 @@ int main(int argc, char** argv) try {
       ->check(CLI::Range(0, 65535))
       ->capture_default_str();
   app.add_option("--data-dir", options.data_folder, "The folder of the database");
-  app.add_option("--owner-fd", owner,
-                 "Used by the game: tell this descriptor the address and a token, and end when it closes");
+  app.add_option(
+      "--owner-fd", owner,
+      "Used by the game: tell this descriptor the address, a token and the secret that every call must show, and "
+      "end when it closes");
 
   CLI::App& tests = *app.add_option_group("For tests and developers");
   tests.add_flag("--debug-routes", switches.debug_routes, "Answer the debug/ routes, which grant items and units");

@@ -14,6 +14,7 @@ struct Refusal {
     Forbidden = 403,
     NotFound = 404,
     Conflict = 409,
+    TooManyRequests = 429,
     ServerError = 500
   };
 

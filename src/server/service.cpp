@@ -1,6 +1,12 @@
 #include "server/service.h"
 
+#include <sodium.h>
+
+#include <array>
+#include <stdexcept>
+
 #include "engine/core/log.h"
+#include "net/server_settings.h"
 #include "server/site.h"
 
 namespace hexwatch::server {
@@ -27,11 +33,69 @@ Service::Service(std::shared_ptr<const Masters> masters, const Path& database_fi
 }
 
 ServerReply Service::Answer(const ServerRequest& request) {
+  // What a browser may open too: the content and the web pages, which answer no one in particular.
   if (std::optional<ServerReply> reply = ServeSite(request, *masters_)) return std::move(*reply);
 
+  std::vector<std::string> path_values;
+  const Route* route = router_.Match(request, path_values);
+  if (!IsFromOwner(request, route)) {
+    Json refused = Json::Object();
+    refused.Set("error", "this server answers only the game that started it");
+    return {refused.Dump(), ServerReply::kJson, static_cast<int>(Refusal::Status::Forbidden)};
+  }
+
+  // A request that needs a password's hash runs again once it is made; one whose account changed in between, again.
+  constexpr int kMostRuns = 3;
+  std::optional<PasswordOutcome> outcome;
+  for (int run = 1;; ++run) {
+    try {
+      return AnswerLocked(request, route, path_values, outcome ? &*outcome : nullptr);
+    } catch (PasswordWork& work) {
+      if (run == kMostRuns) break;
+      outcome = DoPasswordWork(std::move(work));
+    }
+  }
+  LOG_ERROR("A log-in found its account changing under it {} times", kMostRuns);
   const std::scoped_lock lock(mutex_);
   Call call = NewCall(request);
-  const Route* route = router_.Match(request, call.path_values);
+  const Refusal refusal{Refusal::Status::ServerError, refusal_code::kInternal, "the server failed"};
+  return Envelope(call, &refusal);
+}
+
+void Service::RequireOwnerSecret(std::string secret) { owner_secret_ = std::move(secret); }
+
+bool Service::IsFromOwner(const ServerRequest& request, const Route* route) const {
+  if (owner_secret_.empty() || (route && route->access == Access::Browser)) return true;
+  const std::string shown = request.Header(ToLower(kOwnerHeader));
+  return shown.size() == owner_secret_.size() && sodium_memcmp(shown.data(), owner_secret_.data(), shown.size()) == 0;
+}
+
+PasswordOutcome Service::DoPasswordWork(PasswordWork work) {
+  PasswordOutcome outcome{.work = std::move(work)};
+  const std::string& password = outcome.work.password;
+  password_work_.acquire();
+  if (outcome.work.stored_hash.empty()) {
+    std::array<char, crypto_pwhash_argon2id_STRBYTES> hash{};
+    const int failed = crypto_pwhash_argon2id_str(hash.data(), password.data(), password.size(),
+                                                  crypto_pwhash_argon2id_OPSLIMIT_INTERACTIVE,
+                                                  crypto_pwhash_argon2id_MEMLIMIT_INTERACTIVE);
+    password_work_.release();
+    if (failed != 0) throw std::runtime_error("no memory to hash a password");
+    outcome.new_hash = hash.data();
+  } else {
+    outcome.matches =
+        crypto_pwhash_argon2id_str_verify(outcome.work.stored_hash.c_str(), password.data(), password.size()) == 0;
+    password_work_.release();
+  }
+  return outcome;
+}
+
+ServerReply Service::AnswerLocked(const ServerRequest& request, const Route* route,
+                                  std::vector<std::string> path_values, const PasswordOutcome* password_outcome) {
+  const std::scoped_lock lock(mutex_);
+  Call call = NewCall(request);
+  call.path_values = std::move(path_values);
+  call.password_outcome = password_outcome;
   Refusal refusal{Refusal::Status::ServerError, refusal_code::kInternal, "the server failed"};
   try {
     Run(call, [&](Call&) { Dispatch(call, route); });
@@ -57,7 +121,7 @@ void Service::ChangeSwitches(const std::function<void(ServerSwitches&)>& change)
 }
 
 Call Service::NewCall(const ServerRequest& request) {
-  return {request, *masters_, switches_, base_url_, store_, random_, clock_() + switches_.clock_shift};
+  return {request, *masters_, switches_, base_url_, store_, random_, clock_() + switches_.clock_shift, log_ins_};
 }
 
 void Service::Run(Call& call, const std::function<void(Call&)>& work) {
@@ -88,6 +152,8 @@ ServerReply Service::Envelope(Call& call, const Refusal* refusal) const {
   if (refusal) {
     status.error = refusal->reason;
     status.apierr = refusal->code;
+  } else {
+    status.error = call.status_error;
   }
 
   // After a refusal the player in the call may be half changed. A barred one is refused before anything happens.

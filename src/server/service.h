@@ -5,8 +5,10 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <semaphore>
 #include <string>
 
+#include "server/routes/log_in_guard.h"
 #include "server/routes/router.h"
 
 namespace hexwatch::server {
@@ -21,11 +23,19 @@ class Service {
 
   ServerReply Answer(const ServerRequest& request);
 
+  // From then on every call must show this secret in the header kOwnerHeader, but for what a browser opens: the web
+  // pages, the content and the pages of a web payment, which carry their own token. Before the first request only.
+  void RequireOwnerSecret(std::string secret);
+
   // Runs `work` like the handler of a request, and saves the player that it leaves in the call.
   void Administer(const std::function<void(Call&)>& work);
   void ChangeSwitches(const std::function<void(ServerSwitches&)>& change);
 
  private:
+  ServerReply AnswerLocked(const ServerRequest& request, const Route* route, std::vector<std::string> path_values,
+                           const PasswordOutcome* password_outcome);
+  bool IsFromOwner(const ServerRequest& request, const Route* route) const;
+  PasswordOutcome DoPasswordWork(PasswordWork work);
   Call NewCall(const ServerRequest& request);
   void Run(Call& call, const std::function<void(Call&)>& work);
   void Dispatch(Call& call, const Route* route) const;
@@ -35,11 +45,17 @@ class Service {
   const std::string base_url_;
   const Clock clock_;
   Router router_;
+  std::string owner_secret_;
+  // Each hash takes tens of megabytes while it is made.
+  std::counting_semaphore<> password_work_{kPasswordWorkAtOnce};
 
   std::mutex mutex_;  // Guards what follows.
   Store store_;
   RandomSource random_;
   ServerSwitches switches_;
+  LogInGuard log_ins_;
+
+  static constexpr int kPasswordWorkAtOnce = 4;
 };
 
 }  // namespace hexwatch::server

@@ -14,11 +14,12 @@
 namespace hexwatch {
 namespace {
 
-std::shared_ptr<HttpTransfer> Post(std::string url, std::string body) {
+std::shared_ptr<HttpTransfer> Post(std::string url, std::string body, const std::string& owner_secret = {}) {
   HttpClient client;
   client.SetLockstep(true);
-  auto transfer =
-      client.Send({HttpMethod::Post, std::move(url), {{"Content-Type", "application/json"}}, std::move(body)});
+  std::vector<HttpHeader> headers{{"Content-Type", "application/json"}};
+  if (!owner_secret.empty()) headers.push_back({std::string(kOwnerHeader), owner_secret});
+  auto transfer = client.Send({HttpMethod::Post, std::move(url), std::move(headers), std::move(body)});
   client.Poll();
   return transfer;
 }
@@ -34,7 +35,8 @@ TEST(ServersTest, TheOwnServerKnowsTheLocalAccountAgainAndEndsWithTheGame) {
       const Result<Servers> servers = Servers::Choose("", {}, folder.path());
       ASSERT_TRUE(servers) << servers.error();
       url = servers->own->Url();
-      const auto reply = Post(url + path, R"({"name":"Mira","tolvar_token":")" + servers->AccountToken() + "\"}");
+      const auto reply = Post(url + path, R"({"name":"Mira","tolvar_token":")" + servers->AccountToken() + "\"}",
+                              servers->settings.owner_secret);
       ASSERT_EQ(reply->Status(), 200) << reply->Body();
       player_ids.push_back((*Json::Parse(reply->Body()))["player"]["uuid"].AsString());
     }

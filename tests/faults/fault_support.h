@@ -6,16 +6,28 @@
 #include <optional>
 #include <string>
 
+#include "app/server_process.h"
 #include "engine/core/files.h"
 #include "engine/core/json.h"
 
 namespace hexwatch::faults {
+
+// How many times slower the address sanitizer makes a call: time limits are stretched by it, and loads shrunk.
+#ifdef __SANITIZE_ADDRESS__
+inline constexpr int kSanitizerSlowdown = 4;
+#else
+inline constexpr int kSanitizerSlowdown = 1;
+#endif
 
 // The folder of the built programs: hexwatch, hexwatch-server and hexwatch-play.
 Path ProgramsFolder();
 
 // How many kills a test runs: HEXWATCH_KILLS when it is set, else `fallback`, a short run for every check.
 int KillCount(int fallback);
+
+// Writes rubbish over the head of the page on which `table` begins, once the database's log is in the file, so that
+// every read of the table fails. Answers the file's bytes after the damage.
+std::string DamagePage(const Path& database, const std::string& table);
 
 // A player's calls to a running server. Nothing is retried: a call that gets no reply says so.
 class ServerClient {
@@ -26,6 +38,8 @@ class ServerClient {
   };
 
   explicit ServerClient(std::string url);
+  // Shows the secret of a server that a game would have started.
+  explicit ServerClient(const ServerProcess& server) { Reconnect(server); }
 
   using Headers = std::map<std::string, std::string>;
 
@@ -35,9 +49,14 @@ class ServerClient {
   // Makes the local account's player and keeps its id and token.
   bool CreatePlayer(const std::string& account_token);
   void Reconnect(std::string url) { url_ = std::move(url); }
+  void Reconnect(const ServerProcess& server) {
+    url_ = server.Url();
+    owner_secret = server.OwnerSecret();
+  }
 
   std::string uuid;
   std::string token;
+  std::string owner_secret;  // Sent with every call when set.
 
  private:
   std::string url_;

@@ -50,7 +50,7 @@ TEST_F(FullDiskTest, TheServerRefusesWhatItCannotStoreAndKeepsWhatItAnswered) {
       ServerProcess::Start(folder.path(), {"--debug-routes", "--skip-tutorial"}, ProgramsFolder() / "hexwatch-server");
   ASSERT_TRUE(started) << started.error();
   std::unique_ptr<ServerProcess> server = std::move(*started);
-  ServerClient client(server->Url());
+  ServerClient client(*server);
   ASSERT_TRUE(client.CreatePlayer(server->AccountToken()));
   ASSERT_EQ(client.Send("debug/player/" + client.uuid + "/item/add", R"({"item_id":1,"qty":4000})").status, 200);
   const auto [gems, draws] = Purse(client);
@@ -81,7 +81,7 @@ TEST_F(FullDiskTest, TheServerRefusesWhatItCannotStoreAndKeepsWhatItAnswered) {
   server.reset();
   started = ServerProcess::Start(folder.path(), {}, ProgramsFolder() / "hexwatch-server");
   ASSERT_TRUE(started) << started.error();
-  client.Reconnect((*started)->Url());
+  client.Reconnect(**started);
   EXPECT_EQ(Purse(client), std::pair(gems - 4 * answered, draws + answered)) << "after a restart";
 }
 

@@ -253,6 +253,7 @@ TEST_F(GameProcessTest, ADamagedSaveKeyCatalogueOrDownloadIsMadeAgain) {
   } cases[] = {
       {"save.db", [&] { rubbish(folder.path() / "save.db"); }},
       {"save.db", [&] { halve(folder.path() / "save.db"); }},
+      {"save.db", [&] { DamagePage(folder.path() / "save.db", "entries"); }},
       {"save.key", [&] { rubbish(folder.path() / "save.key"); }},
       {"save.key", [&] { halve(folder.path() / "save.key"); }},
       {"cache/assets/catalog.json", [&] { rubbish(folder.path() / "cache/assets/catalog.json"); }},

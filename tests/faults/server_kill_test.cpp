@@ -106,7 +106,7 @@ class ServerKillTest : public testing::Test {
         folder.path(), {"--debug-routes", "--skip-tutorial", "--seed", "7"}, ProgramsFolder() / "hexwatch-server");
     ASSERT_TRUE(started) << started.error();
     server = std::move(*started);
-    client.Reconnect(server->Url());
+    client.Reconnect(*server);
   }
 
   void CheckDatabase() {
@@ -269,6 +269,97 @@ TEST_F(ServerKillTest, WhatWasAnsweredSurvivesAKillOnceAndWhatWasNotIsWholeOrAbs
   RecordProperty("answered", answered);
   RecordProperty("taken_unanswered", taken_unanswered);
   std::printf("%d kills, %d calls answered, %d unanswered calls taken\n", kills, answered, taken_unanswered);
+}
+
+// Several players draw at once, each on a connection of its own, while the server is killed. Each keeps every draw that
+// it was answered, the one that it was not answered is there once or not at all, and the gems match the draws.
+TEST_F(ServerKillTest, EachOfSeveralPlayersWritingAtOnceKeepsWhatWasAnswered) {
+  constexpr int kPlayers = 4;
+  constexpr int kGemsOfADraw = 4;
+  constexpr int kMostCallsBeforeAKill = 5000;
+  const std::string draw = R"({"data":{"housing_id":"standard","cost_item_no":1,"cost_qty":4}})";
+  StartServer();
+  std::vector<ServerClient> players(kPlayers, ServerClient(*server));
+  for (int i = 0; i < kPlayers; ++i) {
+    const ServerClient::Reply account = players[i].Send(
+        "account/api/login", fmt::format(R"({{"email":"player{}@example.org","password":"open sesame"}})", i));
+    ASSERT_EQ(account.status, 200);
+    ASSERT_TRUE(players[i].CreatePlayer(account.json["token"].AsString()));
+    ASSERT_EQ(players[i].Send("api/join", R"({"uuid":")" + players[i].uuid + R"(","lang":"en"})").status, 200);
+    ASSERT_EQ(players[i].Send("debug/player/" + players[i].uuid + "/item/add", R"({"item_id":1,"qty":100000})").status,
+              200);
+  }
+  // Each player's gems and draws, as the server tells them.
+  const auto observe = [&](int i) -> std::optional<std::pair<std::int64_t, std::int64_t>> {
+    const auto player = players[i].Send("api/player/" + players[i].uuid);
+    const auto draws = players[i].Send("~/wgacha");
+    if (player.status != 200 || draws.status != 200) return std::nullopt;
+    std::int64_t count = 0;
+    for (const Json& record : draws.json["ret"]["gacha_infos"].items()) count += record["count"].AsInteger();
+    return std::pair(player.json["player"]["swl"].AsInteger(), count);
+  };
+  std::vector<std::int64_t> worth(kPlayers);  // Gems held and spent, which no draw changes.
+  std::vector<std::int64_t> known(kPlayers);  // Draws.
+  for (int i = 0; i < kPlayers; ++i) {
+    const auto seen = observe(i);
+    ASSERT_TRUE(seen);
+    known[i] = seen->second;
+    worth[i] = seen->first + kGemsOfADraw * seen->second;
+  }
+
+  std::mt19937 random(23);
+  std::uniform_int_distribution<int> moment_microseconds(20'000, 300'000);
+  const int kills = KillCount(4);
+  std::int64_t total_answered = 0;
+  std::int64_t taken_unanswered = 0;
+  for (int kill = 0; kill < kills; ++kill) {
+    SCOPED_TRACE(fmt::format("kill {}", kill));
+    std::vector<int> answered(kPlayers, 0);
+    std::vector<int> unanswered(kPlayers, 0);
+    std::vector<int> refused(kPlayers, 0);  // The status of a call that was refused.
+    {
+      const pid_t id = server->Id();
+      std::jthread killer([id, wait = std::chrono::microseconds(moment_microseconds(random))] {
+        std::this_thread::sleep_for(wait);
+        ::kill(id, SIGKILL);
+      });
+      std::vector<std::jthread> writers;
+      for (int i = 0; i < kPlayers; ++i) {
+        writers.emplace_back([&, i] {
+          for (int call = 0; call < kMostCallsBeforeAKill; ++call) {
+            const int status = players[i].Send("~/wgacha/execute", draw).status;
+            if (status == 0) {
+              unanswered[i] = 1;
+              return;
+            }
+            if (status != 200) {
+              refused[i] = status;
+              return;
+            }
+            ++answered[i];
+          }
+        });
+      }
+    }
+    server.reset();
+    CheckDatabase();
+    StartServer();
+    for (int i = 0; i < kPlayers; ++i) {
+      SCOPED_TRACE(fmt::format("player {}", i));
+      players[i].Reconnect(*server);
+      EXPECT_EQ(refused[i], 0);
+      const auto seen = observe(i);
+      ASSERT_TRUE(seen) << "the restarted server does not answer";
+      EXPECT_EQ(seen->first + kGemsOfADraw * seen->second, worth[i]) << "gems were lost or made";
+      EXPECT_GE(seen->second, known[i] + answered[i]) << "an answered draw was lost";
+      EXPECT_LE(seen->second, known[i] + answered[i] + unanswered[i]) << "a draw was taken twice";
+      taken_unanswered += seen->second - known[i] - answered[i];
+      known[i] = seen->second;
+      total_answered += answered[i];
+    }
+  }
+  std::printf("%d kills of %d players drawing at once, %lld draws answered, %lld unanswered ones taken\n", kills,
+              kPlayers, static_cast<long long>(total_answered), static_cast<long long>(taken_unanswered));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "data/master_data_manager.h"
 #include "data/user_data_manager.h"
+#include "engine/ui/slider.h"
 #include "framework/common/indicators.h"
 #include "framework/panel/ui_header.h"
 #include "net/connect_manager.h"
@@ -80,9 +81,15 @@ TEST_F(PlayerTest, TheHeaderFollowsThePlayerAndReportsItsButtons) {
 
   header.SetUp({.player_info = true}, nullptr);
   EXPECT_EQ(TextOf("LevelText") + " " + TextOf("ExpText"), "2 33%");
+  // The bar runs from the level's start to the next level's, with the experience itself as its value.
+  const auto bar = [&] {
+    return std::tuple(header.exp_slider->MinValue(), header.exp_slider->MaxValue(), header.exp_slider->Value());
+  };
+  EXPECT_EQ(bar(), std::tuple(100.f, 400.f, 199.f));
   UserDataManager::SetPlayerExp(450);
   header.UpdatePlayerInfo();
   EXPECT_EQ(TextOf("LevelText") + " " + TextOf("ExpText"), "3 100%");
+  EXPECT_EQ(header.exp_slider->Fraction(), 1.f);
 
   header.ChangeMode(UIHeader::Mode::Minimum);
   EXPECT_EQ(header.SelectMode(), UIHeader::Mode::Minimum);

@@ -120,6 +120,16 @@ TEST_F(SceneTest, FinishedRequestsLeaveTheQueueOneAStep) {
   EXPECT_FALSE(SceneManager::IsActiveScene("B"));
 }
 
+TEST_F(SceneTest, ATemplateSceneWithASystemManagerIsReadyAtOnceAndEndsAtOnce) {
+  AddLayout("scenes/Plain", "{name: Plain, TemplateScene: {}, children: [{name: System, SystemManager: {}}]}");
+  Boot();
+  Open("Plain");
+  EXPECT_TRUE(World::Instance().Find("System")->GetComponent<SystemManager>());
+  SceneManager::EndScene("Plain");
+  AwaitGone("Plain");
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(SceneTest, OddRequestsDoNotJamTheQueue) {
   Define("Never", "ready: false");
   Boot();

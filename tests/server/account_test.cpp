@@ -36,8 +36,11 @@ TEST_F(AccountTest, ANewPlayerHasTheHeroATeamAndFourParties) {
   EXPECT_EQ(Call("~/quest").At("ret.quests"), "[]");
 
   Join("ja");
-  Call("~/lang", R"({"lang":"en"})");
   EXPECT_EQ(Call("~/party").Column("ret.parties", "name"), "隊1 隊2 隊3 隊4");
+  Call("~/party", R"({"parties":[{"number":2,"name":"Dawn","unit_list":"1"}]})");
+  Call("~/lang", R"({"lang":"en"})");
+  EXPECT_EQ(Call("~/party").Column("ret.parties", "name"), "Party 1 Dawn Party 3 Party 4")
+      << "the default names follow the language, and a chosen one stays";
 }
 
 TEST_F(AccountTest, TheFirstLogInMakesTheAccountAndLaterOnesCheckThePassword) {
@@ -168,6 +171,41 @@ TEST_F(AccountTest, ABlockHidesAPlayerFromTheOther) {
   EXPECT_EQ(SetRelation(other.At("player.uuid"), 2).status, 200);
   EXPECT_EQ(as_other("/friend/find", find_me).At("status.apierr"), "E-3002");
   EXPECT_EQ(as_other("/supporter/recommendation", "").Column("ret.recommended_players", "name"), "Mina Oswin");
+}
+
+TEST_F(AccountTest, ABlockEitherWayStopsBorrowingAndTellsNothingOfTheUnits) {
+  const Reply other = Call("api/player/create", R"({"name":"Ann","tolvar_token":")" + LogIn("ann@example.org") + "\"}");
+  const std::string other_uuid = other.At("player.uuid");
+  const auto borrow = [&](const std::string& lender, int unit_id, const std::string& as = "", std::string key = "") {
+    const std::string player = as.empty() ? other_uuid : as;
+    if (key.empty()) key = other.At("player.token");
+    const Reply reply =
+        Send("api/player/" + player + "/quest/start",
+             fmt::format(R"({{"data":{{"chapter_id":1001000,"party_num":1,"supporter_player_uuid":"{}",)"
+                         R"("supporter_unit_id":{},"star4_challenge":0}}}})",
+                         lender, unit_id),
+             {{"API-TOKEN", key}});
+    return fmt::format("{} {} {}", reply.status, reply.At("status.apierr"), reply.At("error"));
+  };
+  ASSERT_THAT(borrow(uuid, 3001), testing::StartsWith("200 "));
+  const std::string not_on_offer = borrow("nobody", 3001);
+  EXPECT_THAT(not_on_offer, testing::StartsWith("409 E-5000"));
+
+  // The lender blocks the borrower, and then the borrower the lender.
+  for (const bool by_lender : {true, false}) {
+    if (by_lender) {
+      EXPECT_EQ(SetRelation(other_uuid, 2).status, 200);
+    } else {
+      EXPECT_EQ(SetRelation(other_uuid, 0).status, 200);
+      EXPECT_EQ(Send("api/player/" + other_uuid + "/friend/update_status",
+                     fmt::format(R"({{"others":[{{"uuid":"{}","status":2}}]}})", uuid),
+                     {{"API-TOKEN", other.At("player.token")}})
+                    .status,
+                200);
+    }
+    for (const int unit_id : {1, 3001, 3002, 0}) EXPECT_EQ(borrow(uuid, unit_id), not_on_offer) << unit_id;
+    EXPECT_EQ(borrow(other_uuid, 1, uuid, token), not_on_offer);
+  }
 }
 
 TEST_F(AccountTest, SwitchesShowInTheEnvelope) {

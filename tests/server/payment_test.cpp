@@ -17,10 +17,11 @@ class PaymentTest : public ServerTest {
   }
   std::string FreshToken() { return Pay("ott", "", "").At("ret.ott"); }
   Reply Cards() { return Pay("payment/card/list", "", FreshToken()); }
-  static std::string Card(const std::string& number, int product, const std::string& code = "123") {
+  static std::string Card(const std::string& number, int product, const std::string& code = "123",
+                          const std::string& expire = "0130") {
     return fmt::format(
-        R"({{"card_no":"{}","expire":"0130","security_code":"{}","product_id":"{}","lang":"en","register":true}})",
-        number, code, product);
+        R"({{"card_no":"{}","expire":"{}","security_code":"{}","product_id":"{}","lang":"en","register":true}})",
+        number, expire, code, product);
   }
   Reply Buy(const std::string& body) { return Pay("payment/card/exec/number", body, Cards().At("ret.next_token")); }
   std::string Gems() { return Call("~").At("player.swl"); }
@@ -54,6 +55,29 @@ TEST_F(PaymentTest, AnythingButAGoodTestCardIsDeclined) {
   EXPECT_EQ(Cards().At("ret.cards"), "[]");
 }
 
+// The server's clock stands at 1 April 2026: a card is good to the end of its month.
+TEST_F(PaymentTest, AnExpiredCardIsDeclinedWithItsReasonTypedOrStored) {
+  for (const char* expire : {"0326", "1225", "1326", "0026"}) {
+    const Reply reply = Buy(Card(good_card, 101, "123", expire));
+    EXPECT_EQ(reply.At("status.status"), "402") << expire;
+    EXPECT_EQ(reply.At("status.error"), "the card has expired") << expire;
+  }
+  EXPECT_EQ(Gems(), "0");
+  EXPECT_EQ(Buy(Card("4000000000000002", 101)).At("status.error"), "the card was declined");
+
+  const Reply paid = Buy(Card(good_card, 101, "123", "0426"));
+  EXPECT_EQ(paid.At("status.status"), "200");
+  EXPECT_EQ(paid.At("status.error"), "");
+  const std::string seq = Cards().At("ret.cards.0.cardSeq");
+  Advance(std::chrono::days(30));
+  const auto pay_with_kept = [&] {
+    return Pay("payment/card/exec/seq", R"({"card_seq":")" + seq + R"(","product_id":"101","lang":"en"})",
+               FreshToken());
+  };
+  EXPECT_EQ(pay_with_kept().At("status.error"), "the card has expired") << "the first of May";
+  EXPECT_EQ(Gems(), "12");
+}
+
 TEST_F(PaymentTest, StoredCardsAreMaskedAndCanPayDeclineAndGo) {
   Buy(Card(good_card, 101));
   Buy(Card("4000000000000341", 101));
@@ -85,6 +109,7 @@ TEST_F(PaymentTest, AWebPaymentIsCompletedOnceByItsLink) {
     ASSERT_THAT(url, testing::StartsWith(server->Url()));
     const std::string page = Call(url.substr(server->Url().size())).body;
     EXPECT_THAT(page, HasSubstr("&lt;Gems&gt; for 120"));
+    EXPECT_THAT(page, HasSubstr(R"(<body class="payment">)")) << "dressed as the payment pages";
     EXPECT_EQ(Gems(), std::to_string(gems));
 
     const std::size_t link = page.find("confirm?");

@@ -161,8 +161,8 @@ TEST_F(RefusalTest, TheSiteServesOnlyWhatIsListed) {
 
   EXPECT_EQ(Call("content/catalog.json").body, "{}");
   EXPECT_EQ(Call("content/" + file).body, "bytes");
-  EXPECT_EQ(Call("pages/terms/").body, "<body>規約</body>");
-  EXPECT_EQ(Call("pages/en/terms/").body, "<body>Terms</body>");
+  EXPECT_EQ(Call("pages/terms/").body, R"(<body class="page">規約</body>)");
+  EXPECT_EQ(Call("pages/en/terms/").body, R"(<body class="page">Terms</body>)");
   Call("download/addressable/index.html");
   for (const char* path :
        {"content/server.sqlite", "content/files/../server.sqlite", "content/files/%2e%2e%2fserver.sqlite",

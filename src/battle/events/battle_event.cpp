@@ -82,10 +82,16 @@ void BattleEvent::updateMethod(float) {
   }
 }
 
-// The story may hand the battle a number; nothing in the battle acts on it.
+// The story may hand the battle a number: what its line points at, which the tutorial's guide marks.
 void BattleEvent::TakeStoryValue() {
   auto* mailbox = dynamic_cast<StoryMailbox*>(mFolioScene.get());
-  if (mailbox && mailbox->isFolioFrom()) LOG_DEBUG("Bev: Folio from {}", mailbox->getFolioFrom());
+  if (!mailbox || !mailbox->isFolioFrom()) return;
+  mStoryMark = mailbox->getFolioFrom();
+  LOG_DEBUG("Bev: Folio from {}", mStoryMark);
+}
+
+const BattleEventScript::Code* BattleEvent::Awaiting() const {
+  return !mEndEvent && mPtrCode < mScriptData.size() ? &mScriptData[mPtrCode] : nullptr;
 }
 
 BattleEvent::Then BattleEvent::execCode(const Code& ep) {
@@ -194,6 +200,7 @@ Routine BattleEvent::FolioKicker(std::string scenario) {
   co_await WaitWhile([] { return SceneManager::IsActiveScene(kFolio); });
   mFolioScene = nullptr;
   mFolioRunning = false;
+  mStoryMark = 0;
 }
 
 void BattleEvent::endBattleEvent() {

@@ -22,6 +22,10 @@ class BattleEvent : public Component {
   // Opens a story over the battle, which runs on.
   void startFolioEvent(std::string scenario);
   bool IsFolioRunning() const { return mFolioRunning; }
+  // The instruction that the script is at; none before it starts and after it ends.
+  const BattleEventScript::Code* Awaiting() const;
+  // What the open story points at on the field, as it last handed the battle a number; 0 when nothing.
+  int StoryMark() const { return mFolioRunning ? mStoryMark : 0; }
 
   Handle<GameObject> mObjPlaySpeed;
   Handle<GameObject> mBtnPause;
@@ -53,6 +57,7 @@ class BattleEvent : public Component {
   bool mFolioRunning = false;     // from the request for a story until its scene has gone
   Handle<SceneBase> mFolioScene;  // the open story, once it was seen active
   bool mEndEvent = false;
+  int mStoryMark = 0;
 };
 
 }  // namespace hexwatch

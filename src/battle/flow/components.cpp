@@ -1,6 +1,7 @@
 #include "battle/components.h"
 
 #include "battle/events/battle_event.h"
+#include "battle/events/tutorial_guide.h"
 #include "battle/flow/battle_game_manager.h"
 #include "battle/flow/battle_mode.h"
 #include "battle/flow/battle_scene.h"
@@ -17,7 +18,7 @@ namespace hexwatch {
 
 void RegisterBattleFlowComponents(ComponentRegistry& registry) {
   registry.Add<BattleEvent, BattleGameManager, BattleMode, BattleScene, ExitView, PauseManager, PlaySpeedManager,
-               SetupManager, UpdateManager>();
+               SetupManager, TutorialGuide, UpdateManager>();
 }
 
 }  // namespace hexwatch

@@ -165,7 +165,9 @@ bool PlaceDirection::EndTouch(Vec3 touch) {
     InputManager::Consume();
     return false;
   }
-  if (mCurrentDirection == NO_DIRECTION || (forced && mCurrentDirection != Manipulator().GetForcedDirection())) {
+  if (mCurrentDirection == NO_DIRECTION) return false;
+  if (forced && mCurrentDirection != Manipulator().GetForcedDirection()) {
+    Manipulator().NoteRefusal();
     return false;
   }
   Deploy();

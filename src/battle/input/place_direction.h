@@ -24,9 +24,13 @@ class PlaceDirection : public Component {
     void SetFinishedForcedDirection() { mIsFinishedForcedDirection = true; }
     void SetForcedDirection(int direction) {
       mForcedDirection = direction;
+      mRefusals = 0;
       SetManipulate(true);
     }
     int GetForcedDirection() const { return mForcedDirection; }
+    // How often another facing was let go of since the facing was forced, so that the tutorial can say which will do.
+    void NoteRefusal() { ++mRefusals; }
+    int Refusals() const { return mRefusals; }
     void SetManipulate(bool b) override {
       mManipulated = b;
       mIsFinishedForcedDirection = false;
@@ -36,6 +40,7 @@ class PlaceDirection : public Component {
    private:
     bool mManipulated = false;
     int mForcedDirection = 0;
+    int mRefusals = 0;
     bool mIsFinishedForcedDirection = false;
   };
 

@@ -30,6 +30,7 @@ class LogicMapManager : public Component {
       mForcedPutOnColRow = colrow;
     }
     bool IsForcedPutOnColRow(Cell colrow) const { return colrow == mForcedPutOnColRow; }
+    Cell GetForcedPutOnColRow() const { return mForcedPutOnColRow; }
     void SetManipulate(bool b) override { mManipulated = b; }
     bool IsManipulated() const override { return mManipulated; }
 

@@ -21,6 +21,9 @@ class Time {
   // Seconds since the start.
   static double Now() { return Shared<Time>().now_; }
   static double UnscaledNow() { return static_cast<double>(FrameCount()) / kStepsPerSecond; }
+  // The same in whole milliseconds, for waits that must come on the first step at which they are due: a wait of 27
+  // steps is 450 ms here, where in seconds it would read as a hair less.
+  static std::int64_t UnscaledNowMs() { return FrameCount() * 1000 / kStepsPerSecond; }
   static std::int64_t FrameCount() { return Shared<Time>().frame_count_; }
 
   static float Scale() { return Shared<Time>().scale_; }

@@ -36,11 +36,12 @@ bool ReadVector(const Json& json, Vector& vector, int fewest, JsonReader& reader
 }  // namespace
 
 bool JsonReader::Mismatch(std::string_view expected, const Json& found) {
-  if (IsAuthored()) Complain(fmt::format("expected {}, found {}", expected, found.Dump().substr(0, kLongestQuote)));
+  if (IsAuthored() || IsExacting())
+    Complain(fmt::format("expected {}, found {}", expected, found.Dump().substr(0, kLongestQuote)));
   return false;
 }
 
-void StrictReader::Complain(std::string problem) {
+void CollectingReader::Complain(std::string problem) {
   problems.push_back(field.empty() ? std::move(problem) : fmt::format("{}: {}", field, problem));
 }
 

@@ -2,7 +2,8 @@
 // shared pointers and records with a field list. Fields are written in declaration order; absent ones are left out.
 //
 // Reading forgives: unknown keys and nulls are accepted, and a value of the wrong type leaves the field as it was.
-// Sources written by hand are read through a StrictReader, which also collects what was wrong.
+// Sources written by hand are read through a StrictReader, which also collects what was wrong. What this program stored
+// itself is read through an ExactReader, for which a value that does not fit is damage.
 //
 // Another type joins in by specialising `Codec` with the same two functions as the ones below.
 #pragma once
@@ -25,21 +26,35 @@ class JsonReader {
 
   // Whether a person wrote the source. A number then also serves as a text.
   virtual bool IsAuthored() const { return false; }
+  // Whether a null in place of anything but an optional is a mismatch too.
+  virtual bool IsExacting() const { return false; }
   virtual void Complain(std::string /*problem*/) {}  // NOLINT(performance-unnecessary-value-param)
 
-  // Complains and answers false.
+  // Complains, where anyone listens, and answers false.
   bool Mismatch(std::string_view expected, const Json& found);
 
   // The field being read, for complaints.
   std::string_view field;
 };
 
-class StrictReader : public JsonReader {
+// Collects each problem with the field in which it was found.
+class CollectingReader : public JsonReader {
  public:
-  bool IsAuthored() const override { return true; }
   void Complain(std::string problem) override;
 
   std::vector<std::string> problems;
+};
+
+class StrictReader : public CollectingReader {
+ public:
+  bool IsAuthored() const override { return true; }
+};
+
+// For records that this program wrote: nothing is converted and nothing is null that was not absent. Unknown keys pass,
+// since a newer version may have written them.
+class ExactReader : public CollectingReader {
+ public:
+  bool IsExacting() const override { return true; }
 };
 
 template <class T>
@@ -54,7 +69,11 @@ Json ToJson(const T& value) {
 template <class T>
 bool FromJson(const Json& json, T& value, JsonReader& reader) {
   if (!json.IsNull()) return Codec<T>::Read(json, value, reader);
-  if constexpr (kIsA<T, std::optional> || kIsA<T, std::shared_ptr>) value.reset();
+  if constexpr (kIsA<T, std::optional> || kIsA<T, std::shared_ptr>) {
+    value.reset();
+  } else if constexpr (!std::is_same_v<T, Json>) {
+    if (reader.IsExacting()) reader.Mismatch("a value", json);
+  }
   return false;
 }
 
@@ -76,6 +95,18 @@ Result<T> FromJsonText(std::string_view text) {
   if (!json) return Failure{json.error()};
   T value{};
   if (!FromJson(*json, value)) return Failure{"JSON of an unexpected type"};
+  return value;
+}
+
+// The same for a text that this program wrote: any value that does not fit fails it, and the failure names the field.
+template <class T>
+Result<T> FromStoredJsonText(std::string_view text) {
+  const Result<Json> json = Json::Parse(text);
+  if (!json) return Failure{json.error()};
+  T value{};
+  ExactReader reader;
+  if (!FromJson(*json, value, reader) && reader.problems.empty()) return Failure{"JSON of an unexpected type"};
+  if (!reader.problems.empty()) return Failure{reader.problems.front()};
   return value;
 }
 

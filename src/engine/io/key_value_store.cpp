@@ -34,6 +34,11 @@ KeyValueStore::~KeyValueStore() = default;
 void KeyValueStore::Connect() {
   auto database = std::make_unique<SQLite::Database>(file_.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                                      kBusyTimeoutMilliseconds);
+  // Damage inside a page would fail only the reads that touch it, at every start. The save is small: this costs under
+  // a millisecond.
+  if (const std::string verdict = database->execAndGet("PRAGMA quick_check").getString(); verdict != "ok") {
+    throw SQLite::Exception(verdict, SQLITE_CORRUPT);
+  }
   // With a write-ahead log a write is atomic without waiting for the disk, which would cost frames.
   database->exec(
       "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"

@@ -15,7 +15,7 @@ namespace hexwatch {
 
 class KeyValueStore {
  public:
-  // Makes the file when there is none. One that is no longer a database is set aside as NAME.damaged.
+  // Makes the file when there is none. One that is no longer a whole database is set aside as NAME.damaged.
   explicit KeyValueStore(std::filesystem::path file);
   ~KeyValueStore();
 

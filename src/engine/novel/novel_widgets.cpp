@@ -1,5 +1,7 @@
 #include "engine/novel/novel_widgets.h"
 
+#include <algorithm>
+
 #include "engine/motion/tweens.h"
 #include "engine/novel/novel_engine.h"
 #include "engine/ui/button.h"
@@ -63,6 +65,13 @@ void NovelLayer::Hide(float seconds) {
   FadeTo(0, seconds);
 }
 
+void FitWindowToText(GameObject& window, const RichText& text, int min_lines) {
+  Transform& frame = window.transform();
+  const float room = frame.Size().y - text.transform().Size().y;
+  const float lines = text.font_size * text.line_height * static_cast<float>(std::max(min_lines, 1));
+  frame.SetSize({frame.Size().x, room + std::max(text.PreferredHeight(), lines)});
+}
+
 void NovelMessageWindow::OnInit() {
   const auto wire = [this](const OptionalHandle<Button>& button, void (NovelMessageWindow::*tap)()) {
     if (button) button->on_click.Add({this, tap});
@@ -80,6 +89,7 @@ void NovelMessageWindow::ShowPage(const NovelPage& page) {
   if (name_text) name_text->SetText(page.speaker_name);
   if (name_plate) name_plate->SetActive(!page.speaker_name.empty());
   window->SetActive(!Engine().IsWindowHidden());
+  if (fits_text) FitWindowToText(*window, *text, min_lines);
 }
 
 void NovelMessageWindow::ClearPage() {

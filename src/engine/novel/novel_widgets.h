@@ -52,6 +52,10 @@ class NovelLayer : public Component {
   bool shown_ = false;
 };
 
+// Makes a window as tall as the text inside it needs, and no less than that many lines, keeping the room that its
+// layout leaves around the text. The window grows from its pivot.
+void FitWindowToText(GameObject& window, const RichText& text, int min_lines = 1);
+
 class NovelMessageWindow : public Component {
  public:
   // The engine shows a page or clears it.
@@ -77,7 +81,12 @@ class NovelMessageWindow : public Component {
   OptionalHandle<Button> skip_button;
   OptionalHandle<Button> backlog_button;
   OptionalHandle<Button> close_button;
-  FIELDS(engine, window, text, name_text, name_plate, cursor, auto_button, skip_button, backlog_button, close_button)
+  // The window is as tall as its page needs, and no less than this many lines: the text's height and the room that
+  // the layout leaves around it.
+  bool fits_text = false;
+  int min_lines = 1;
+  FIELDS(engine, window, text, name_text, name_plate, cursor, auto_button, skip_button, backlog_button, close_button,
+         fits_text, min_lines)
 
  protected:
   // Once, when the window is made; the base wires the buttons.

@@ -156,7 +156,10 @@ void Canvas::FitToScreen() {
   own.SetAnchors(Vec2(0.5f), Vec2(0.5f));
   own.SetPivot(Vec2(0.5f));
   own.SetSize(pixels / factor);
-  own.SetScale(factor * pixel_length);
+  // A camera's canvas may lie inside a scaled overlay: its own scale undoes the one above it.
+  const GameObject* above = object().parent();
+  const Vec3 outer = above ? above->transform().WorldScale() : Vec3(1);
+  own.SetScale(factor * pixel_length / glm::mix(outer, Vec3(1), glm::equal(outer, Vec3(0))));
   own.SetWorldPosition(center);
 }
 

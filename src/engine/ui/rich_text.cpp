@@ -105,6 +105,18 @@ int RichText::CharacterCount() const { return static_cast<int>(Shaped().source.c
 
 int RichText::LineCount() const { return static_cast<int>(Layout().lines.size()); }
 
+Rect RichText::InkRect() const {
+  const TextLayout& layout = Layout();
+  std::optional<Rect> ink;
+  for (const TextLine& line : layout.lines) {
+    if (line.end <= line.begin || line.bounds.IsEmpty()) continue;
+    ink = ink ? Rect{glm::min(ink->min, line.bounds.min), glm::max(ink->max, line.bounds.max)} : line.bounds;
+  }
+  if (!ink) return {};
+  const Vec2 origin = Origin();
+  return {ink->min + origin, ink->max + origin};
+}
+
 float RichText::ShownSize() const { return Layout().size; }
 
 bool RichText::Overflows() const { return !may_overflow && Layout().overflows; }

@@ -39,6 +39,8 @@ class RichText : public Graphic {
   float PreferredWidth() const;
   float PreferredHeight() const;
   int LineCount() const;
+  // What its lines take of its rectangle, in its own space, without the spaces at their ends; empty for no text.
+  Rect InkRect() const;
   // After shrinking to fit.
   float ShownSize() const;
   bool Overflows() const;

@@ -46,7 +46,7 @@ class CommonScene : public SceneBase, public HandOver {
                          bool use_auto_close = true);
   static void ShowYesNoDialog(std::string title, std::string info, Listener action_listener = {},
                               bool use_auto_close = true);
-  // A message under the usual title, which closes by itself.
+  // The OK dialog with a message under the usual title (UI text 6); its OK closes it.
   static void ShowNotice(std::string info);
   static void HideDialog();
   static void ShowDialogDebugButton(std::string btn_name);

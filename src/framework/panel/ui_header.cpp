@@ -58,14 +58,19 @@ void UIHeader::UpdatePlayerInfo() {
   player_id_text->SetText("ID:" + UserDataManager::GetUUID());
   player_name_text->SetText(UserDataManager::GetPlayerName());
 
-  // The top level has no next one, and shows a full bar.
-  const std::int64_t level_start = UserDataCalculator::GetPlayerBeforeExp(exp);
-  const std::int64_t level_span = UserDataCalculator::GetPlayerNextExp(exp) - level_start;
-  const std::int64_t needed = level_span > 0 ? level_span : 1;
-  const std::int64_t gained = level_span > 0 ? exp - level_start : needed;
-  exp_slider->SetRange(0, static_cast<float>(needed));
-  exp_slider->SetValue(static_cast<float>(gained));
-  exp_percent_text->SetText(fmt::format("{}%", gained * 100 / needed));
+  // The bar runs from the level's start to the next one's, as the battle result's does. The top level has no next
+  // one, and shows a full bar.
+  const std::int64_t lo = UserDataCalculator::GetPlayerBeforeExp(exp);
+  const std::int64_t hi = UserDataCalculator::GetPlayerNextExp(exp);
+  if (hi <= lo) {
+    exp_slider->SetRange(0, 1);
+    exp_slider->SetValue(1);
+    exp_percent_text->SetText("100%");
+    return;
+  }
+  exp_slider->SetRange(static_cast<float>(lo), static_cast<float>(hi));
+  exp_slider->SetValue(static_cast<float>(exp));
+  exp_percent_text->SetText(fmt::format("{}%", (exp - lo) * 100 / (hi - lo)));
 }
 
 void UIHeader::ShowLeftButtons(bool show_back, bool show_home) {

@@ -79,4 +79,10 @@ class SceneBase : public Component {
 // A scene that keeps every default: the starting point for a new one.
 class TemplateScene : public SceneBase {};
 
+// A component that a scene may carry for its tools; it does nothing when created and has no other behaviour.
+class SystemManager : public Component {
+ protected:
+  void OnCreate() override {}
+};
+
 }  // namespace hexwatch

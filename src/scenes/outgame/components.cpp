@@ -42,6 +42,7 @@
 #include "scenes/outgame/select_stage/ui_stage_object.h"
 #include "scenes/outgame/select_story/select_story_scene.h"
 #include "scenes/outgame/select_story/ui_select_story.h"
+#include "scenes/outgame/setting/held_gems_text.h"
 #include "scenes/outgame/setting/setting_scene.h"
 #include "scenes/outgame/setting/ui_select_language.h"
 #include "scenes/outgame/setting/ui_setting.h"
@@ -67,7 +68,7 @@ void RegisterOutgameComponents(ComponentRegistry& registry) {
   registry.Add<WebViewScene, FullWebViewScene, MissionScene, ItemGetEffectScene>();
   registry.Add<MailScene, UIMail, UIMailItem>();
   registry.Add<AnnounceScene, UIAnnounce, UIAnnounceItem>();
-  registry.Add<SettingScene, UISetting, UISelectLanguage, UISWLWindow>();
+  registry.Add<SettingScene, UISetting, UISelectLanguage, UISWLWindow, HeldGemsText>();
   registry.Add<WareHouseScene, UIWareHouse, UIItemInfo>();
   registry.Add<ExchangeScene, UIExchange, UIExchangeItem>();
   registry.Add<FriendScene, UIFriend, UIFriendListItem>();

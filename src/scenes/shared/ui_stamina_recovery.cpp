@@ -166,7 +166,7 @@ void UIStaminaRecovery::uiUpdate() {
     before_stamina_value = stamina;
     UpdateValues();
   }
-  if (const auto held = hold_.Due(Time::UnscaledNow())) UpdatePlusMinusButton(*held);
+  if (const auto held = hold_.Due(Time::UnscaledNowMs())) UpdatePlusMinusButton(*held);
 }
 
 void UIStaminaRecovery::uiButtonClick(Button& button) {
@@ -179,7 +179,7 @@ void UIStaminaRecovery::uiButtonClick(Button& button) {
 }
 
 void UIStaminaRecovery::uiButtonDown(Button& button, EventTrigger&) {
-  UpdatePlusMinusButton(hold_.Press(button.object().name(), Time::UnscaledNow()));
+  UpdatePlusMinusButton(hold_.Press(button.object().name(), Time::UnscaledNowMs()));
 }
 
 void UIStaminaRecovery::uiButtonUp(Button&, EventTrigger&) { hold_.Release(); }

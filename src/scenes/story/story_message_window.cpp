@@ -149,7 +149,9 @@ void quorinAdvMesWindow::OnLateUpdateWindow() {
     }
     if (menuOff && !Engine().IsWindowHidden() && !Engine().IsBacklogShown()) turnOnVTuber();
     // An idle story shows nothing that could be in the way.
-    if (AlwaysButton) AlwaysButton->SetActive(!menuOff && player.IsRunning());
+    // The options of a choice take the menu's place.
+    if (AlwaysButton)
+      AlwaysButton->SetActive(!menuOff && player.IsRunning() && player.GetState() != NovelPlayer::State::Choice);
     if (player.Get<bool>("sysRippleOn").value_or(false)) StartRipple();
     if (player.IsAutoAdvance() && Time::Now() - timeNow > kAutoIconSeconds) {
       autoAnim = (autoAnim + 1) % 3;

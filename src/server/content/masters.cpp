@@ -1,5 +1,7 @@
 #include "server/content/masters.h"
 
+#include <fmt/core.h>
+
 #include "data/master/master_constants.h"
 #include "engine/core/codec.h"
 #include "engine/io/catalog.h"
@@ -14,6 +16,20 @@ struct TableLanguage {
   const char* in_address;
 };
 constexpr TableLanguage kLanguages[] = {{"ja", "JP"}, {"en", "EN"}, {"zh", "CN"}};
+
+// The pages that the server fills in or the game links to. Those that the masters link to are needed as well.
+constexpr const char* kNeededPages[] = {
+    "frame", "rates", "payment/checkout", "payment/done", "payment/closed", "terms", "privacy", "legal", "contact"};
+
+// "terms" of "pages/en/terms/".
+std::string PageOfAddress(std::string_view address) {
+  address.remove_prefix(std::string_view("pages/").size());
+  for (const std::string_view language : {"en/", "zh/"}) {
+    if (address.starts_with(language)) address.remove_prefix(language.size());
+  }
+  if (address.ends_with('/')) address.remove_suffix(1);
+  return std::string(address);
+}
 
 class Loader {
  public:
@@ -33,16 +49,25 @@ class Loader {
     if (!catalogue) return problems.push_back("no content catalogue in " + masters_.catalogue_folder.string());
     for (const CatalogEntry& entry : catalogue->entries) {
       if (!IsContentHash(entry.hash)) continue;
+      const std::string file = CatalogFilePath(entry.hash);
+      if (!std::filesystem::is_regular_file(masters_.catalogue_folder / file)) {
+        problems.push_back(fmt::format("{} is missing, which the catalogue lists for {}",
+                                       (masters_.catalogue_folder / file).string(), entry.address));
+      }
       masters_.catalogue_hashes[entry.address] = entry.hash;
-      masters_.catalogue_files.insert(CatalogFilePath(entry.hash));
+      masters_.catalogue_files.insert(file);
     }
   }
 
   template <class Asset>
   void ReadAsset(std::string_view address, Asset& asset) {
     const auto found = masters_.catalogue_hashes.find(address);
-    if (found != masters_.catalogue_hashes.end())
+    if (found == masters_.catalogue_hashes.end()) {
+      problems.push_back(
+          fmt::format("the content catalogue in {} lists no {}", masters_.catalogue_folder.string(), address));
+    } else {
       Read(masters_.catalogue_folder / CatalogFilePath(found->second), asset);
+    }
   }
 
   void ReadNames(std::string_view address_pattern) {
@@ -59,6 +84,17 @@ class Loader {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root, no_pages)) {
       if (entry.is_regular_file()) masters_.pages[entry.path().lexically_relative(root)] = ReadFile(entry).value_or("");
     }
+    std::set<std::string> needed(std::begin(kNeededPages), std::end(kNeededPages));
+    auto linked = [&]<class Leaf>(std::string_view, const Leaf& value) {
+      if constexpr (std::is_same_v<Leaf, std::string>) {
+        if (value.starts_with("pages/")) needed.insert(PageOfAddress(value));
+      }
+    };
+    VisitLeaves("", masters_.bundle, linked);
+    for (const std::string& page : needed) {
+      if (!masters_.pages.contains(page + ".html"))
+        problems.push_back((root / (page + ".html")).string() + " is missing");
+    }
   }
 
   std::vector<std::string> problems;
@@ -67,7 +103,7 @@ class Loader {
   template <class Value>
   void Read(const Path& file, Value& value) {
     const std::optional<std::string> text = ReadFile(file);
-    if (!text) return;
+    if (!text) return problems.push_back(file.string() + " is missing");
     const Result<Json> json = Json::Parse(*text);
     StrictReader reader;
     if (json) {

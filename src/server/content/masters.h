@@ -25,7 +25,7 @@ namespace hexwatch::server {
 bool IsInPeriod(DateTime now, const std::string& start, const std::string& end = {});
 
 struct Masters : ServerTables {
-  // `folder` holds masters/, catalogue/ and pages/. A table that is not there is empty.
+  // `folder` holds masters/, catalogue/ and pages/. Fails, naming the first, when a file is missing or does not fit.
   static Result<Masters> Load(const Path& folder);
 
   const ApiResponseMasterItemData* FindItem(int item_id) const;

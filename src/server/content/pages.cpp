@@ -32,7 +32,10 @@ std::optional<std::string> RenderPage(const Masters& masters, std::string_view n
   if (frame == masters.pages.end() || file == masters.pages.end()) return std::nullopt;
   const std::optional<std::string_view> section = SectionOf(file->second, lang);
   if (!section) return std::nullopt;
-  return Fill(frame->second, {{"lang", std::string(lang)}, {"body", Fill(*section, values)}});
+  // The folder of a page names its kind, so that the frame can dress a whole group of pages alike.
+  const std::size_t slash = name.find('/');
+  const std::string kind(slash == std::string_view::npos ? "page" : name.substr(0, slash));
+  return Fill(frame->second, {{"lang", std::string(lang)}, {"kind", kind}, {"body", Fill(*section, values)}});
 }
 
 std::string EscapeHtml(std::string_view text) {

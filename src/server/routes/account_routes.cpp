@@ -2,6 +2,7 @@
 #include "engine/core/utf8.h"
 #include "net/api/requests.h"
 #include "net/server_settings.h"
+#include "server/routes/log_in_guard.h"
 #include "server/routes/router.h"
 
 namespace hexwatch::server {
@@ -23,9 +24,25 @@ void LogInByEmail(Call& call, const ApiLauncherLogin::SendParamater& body) {
   RequireValid(Contains(email, "@") && email.size() <= kMaxEmailBytes, "that is not an e-mail address");
   RequireValid(!body.password.empty() && body.password.size() <= kMaxPasswordBytes,
                "the password is empty or too long");
-  const std::optional<AccountId> account = call.store.LogIn(email, body.password);
-  if (!account) throw Refusal{Refusal::Status::Unauthorized, refusal_code::kNotAllowed, "wrong address or password"};
-  call.members.Set("token", call.store.IssueToken(TokenKind::Account, *account));
+  const std::string& address = call.request.address;
+  call.log_ins.RequireMayTry(email, address, call.server_time);
+
+  // The first log-in with an address makes its account.
+  AccountId account = 0;
+  if (const std::optional<StoredAccount> known = call.store.FindAccount(email)) {
+    if (!call.PasswordMatches(known->password_hash, body.password)) {
+      call.log_ins.NoteFailure(email, address, call.server_time);
+      throw Refusal{Refusal::Status::Unauthorized, refusal_code::kNotAllowed, "wrong address or password"};
+    }
+    call.log_ins.NoteSuccess(email);
+    account = known->id;
+  } else {
+    call.log_ins.RequireMayCreate(call.server_time, false);
+    const std::string hash = call.NewPasswordHash(body.password);
+    call.log_ins.RequireMayCreate(call.server_time, true);
+    account = call.store.CreateAccount(email, hash);
+  }
+  call.members.Set("token", call.store.IssueToken(TokenKind::Account, account));
   call.members.Set("error", "");
 }
 

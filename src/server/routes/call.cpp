@@ -76,9 +76,27 @@ std::optional<Player> Call::FindOther(const std::string& uuid) const {
   if (const ComputerPlayerRow* row = FindBy(masters.computer_players, &ComputerPlayerRow::uuid, uuid)) {
     return Player::Computer(*row, Language(), masters, Now());
   }
-  std::optional<StoredPlayer> state = store.FindPlayer(uuid);
+  // Another's damaged record, which the store has logged, must not fail the calls of everyone who lists that player.
+  std::optional<StoredPlayer> state;
+  try {
+    state = store.FindPlayer(uuid);
+  } catch (const DamagedRecord&) {
+    return std::nullopt;
+  }
   if (!state) return std::nullopt;
   return Player(std::move(*state), masters, server_time);
+}
+
+bool Call::PasswordMatches(const std::string& stored_hash, const std::string& password) const {
+  PasswordWork work{password, stored_hash};
+  if (!password_outcome || password_outcome->work != work) throw work;
+  return password_outcome->matches;
+}
+
+std::string Call::NewPasswordHash(const std::string& password) const {
+  PasswordWork work{password, {}};
+  if (!password_outcome || password_outcome->work != work) throw work;
+  return password_outcome->new_hash;
 }
 
 int Call::PathNumber(std::size_t place) const {

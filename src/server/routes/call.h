@@ -18,6 +18,23 @@
 
 namespace hexwatch::server {
 
+class LogInGuard;
+
+// A password's hash takes far too long to be made while the server's one lock is held. The first time that a handler
+// asks for one, this is thrown: the request is rolled back, the hash is made without the lock, and the request runs
+// again with the outcome.
+struct PasswordWork {
+  std::string password;
+  std::string stored_hash;  // Empty: make a new hash of the password.
+  bool operator==(const PasswordWork&) const = default;
+};
+
+struct PasswordOutcome {
+  PasswordWork work;
+  bool matches = false;
+  std::string new_hash;
+};
+
 struct Call {
   // Refuses a body that is not JSON, lacks a field of the record, or holds a value that does not fit its field.
   template <class Body>
@@ -37,13 +54,17 @@ struct Call {
 
   // For the identified account.
   void CreatePlayer(std::string name);
-  // Anyone by their id, also a player whom the computer runs.
+  // Anyone by their id, also a player whom the computer runs. None for a player whose record is damaged.
   std::optional<Player> FindOther(const std::string& uuid) const;
 
   DateTime Now() const { return player ? player->Now() : server_time; }
   std::string Language() const { return player && !player->lang.empty() ? player->lang : "en"; }
   // The number in one place of the path.
   int PathNumber(std::size_t place) const;
+
+  // Each throws PasswordWork unless the request runs again with its outcome.
+  bool PasswordMatches(const std::string& stored_hash, const std::string& password) const;
+  std::string NewPasswordHash(const std::string& password) const;
 
   static bool Covers(const Json& sent, const Json& understood);
   Json ParseBody() const;
@@ -56,6 +77,8 @@ struct Call {
   Store& store;
   RandomSource& random;
   DateTime server_time;
+  LogInGuard& log_ins;
+  const PasswordOutcome* password_outcome = nullptr;
 
   std::vector<std::string> path_values{};
   AccountId account = 0;
@@ -65,6 +88,7 @@ struct Call {
   // What the handler adds to the envelope.
   Json members = Json::Object();
   int status_code = ApiResponseStatus::kOk;
+  std::string status_error{};  // Why, beside a status code that is not a success.
   // Set in place of all that by a route that answers with a web page.
   std::optional<ServerReply> page{};
 };

@@ -9,10 +9,10 @@ namespace {
 void SetLanguage(Call& call, const ApiLang::SendParamater& body) {
   if (body.lang.empty()) return;
   RequireValid(body.lang == "ja" || body.lang == "en" || body.lang == "zh", "no such language");
-  // The request that made the player named no language, so only now can the parties get their proper names.
-  const bool is_first_choice = call.player->lang.empty();
+  // The request that made the player named no language, so only now can the parties get their proper names; and the
+  // parties that still have a default name take that of the new language.
   call.player->lang = body.lang;
-  if (is_first_choice) call.player->NameParties();
+  call.player->NameParties();
 }
 
 ApiResponseLogin Join(Call& call, const ApiLogin::SendParamater& body) {

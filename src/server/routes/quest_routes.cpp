@@ -12,6 +12,7 @@ constexpr int kStamina = MasterConstants::ITEM_STAMINA_ID;
 constexpr int kDefeatStamina = 1;
 constexpr int kMaxBonds = 100;
 constexpr int kPercent = 100;
+constexpr int kBlock = ApiFriendUpdate::FRIEND_STATUS_BLOCK;
 
 // How a row of a reward id drops.
 enum class LotteryType { ByPercent, OneByWeight };
@@ -60,7 +61,12 @@ ApiResponseBattleStart Start(Call& call, const ApiBattleStart::SendParamater& bo
   RequireAllowed(!start.star4_challenge || !chapter.Star4ResourceLinkString.empty(),
                  "the stage has no four-star challenge", kRefused);
   if (!start.supporter_player_uuid.empty()) {
-    std::optional<Player> lender = call.FindOther(start.supporter_player_uuid);
+    // A block either way takes the lender off the offer as if they were not there, whatever the unit asked for, so
+    // that the answer tells nothing of what they own.
+    const std::string& lender_id = start.supporter_player_uuid;
+    const bool is_blocked = call.store.RelationOf(player.uuid, lender_id).status == kBlock ||
+                            call.store.RelationOf(lender_id, player.uuid).status == kBlock;
+    std::optional<Player> lender = is_blocked ? std::nullopt : call.FindOther(lender_id);
     RequireAllowed(lender && lender->uuid != player.uuid && lender->FindUnit(start.supporter_unit_id),
                    "no such supporter", kRefused);
   }

@@ -20,6 +20,7 @@ enum class Access {
   Developer,  // The same, and the developer routes must be switched on.
   Open,       // Nothing; the handler checks whatever it needs.
   Account,    // The same, for the account service, which also answers during maintenance.
+  Browser,    // Nothing, like Open: a web browser opens it, with a token of its own in the address.
 };
 
 struct Route {

@@ -2,6 +2,7 @@
 // payment's page completes a purchase with a link.
 #include <fmt/core.h>
 
+#include "engine/core/date_time.h"
 #include "engine/core/format.h"
 #include "engine/io/url.h"
 #include "net/api/payment_requests.h"
@@ -128,6 +129,20 @@ ApiResponsePurchase GetOneTimeToken(Call& call) {
 
 // --- Cards
 
+// An expiry is "MMYY", and a card may be used to the end of its month.
+bool HasExpired(std::string_view expire, DateTime now) {
+  if (expire.size() != 4) return true;
+  const int month = ParseInt(expire.substr(0, 2)).value_or(0);
+  const int year = 2000 + ParseInt(expire.substr(2)).value_or(0);
+  const DateParts today = SplitDateTime(now);
+  return month < 1 || month > 12 || year * 12 + month < today.year * 12 + today.month;
+}
+
+void Decline(Call& call, std::string reason) {
+  call.status_code = kDeclined;
+  call.status_error = std::move(reason);
+}
+
 bool IsDigits(const std::string& text, std::size_t least, std::size_t most) {
   return text.size() >= least && text.size() <= most && text.find_first_not_of("0123456789") == std::string::npos;
 }
@@ -158,11 +173,10 @@ void PayByNumber(Call& call, const ApiPurchaseGMOExecNumber::SendParamater& body
   TakeOneTimeToken(call);
   const Product& product = ProductToBuy(call, body.product_id);
   const auto card = std::ranges::find(kTestCards, body.card_no, &TestCard::number);
-  if (card == std::end(kTestCards) || !card->pays_when_typed || !IsDigits(body.expire, 4, 4) ||
-      !IsDigits(body.security_code, 3, 4)) {
-    call.status_code = kDeclined;
-    return;
-  }
+  if (card == std::end(kTestCards) || !IsDigits(body.security_code, 3, 4))
+    return Decline(call, "the card is not valid");
+  if (!IsDigits(body.expire, 4, 4) || HasExpired(body.expire, call.Now())) return Decline(call, "the card has expired");
+  if (!card->pays_when_typed) return Decline(call, "the card was declined");
   Deliver(product, call);
   if (body.register_) RememberCard(*call.player, *card, body.expire);
 }
@@ -170,11 +184,10 @@ void PayByNumber(Call& call, const ApiPurchaseGMOExecNumber::SendParamater& body
 void PayByStoredCard(Call& call, const ApiPurchaseGMOExecSeq::SendParamater& body) {
   TakeOneTimeToken(call);
   const Product& product = ProductToBuy(call, body.product_id);
-  if (RequireFound(FindBy(call.player->cards, &StoredCard::cardSeq, body.card_seq), "card").declines) {
-    call.status_code = kDeclined;
-  } else {
-    Deliver(product, call);
-  }
+  const StoredCard& card = RequireFound(FindBy(call.player->cards, &StoredCard::cardSeq, body.card_seq), "card");
+  if (HasExpired(card.expire, call.Now())) return Decline(call, "the card has expired");
+  if (card.declines) return Decline(call, "the card was declined");
+  Deliver(product, call);
 }
 
 void RemoveCard(Call& call, const ApiPurchaseGMORemoveSeq::SendParamater& body) {
@@ -274,6 +287,7 @@ void AddShopRoutes(Router& router) {
   router.Post<ApiPurchaseGMORemoveSeq>(RemoveCard);
   router.Post<ApiPurchasePaypalExec>(StartPaypal);
   router.Post<ApiPurchaseUnionPayExec>(StartUnionPay);
+  router.Begin(Access::Browser, service_path::kPayment);
   router.Get(kCheckoutPath, ShowCheckout);
   router.Get(kConfirmPath, ConfirmOrder);
 }

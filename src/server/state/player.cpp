@@ -1,6 +1,8 @@
 #include "server/state/player.h"
 
 #include <fmt/core.h>
+#include <algorithm>
+#include <array>
 
 #include "data/master/master_constants.h"
 #include "engine/core/format.h"
@@ -262,8 +264,16 @@ void Player::ClearUpTo(int chapter_id) {
 }
 
 void Player::NameParties() {
+  const Phrase& phrase = masters_->new_player.party_name;
   int number = 0;
-  for (Party& party : parties) party.name = FormatText(masters_->new_player.party_name.In(lang), ++number);
+  for (Party& party : parties) {
+    ++number;
+    const bool is_default =
+        party.name.empty() || std::ranges::any_of(std::array{"ja", "en", "zh"}, [&](const char* in) {
+          return party.name == FormatText(phrase.In(in), number);
+        });
+    if (is_default) party.name = FormatText(phrase.In(lang), number);
+  }
 }
 
 std::vector<ApiResponseUnitData> Player::UnitRows() const {

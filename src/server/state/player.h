@@ -64,6 +64,8 @@ class Player : public StoredPlayer {
   // For developers: three stars on this chapter and on all that lead to it, without their rewards.
   void ClearUpTo(int chapter_id);
 
+  // Gives the parties that the player has not named the default name in the player's language. One that still bears
+  // the default name of another language counts as not named, so that the names follow a change of language.
   void NameParties();
 
   std::vector<ApiResponseUnitData> UnitRows() const;

@@ -2,11 +2,14 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <SQLiteCpp/VariadicBind.h>
+#include <fmt/core.h>
 #include <sodium.h>
+#include <sqlite3.h>
 
 #include <stdexcept>
 
 #include "engine/core/codec.h"
+#include "engine/core/log.h"
 #include "engine/io/catalog.h"
 #include "net/api/requests.h"
 
@@ -62,23 +65,19 @@ class Query : public SQLite::Statement {
     return texts;
   }
 
+  // Of a query for the id and the state. A record that does not fit is never read in part, since saving what was read
+  // would store defaults over what was there.
   std::optional<StoredPlayer> FirstPlayer() {
     if (!executeStep()) return std::nullopt;
-    Result<StoredPlayer> state = FromJsonText<StoredPlayer>(getColumn(0).getString());
-    if (!state) throw std::runtime_error("a player's record is damaged");
+    Result<StoredPlayer> state = FromStoredJsonText<StoredPlayer>(getColumn(1).getString());
+    if (!state) {
+      const std::string uuid = getColumn(0).getString();
+      LOG_ERROR("The record of player {} is damaged, and is kept as it is: {}", uuid, state.error());
+      throw DamagedRecord("the record of player " + uuid + " is damaged");
+    }
     return std::move(*state);
   }
 };
-
-std::string HashPassword(const std::string& password) {
-  std::array<char, crypto_pwhash_argon2id_STRBYTES> hash{};
-  if (crypto_pwhash_argon2id_str(hash.data(), password.data(), password.size(),
-                                 crypto_pwhash_argon2id_OPSLIMIT_INTERACTIVE,
-                                 crypto_pwhash_argon2id_MEMLIMIT_INTERACTIVE) != 0) {
-    throw std::runtime_error("no memory to hash a password");
-  }
-  return hash.data();
-}
 
 std::string RandomToken() {
   std::array<unsigned char, kTokenBytes> bytes{};
@@ -94,11 +93,28 @@ Store::Store(const Path& file) {
   // SQLite gives its side files the mode of the database, which it would otherwise create readable by everyone.
   // ":memory:" is a database of its own that lives only as long as this store.
   const bool in_memory = file == kInMemory;
-  if (!in_memory && !std::filesystem::exists(file) && !WriteFile(file, "", FileAccess::OwnerOnly)) {
-    throw std::runtime_error("cannot create " + file.string());
+  std::error_code absent;
+  const std::uintmax_t size = in_memory ? 1 : std::filesystem::file_size(file, absent);
+  if (absent && !WriteFile(file, "", FileAccess::OwnerOnly)) throw std::runtime_error("cannot create " + file.string());
+  // SQLite takes an empty file for a new database, and drops a log beside it, which cannot belong to it.
+  if (!absent && size == 0) LOG_WARNING("{} was empty, and starts afresh", file.string());
+  // Damage inside a page would otherwise fail only the requests that touch it. The file is left as it is, for whoever
+  // can mend it. quick_check reads every page once: 85 ms for ten thousand players of 9 KB each.
+  const auto damaged = [&](std::string_view what) {
+    database_.reset();
+    return std::runtime_error(fmt::format("{} is damaged, and was left as it is: {}", file.string(), what));
+  };
+  try {
+    database_ = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE, kBusyMilliseconds);
+    if (!in_memory) {
+      const std::string verdict = database_->execAndGet("PRAGMA quick_check").getString();
+      if (verdict != "ok") throw damaged(verdict);
+    }
+    database_->exec(kSchema);
+  } catch (const SQLite::Exception& error) {
+    if (error.getErrorCode() == SQLITE_CORRUPT || error.getErrorCode() == SQLITE_NOTADB) throw damaged(error.what());
+    throw std::runtime_error(fmt::format("cannot open {}: {}", file.string(), error.what()));
   }
-  database_ = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE, kBusyMilliseconds);
-  database_->exec(kSchema);
 }
 
 Store::~Store() = default;
@@ -109,16 +125,15 @@ void Store::InTransaction(const std::function<void()>& work) {
   transaction.commit();
 }
 
-std::optional<AccountId> Store::LogIn(const std::string& email, const std::string& password) {
+std::optional<StoredAccount> Store::FindAccount(const std::string& email) {
   Query account(*database_, "SELECT id, password_hash FROM accounts WHERE email = ?", email);
-  if (!account.executeStep()) {
-    Query(*database_, "INSERT INTO accounts (email, password_hash) VALUES (?, ?)", email, HashPassword(password))
-        .exec();
-    return database_->getLastInsertRowid();
-  }
-  if (crypto_pwhash_argon2id_str_verify(account.getColumn(1).getText(), password.data(), password.size()) != 0)
-    return std::nullopt;
-  return account.getColumn(0).getInt64();
+  if (!account.executeStep()) return std::nullopt;
+  return StoredAccount{account.getColumn(0).getInt64(), account.getColumn(1).getString()};
+}
+
+AccountId Store::CreateAccount(const std::string& email, const std::string& password_hash) {
+  Query(*database_, "INSERT INTO accounts (email, password_hash) VALUES (?, ?)", email, password_hash).exec();
+  return database_->getLastInsertRowid();
 }
 
 AccountId Store::LocalAccount() {
@@ -153,11 +168,11 @@ void Store::RevokeToken(std::string_view token) {
 }
 
 std::optional<StoredPlayer> Store::PlayerOf(AccountId account) {
-  return Query(*database_, "SELECT state FROM players WHERE account = ?", account).FirstPlayer();
+  return Query(*database_, "SELECT uuid, state FROM players WHERE account = ?", account).FirstPlayer();
 }
 
 std::optional<StoredPlayer> Store::FindPlayer(const std::string& uuid) {
-  return Query(*database_, "SELECT state FROM players WHERE uuid = ?", uuid).FirstPlayer();
+  return Query(*database_, "SELECT uuid, state FROM players WHERE uuid = ?", uuid).FirstPlayer();
 }
 
 std::optional<AccountId> Store::AccountOfNewestPlayer() {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,10 +30,20 @@ struct TokenGrant {
   std::string note;
 };
 
+struct StoredAccount {
+  AccountId id = 0;
+  std::string password_hash;
+};
+
 // How one player stands to another.
 struct Relation {
   int status = 0;  // One of ApiFriendUpdate's FRIEND_STATUS values.
   std::string last_support_time;
+};
+
+// A stored record that does not fit its type. It is logged, with the player and the field, and left as it is.
+struct DamagedRecord : std::runtime_error {
+  using std::runtime_error::runtime_error;
 };
 
 class Store {
@@ -46,8 +57,9 @@ class Store {
   // All that `work` writes takes effect, or none of it when it throws.
   void InTransaction(const std::function<void()>& work);
 
-  // The first log-in with an address creates its account. None for a wrong password.
-  std::optional<AccountId> LogIn(const std::string& email, const std::string& password);
+  // The account of an address, with its password's hash. The caller checks the password, away from the store's lock.
+  std::optional<StoredAccount> FindAccount(const std::string& email);
+  AccountId CreateAccount(const std::string& email, const std::string& password_hash);
   // The account of whoever started this server. No address leads to it.
   AccountId LocalAccount();
 
@@ -56,6 +68,7 @@ class Store {
   std::optional<TokenGrant> FindToken(TokenKind kind, std::string_view token);
   void RevokeToken(std::string_view token);
 
+  // These throw DamagedRecord for a record that does not fit.
   std::optional<StoredPlayer> PlayerOf(AccountId account);
   std::optional<StoredPlayer> FindPlayer(const std::string& uuid);
   std::optional<AccountId> AccountOfNewestPlayer();

@@ -111,8 +111,9 @@ TEST_F(BattleResultTest, TheCountUpMarksTheRiseOfALevelAndATapEndsIt) {
   Step();
   EXPECT_EQ(TextOf("Level"), "2");
   EXPECT_EQ(TextOf("Exp"), "165");
-  EXPECT_EQ(panel->lv_text->GetColor(), panel->level_up_color);
-  EXPECT_EQ(panel->exp_text_array[1]->GetColor(), panel->level_up_color);
+  // Full red, whatever the palette has near it.
+  for (RichText* text : std::array<RichText*, 3>{panel->lv_text, panel->exp_text_array[0], panel->exp_text_array[1]})
+    EXPECT_EQ(text->GetColor(), (Color{1, 0, 0, 1}));
 
   Click("BG");
   EXPECT_EQ(TextOf("Exp"), "240");

@@ -46,6 +46,30 @@ TEST(KeyValueStoreTest, SetsADamagedFileAside) {
   EXPECT_EQ(ReadFile(folder.path() / "save.db.damaged"), rubbish);
 }
 
+// A whole database with rubbish inside the page that holds its entries, whose reads would fail at every start. The
+// engine's log fails the test on any error.
+using KeyValueStoreDamageTest = EngineTest;
+
+TEST_F(KeyValueStoreDamageTest, SetsAsideAFileWithADamagedPage) {
+  const TemporaryFolder folder;
+  const Path file = folder.path() / "save.db";
+  {
+    KeyValueStore store(file);
+    for (int key = 0; key < 20; ++key) ASSERT_TRUE(store.Write(std::to_string(key), std::string(1000, 'v')));
+  }
+  constexpr std::size_t kPage = 4096;
+  std::string bytes = *ReadFile(file);
+  ASSERT_GT(bytes.size(), 3 * kPage);
+  bytes.replace(kPage, kPage / 8, kPage / 8, 'x');
+  ASSERT_TRUE(WriteFile(file, bytes));
+
+  KeyValueStore store(file);
+  EXPECT_EQ(store.Read("0"), std::nullopt);
+  EXPECT_TRUE(store.Write("0", "again"));
+  EXPECT_EQ(store.Read("0"), "again");
+  EXPECT_EQ(ReadFile(folder.path() / "save.db.damaged"), bytes);
+}
+
 TEST(KeyValueStoreTest, AKillLeavesTheOldValueOrTheNewOne) {
   const TemporaryFolder folder;
   const Path file = folder.path() / "save.db";

@@ -98,6 +98,27 @@ TEST_F(NovelViewTest, TheCatcherReadsOnOnlyWhileAScenarioRuns) {
   EXPECT_EQ(resets, 0) << "a picture that never came did not show";
 }
 
+// Short and long pages: the window keeps the room around its text and grows with the lines, never below its least.
+TEST_F(NovelViewTest, AFittingWindowIsAsTallAsItsPageNeeds) {
+  auto& window = Get<NovelMessageWindow>("Window");
+  auto& text = Get<RichText>("MessageText");
+  Object("MessageText").transform().SetSizeDelta({0, -100});
+  window.fits_text = true;
+  window.min_lines = 2;
+  const float line = text.font_size * text.line_height;
+  const auto height = [this] { return Object("Frame").transform().Size().y; };
+  window.ShowPage({.text = "Yes"});
+  EXPECT_FLOAT_EQ(height(), 100 + 2 * line);
+  std::string long_page;
+  for (int i = 0; i < 60; ++i) long_page += "a word ";
+  window.ShowPage({.text = long_page});
+  EXPECT_GT(text.LineCount(), 2);
+  EXPECT_NEAR(height(), 100 + text.LineCount() * line, 1);
+  EXPECT_FALSE(text.Overflows());
+  window.ShowPage({.text = "No"});
+  EXPECT_FLOAT_EQ(height(), 100 + 2 * line);
+}
+
 TEST_F(NovelViewTest, ShowingAPicturePutsTheLayerBackAndSaysSo) {
   NovelLayer& layer = Get<NovelLayer>("Left");
   int resets = 0;

@@ -73,6 +73,25 @@ children:
   EXPECT_EQ(VisibleRectOf(Object("Masked")), (Rect{{0, 0}, {50, 50}}));
 }
 
+// A camera's canvas inside a scaled overlay still covers the whole screen, whatever its shape.
+TEST_F(PointerTest, ACameraCanvasInsideAScaledOverlayFillsTheScreen) {
+  Build(R"(
+Canvas: {}
+CanvasScaler: {}
+children:
+  - {name: Eye, Camera: {orthographic: true, in_overlay: true, clears: false}}
+  - {Canvas: {mode: camera, camera: Eye}, CanvasScaler: {}, children: [{name: Backdrop, anchor: fill, Image: {}}]})");
+  for (const Vec2& size : {Vec2(1280, 720), Vec2(1840, 1035), Vec2(2400, 1080), Vec2(1440, 1080)}) {
+    Screen::SetSize(size);
+    Step();
+    const Rect backdrop = RectOf("Backdrop");
+    EXPECT_NEAR(backdrop.min.x, 0, 0.5f) << size.x;
+    EXPECT_NEAR(backdrop.min.y, 0, 0.5f) << size.x;
+    EXPECT_NEAR(backdrop.max.x, size.x, 0.5f) << size.x;
+    EXPECT_NEAR(backdrop.max.y, size.y, 0.5f) << size.x;
+  }
+}
+
 TEST_F(PointerTest, AClickNeedsPressAndReleaseOnAnInteractableButton) {
   Show(
       "- {name: Group, CanvasGroup: {}, children: [{name: B, size: [200, 100], Button: {}, children: [{size: [50, 50], "

@@ -35,6 +35,12 @@ const Fault kFaults[] = {
     {"is not translated", "{name: Faulty, use: kit/body_text, text: Coming Soon}", nullptr, Language::JP},
     {"has no picture", "{name: Faulty, use: kit/picture, size: [64, 64]}",
      [](GameObject& faulty) { faulty.GetComponent<Image>()->SetSprite(nullptr); }},
+    {"Faulty/Gold overlaps TestScreen/Faulty/Gems",
+     "{name: Faulty, size: [800, 200], children: [{name: Gold, use: kit/body_text, size: [300, 60], text: \"12,500\"}, "
+     "{name: Gems, use: kit/body_text, at: [60, 0], size: [300, 60], text: \"40 gems\"}]}"},
+    {"Faulty/Amount overlaps TestScreen/Faulty/Coin",
+     "{name: Faulty, size: [800, 200], children: [{name: Amount, use: kit/body_text, size: [300, 60], text: \"1200\"}, "
+     "{name: Coin, use: kit/picture, at: [-40, 0], sprite: kit/close}]}"},
     {"is a button off the screen",
      "{name: Faulty, use: kit/primary_button, anchor: right, at: [120, 0], caption: 90001}"},
 };
@@ -88,7 +94,19 @@ TEST_F(ScreenProbeCleanTest, LetsAWellMadeScreenPass) {
         size: [400, 200]
         RectMask: {}
         children:
-          - {name: HalfMasked, use: kit/primary_button, anchor: right, at: [200, 0]})");
+          - {name: HalfMasked, use: kit/primary_button, anchor: right, at: [200, 0]}
+      - {name: Labelled, use: kit/primary_button, at: [0, -200], caption: 90001}
+      - {name: Badge, at: [-600, 0], size: [96, 48], Image: {sprite: kit/plate}, children: [{use: kit/body_text, anchor: fill, text: "7"}]}
+      - {name: Seal, use: kit/body_text, at: [-300, -300], text: 封印, RichText: {may_overlap: true}}
+      - {name: Opened, use: kit/body_text, at: [-290, -300], text: 開封}
+      - {name: Corner, use: kit/picture, sprite: kit/close, at: [-240, -300], Image: {may_overlap: true}}
+      - {name: Leaving, use: kit/body_text, at: [-300, -400], text: 第一章, color: "#FFFFFF40"}
+      - {name: Arriving, use: kit/body_text, at: [-290, -400], text: 出撃}
+      - {name: Under, use: kit/body_text, at: [500, -300], text: 窓の向こう}
+      - {name: Over, use: kit/window, at: [500, -300], size: [400, 200], children: [{use: kit/body_text, text: 窓の中}]}
+      - {name: Buried, use: kit/body_text, at: [290, -470], text: 埋もれた}
+      - {name: Sunk, use: kit/body_text, at: [300, -470], text: 沈んだ}
+      - {name: Hiding, use: kit/window, at: [300, -470], size: [400, 80]})");
   FindShown("Cleared")->GetComponent<Image>()->ClearSprite();
   EXPECT_THAT(play::FindBlemishes(), IsEmpty());
   UserDataManager::GetSettingData().language = Language::EN;

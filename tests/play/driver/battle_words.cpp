@@ -9,10 +9,14 @@
 #include "battle/hud/unit_panel_holder.h"
 #include "battle/input/place_direction.h"
 #include "battle/map/camera_manager.h"
+#include "battle/map/logic_map_manager.h"
 #include "battle/services.h"
 #include "battle/skills/trap_manager.h"
+#include "battle/units/placement.h"
 #include "data/battle/hex/hex_utility.h"
+#include "data/battle/logic_map_data.h"
 #include "data/battle/stage_data.h"
+#include "data/character_master.h"
 #include "data/master_data_manager.h"
 #include "engine/core/type_names.h"
 #include "engine/render/camera.h"
@@ -125,6 +129,77 @@ bool TakesOrders() {
   return BattleScene::instance()->GetPlayStat() == BattlePlayStat::IN_GAME && InputManager::IsEnabled();
 }
 
+// In a tutorial the script picks the panel first.
+bool IsPanelReady(UnitID unit) {
+  const UnitPanel& panel = PanelOf(unit);
+  const bool forced = UnitPanelHolder::Manipulator().IsManipulated();
+  return panel.IsAvailable() && (!forced || panel.TestState(UnitPanel::STATE::SELECTED));
+}
+
+// --- Placing by the first lesson: ground units on the road, ranged ones on a raised cell beside it, each as near the
+// gate as room allows and facing up the road, toward the monsters. It knows nothing of the stage but its map.
+
+struct Stand {
+  Cell cell;
+  std::string_view facing;
+};
+
+// Each ground route's cells from its start to its goal.
+std::vector<CellList> RoadsOf(const LogicMapData& map) {
+  std::vector<CellList> roads;
+  for (const EnemyRoute& route : map.mListEnemyRoute) {
+    if (route.mIsSky) continue;
+    CellList& road = roads.emplace_back();
+    for (const MainRoutePoint& point : route.mListMainRoutePoint) {
+      road.push_back({ToInt(std::round(point.mPosX)), ToInt(std::round(point.mPosY))});
+      for (const SubRoutePoint& sub : point.mListSubRoutePoint) road.push_back({sub.mPosX, sub.mPosY});
+    }
+  }
+  return roads;
+}
+
+std::string_view FacingToward(Cell from, Cell to) {
+  const Vec3 way = HexUtility::ColRow2Pos(to) - HexUtility::ColRow2Pos(from);
+  std::size_t best = 0;
+  float best_dot = -1e9f;
+  for (std::size_t i = 0; i < std::size(kFacings); ++i) {
+    const Vec3 facing = FromEuler({0, static_cast<float>(i) * kDegreesPerFacing, 0}) * Vec3(1, 0, 0);
+    if (const float dot = glm::dot(facing, way); dot > best_dot) std::tie(best, best_dot) = std::pair(i, dot);
+  }
+  return kFacings[best];
+}
+
+std::optional<Stand> StandNearGate(UnitID unit) {
+  const CharacterData* data = CharacterMaster::Instance().GetCharacterData(unit);
+  if (!data) throw ScriptFailure(fmt::format("{} has no character data", ToString(unit)));
+  const PLACEMENT placement = !data->HillFlag   ? PLACEMENT::GROUND
+                              : data->PlaneFlag ? PLACEMENT::BOTH
+                                                : PLACEMENT::HIGH_GROUND;
+  const LogicMapManager& map = *LogicMapManager::instance();
+  const std::vector<CellList> roads = RoadsOf(*map.pLogicMap());
+  // Fewest road cells left to the gate first, then the nearer to the road, then the first in the map's order.
+  std::optional<std::tuple<std::size_t, int, Stand>> best;
+  for (int row = 0; row < map.GetMapHeight(); ++row) {
+    for (int col = 0; col < map.GetMapWidth(); ++col) {
+      const Cell cell{col, row};
+      if (!map.IsMapColRowValid(cell, placement, false)) continue;
+      for (const CellList& road : roads) {
+        for (std::size_t i = 0; i < road.size(); ++i) {
+          const int apart = HexUtility::GetHexDistance(cell, road[i]);
+          if (apart > 1) continue;
+          const std::size_t left = road.size() - 1 - i;
+          if (left == 0) continue;  // the gate itself
+          if (best && std::pair(std::get<0>(*best), std::get<1>(*best)) <= std::pair(left, apart)) continue;
+          const Cell upstream = road[i >= 2 ? i - 2 : 0];
+          best.emplace(left, apart, Stand{cell, FacingToward(cell, upstream == cell ? road.front() : upstream)});
+        }
+      }
+    }
+  }
+  if (!best) return std::nullopt;
+  return std::get<2>(*best);
+}
+
 // --- Playing
 
 class Commander {
@@ -136,7 +211,7 @@ class Commander {
     const std::string cell = words_.Take();
     const std::string facing = words_.Take();
     Await(
-        play_, [this] { return TakesOrders() && IsPanelReady(); }, "the unit cannot be deployed");
+        play_, [this] { return TakesOrders() && IsPanelReady(unit_); }, "the unit cannot be deployed");
     Do(fmt::format("press panel:{}", static_cast<int>(unit_)));
     play_.Step(kStepsOfCameraMove);
     Do("move cell:" + cell);
@@ -156,13 +231,6 @@ class Commander {
   void Retreat() { SelectAndTap("ring:RetreatIcon"); }
 
  private:
-  // In a tutorial the script picks the panel first.
-  bool IsPanelReady() const {
-    const UnitPanel& panel = PanelOf(unit_);
-    const bool forced = UnitPanelHolder::Manipulator().IsManipulated();
-    return panel.IsAvailable() && (!forced || panel.TestState(UnitPanel::STATE::SELECTED));
-  }
-
   void SelectAndTap(const std::string& target) {
     Await(play_, TakesOrders, "the battle is not in play");
     const Cell cell = OnField(unit_).ColRow();
@@ -187,6 +255,29 @@ class Commander {
   Words& words_;
   UnitID unit_;
 };
+
+// Places each unit in turn as soon as the points allow, as a player who knows only the first lesson would. Once the
+// battle is decided the rest stay in their panels.
+void DeployNearGate(const Vocabulary& vocabulary, Playthrough& play, Words& words) {
+  RequireBattle();
+  const auto decided = [] {
+    return !BattleScene::instance() || BattleScene::instance()->GetPlayStat() > BattlePlayStat::IN_GAME;
+  };
+  while (!words.empty()) {
+    const UnitID unit = ParseUnit(words.Take());
+    Await(
+        play, [&] { return decided() || (TakesOrders() && IsPanelReady(unit)); }, "the unit cannot be deployed");
+    if (decided()) {
+      while (!words.empty()) words.Take();
+      return;
+    }
+    const std::optional<Stand> stand = StandNearGate(unit);
+    if (!stand) throw ScriptFailure(fmt::format("there is no room for {} beside the road", ToString(unit)));
+    Words deploy(
+        fmt::format("deploy {} {},{} {}", static_cast<int>(unit), stand->cell.col, stand->cell.row, stand->facing));
+    vocabulary.Run(play, deploy);
+  }
+}
 
 // One story may follow another within a few steps, so it is this scene that is watched and not its name.
 void ReadStory(const Vocabulary& vocabulary, Playthrough& play, Words&) {
@@ -234,6 +325,7 @@ void AddValues(Vocabulary& vocabulary) {
 
 void AddBattleWords(Vocabulary& vocabulary) {
   vocabulary.commands["battle"] = OpenBattle;
+  vocabulary.commands["deploy_near_gate"] = std::bind_front(DeployNearGate, std::cref(vocabulary));
   vocabulary.commands["read_story"] = std::bind_front(ReadStory, std::cref(vocabulary));
   const std::pair<const char*, void (Commander::*)()> orders[] = {
       {"deploy", &Commander::Deploy}, {"skill", &Commander::UseSkill}, {"retreat", &Commander::Retreat}};

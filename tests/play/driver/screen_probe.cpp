@@ -10,6 +10,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/world.h"
 #include "engine/ui/base/selectable.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rich_text.h"
@@ -178,6 +179,107 @@ std::vector<const GameObject*> ButtonsOffScreen() {
   return found;
 }
 
+// A text's lines or an icon, where they show on the screen, for the check that they keep clear of each other.
+struct Mark {
+  const Graphic* graphic = nullptr;
+  const RichText* text = nullptr;  // Null for an icon.
+  Rect rect;
+  int order = 0;  // In drawing order.
+};
+
+// Pictures at most this large, in units of their canvas, are icons; larger ones are panels and art that texts lie on.
+constexpr float kIconSide = 200;
+// Less than this much in pixels, in both directions, is a touch rather than an overlap.
+constexpr float kTouch = 2;
+
+// The part of the screen that a text's glyphs take: its lines, less the room between lines, inside what its masks let
+// show.
+std::optional<Rect> InkOnScreen(const RichText& text) {
+  const std::optional<Rect> box = ScreenRectOf(text.object());
+  const std::optional<Rect> visible = VisibleRectOf(text.object());
+  const Rect local = text.transform().LocalRect();
+  Rect ink = text.InkRect();
+  if (!box || !visible || ink.IsEmpty() || local.IsEmpty()) return std::nullopt;
+  const float leading = text.ShownSize() * std::max(text.line_height - 1, 0.0f) / 2;
+  ink.min.y += leading;
+  ink.max.y -= leading;
+  const Vec2 scale = box->Size() / local.Size();
+  const Rect shown = Rect{box->min + (ink.min - local.min) * scale, box->min + (ink.max - local.min) * scale};
+  const Rect kept = shown.Intersection(*visible);
+  return kept.IsEmpty() ? std::nullopt : std::optional(kept);
+}
+
+// How opaque a graphic shows, with the groups above it: one that is fading out as another fades in, or barely there,
+// is not read.
+float ShownAlpha(const Graphic& graphic) {
+  float alpha = graphic.Alpha();
+  for (const GameObject* above = &graphic.object(); above; above = above->parent()) alpha *= InfluenceOf(*above).tint.a;
+  return alpha;
+}
+constexpr float kRead = 0.5f;
+
+bool IsOnScreenCanvas(const GameObject& object) {
+  const Canvas* canvas = Canvas::Of(object);
+  return canvas && canvas->Root().mode != CanvasMode::World;
+}
+
+// Where several texts and icons of one panel lie over each other. A text that lies wholly on an icon, as a label on a
+// badge does, is meant; a picture drawn between two of them that hides where they meet puts them on different panels,
+// as a dialog over a screen does; and one drawn over both hides the overlap.
+std::vector<std::string> Overlaps() {
+  const std::vector<Graphic*> graphics = ShowingGraphics();
+  std::vector<Mark> marks;
+  std::vector<std::pair<Rect, int>> covers;
+  for (int order = 0; order < std::ssize(graphics); ++order) {
+    const Graphic& graphic = *graphics[order];
+    const GameObject& object = graphic.object();
+    if (!IsOnScreenCanvas(object) || InDeveloperTool(object) || ShownAlpha(graphic) < kRead) continue;
+    if (const auto* text = dynamic_cast<const RichText*>(&graphic)) {
+      if (text->Text().empty() || graphic.may_overlap) continue;
+      if (const std::optional<Rect> ink = InkOnScreen(*text)) marks.push_back({&graphic, text, *ink, order});
+      continue;
+    }
+    const auto* image = dynamic_cast<const Image*>(&graphic);
+    const std::optional<Rect> visible = image ? VisibleRectOf(object) : std::nullopt;
+    if (!visible) continue;
+    covers.emplace_back(*visible, order);
+    const std::optional<Rect> whole = ScreenRectOf(object);
+    const float icon_side = kIconSide * Canvas::Of(object)->ScaleFactor() + 1;
+    if (image->GetSprite() && !graphic.may_overlap && whole && whole->Width() <= icon_side &&
+        whole->Height() <= icon_side)
+      marks.push_back({&graphic, nullptr, *visible, order});
+  }
+  const auto contains = [](const Rect& outer, const Rect& inner) {
+    return inner.min.x >= outer.min.x - 1 && inner.min.y >= outer.min.y - 1 && inner.max.x <= outer.max.x + 1 &&
+           inner.max.y <= outer.max.y + 1;
+  };
+  // A picture between them parts their panels, and one over both hides where they meet.
+  const auto covered = [&](const Mark& low, const Mark& high, const Rect& meeting) {
+    return std::ranges::any_of(covers, [&](const auto& cover) {
+      return cover.second > low.order && cover.second != high.order && contains(cover.first, meeting);
+    });
+  };
+  std::vector<std::string> found;
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    for (std::size_t j = i + 1; j < marks.size(); ++j) {
+      const Mark& low = marks[i];
+      const Mark& high = marks[j];
+      if (!low.text && !high.text) continue;
+      if (&low.graphic->object().scene() != &high.graphic->object().scene()) continue;
+      const Rect meeting = low.rect.Intersection(high.rect);
+      if (meeting.Width() < kTouch || meeting.Height() < kTouch) continue;
+      if (low.text && high.text && low.text->PlainText() == high.text->PlainText()) continue;  // A shadow.
+      const Mark& text = low.text ? low : high;
+      const Mark& other = low.text ? high : low;
+      if (!other.text && contains(other.rect, text.rect)) continue;
+      if (covered(low, high, meeting)) continue;
+      found.push_back(fmt::format("{} overlaps {}: \"{}\"", text.graphic->object().Path(),
+                                  other.graphic->object().Path(), text.text->PlainText()));
+    }
+  }
+  return found;
+}
+
 }  // namespace
 
 std::vector<GameObject*> FindShown(const std::string& name) {
@@ -253,6 +355,7 @@ std::vector<std::string> FindBlemishes() {
     }
   }
   for (const GameObject* button : ButtonsOffScreen()) note(*button, "is a button off the screen");
+  for (std::string& overlap : Overlaps()) blemishes.push_back(std::move(overlap));
   return blemishes;
 }
 

@@ -1,13 +1,18 @@
 // The character list's picks and sort keys, and the enhancement panel's swipe.
 #include "data/character_master.h"
 #include "data/master/master_bundle.h"
+#include "data/master_data_manager.h"
 #include "data/user_data_manager.h"
 #include "engine/core/codec.h"
+#include "engine/ui/hit_test.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rich_text.h"
 #include "framework/common/common_scene.h"
+#include "net/connect_manager.h"
 #include "scenes/characters/components.h"
 #include "scenes/characters/enhance/enhance_numbers.h"
 #include "scenes/characters/enhance/ui_character_enhance.h"
+#include "scenes/characters/enhance/ui_character_level_enhance.h"
 #include "scenes/characters/list/ui_character_list.h"
 #include "scenes/characters/shared/ui_character_frame.h"
 #include "support/common_test.h"
@@ -113,6 +118,9 @@ TEST_F(CharacterScreensTest, ASortKeyPressedAgainTurnsRoundAndIsKept) {
   EXPECT_THAT(Shown(list), ElementsAre(3003, 3001, 3002));
   EXPECT_EQ(UserDataManager::GetCharacterListSortIndex(), 3);
   EXPECT_FALSE(UserDataManager::GetCharacterListArrow());
+  // The current key's arrow is white, the others black.
+  for (int key = 0; key < 5; ++key)
+    EXPECT_EQ(list.sort_arrow_images[key]->GetColor(), key == 3 ? Color::White() : Color::Black()) << key;
 }
 
 // The target is listed first, but then sorted like the others.
@@ -170,6 +178,34 @@ TEST_F(CharacterScreensTest, ASwipeIsLongAndFlatEnoughAndSkipsTheSupporter) {
 
   panel.SetSwipeDisabled();
   EXPECT_EQ(swipe({-200, 0}), 3003);
+}
+
+TEST_F(CharacterScreensTest, TheCoinCostIsFullWhiteWhileItCanBePaidAndFullRedWhenNot) {
+  const std::string now = std::to_string(ToUnixMilliseconds(WallClock::UtcNow()));
+  server.Answer("master/bundle", R"({"status": {"status": 200, "servertime": )" + now + R"(}, "ret": {"master_items": [
+      {"id": 40000, "param": 100}, {"id": 40001, "param": 500}, {"id": 40002, "param": 1000}, {"id": 40003, "param": 5000}]}})");
+  MasterDataManager::LoadItemDatas();
+  ASSERT_TRUE(StepUntil([] { return !ConnectManager::IsApiConnecting(); }));
+  UserDataManager::UpdateInventoryData(40000, 3);
+  UserDataManager::SetDoller(220);
+  auto& panel = Place<UICharacterLevelEnhance>("{use: enhance/level_panel}");
+  panel.Show();
+  panel.Init(UnitID{3001});
+  Step();
+  const auto cost = [&] { return std::pair(TextOf("Coins"), panel.use_doller_value_text->GetColor()); };
+  EXPECT_EQ(cost(), std::pair(std::string("0"), Color::White()));
+  const auto plus = [&] {
+    Press(ScreenRectOf(*FindShown("PlusButton_1"))->Center());
+    Step();
+    Release();
+    Step();
+  };
+  for (const char* shown : {"110", "220"}) {
+    plus();
+    EXPECT_EQ(cost(), std::pair(std::string(shown), Color::White()));
+  }
+  plus();
+  EXPECT_EQ(cost(), std::pair(std::string("330"), (Color{1, 0, 0, 1})));
 }
 
 TEST_F(CharacterScreensTest, TheExperienceBarCountsWithinTheRankAndNeverBelowNothing) {

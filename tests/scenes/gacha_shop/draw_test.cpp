@@ -3,10 +3,12 @@
 
 #include "engine/scene/component_type.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/hit_test.h"
 #include "scenes/gacha_shop/components.h"
 #include "scenes/gacha_shop/gacha/scout_scene.h"
 #include "scenes/gacha_shop/result/anim_stat.h"
 #include "scenes/gacha_shop/result/result_panel.h"
+#include "support/common_test.h"
 #include "support/engine_test.h"
 
 namespace hexwatch {
@@ -102,6 +104,31 @@ TEST_F(ResultPanelTest, StarsAreCentredAndRarityZeroAndSevenAreKeptInRange) {
     EXPECT_EQ(ShownStarsX(), c.xs) << "rarity " << c.rarity;
     for (const auto& star : panel->mRtfStars) EXPECT_FLOAT_EQ(star->transform().AnchoredPosition().y, -150);
   }
+}
+
+class ResultTileTest : public CommonTest {
+ protected:
+  ResultTileTest() {
+    RegisterGachaShopComponents(Shared<ComponentRegistry>());
+    Boot();
+  }
+};
+
+TEST_F(ResultTileTest, SixStarsStayOnTheTileAndEachRarityHasItsExactColour) {
+  auto& tile = Place<ResultPanel>("{use: gacha/result_tile}");
+  TakeErrors();  // The tile's unit is not set.
+  tile.setStarNum(6);
+  Step();
+  const Rect frame = *ScreenRectOf(*tile.object().FindChild("Frame"));
+  for (const auto& star : tile.mRtfStars) {
+    const Rect rect = *ScreenRectOf(*star);
+    EXPECT_GE(rect.min.x, frame.min.x);
+    EXPECT_LE(rect.max.x, frame.max.x);
+  }
+  const std::vector<Color> colours{{0.79f, 0.79f, 0.79f, 1}, {0.33f, 0.33f, 0.33f, 1}, {0.19f, 0.57f, 0, 1},
+                                   {0, 0.25f, 0.61f, 1},     {0.47f, 0.1f, 0.36f, 1},  {0.87f, 0.76f, 0.05f, 1},
+                                   {0.98f, 0.47f, 0, 1},     {0.05f, 0.05f, 0.05f, 1}};
+  EXPECT_EQ(tile.RARITY_COLOR, colours);
 }
 
 TEST_F(ResultPanelTest, TilesSlideInFromEitherSideAndEndInTheirRow) {

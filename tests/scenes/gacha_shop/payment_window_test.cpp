@@ -42,6 +42,7 @@ class PaymentWindowTest : public CommonTest {
 };
 
 TEST_F(PaymentWindowTest, TheFormPaysOnlyWhenEveryFieldIsFilledAndForgetsItAllWhenHidden) {
+  WallClock::SetVirtual(MakeDateTime({2031, 12, 31, 23}));
   window->ChangeMode(UICreditCard::Mode::Register);
   for (const char* group : {"Number_1", "Number_2", "Number_3", "Number_4"}) Field(group).SetText("4242");
   Field("SecurityCode").SetText("123");
@@ -54,8 +55,8 @@ TEST_F(PaymentWindowTest, TheFormPaysOnlyWhenEveryFieldIsFilledAndForgetsItAllWh
   Click("YearItem_01");
   EXPECT_TRUE(CanPay());
   EXPECT_EQ(window->GetRegisterCardNumber(), "4242424242424242");
-  EXPECT_EQ(window->GetRegisterCardLimit(), "0422") << "month first, both with two digits, the years from 22";
-  EXPECT_EQ(window->register_year_buttons.back()->object().GetComponentInChildren<RichText>()->Text(), "51");
+  EXPECT_EQ(window->GetRegisterCardLimit(), "0431") << "month first, both with two digits, the years from this one";
+  EXPECT_EQ(window->register_year_buttons.back()->object().GetComponentInChildren<RichText>()->Text(), "60");
 
   window->Hide();
   EXPECT_EQ(window->GetRegisterCardNumber(), "");

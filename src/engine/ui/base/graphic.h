@@ -15,7 +15,10 @@ class Graphic : public Widget {
   bool CatchesPointer() const override { return raycast_target; }
 
   bool raycast_target = true;  // Also while it is transparent.
-  FIELDS(color_, raycast_target)
+  // It is meant to lie over other texts or pictures of its panel, such as a badge on a corner, so that the screen's
+  // checks let the overlap pass.
+  bool may_overlap = false;
+  FIELDS(color_, raycast_target, may_overlap)
 
  private:
   Color color_;

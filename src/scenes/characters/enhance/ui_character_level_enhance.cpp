@@ -117,7 +117,7 @@ void UICharacterLevelEnhance::uiButtonClick(Button& button) {
 }
 
 void UICharacterLevelEnhance::uiButtonDown(Button& button, EventTrigger&) {
-  UpdatePlusMinusButton(hold_.Press(button.name(), Time::Now()));
+  UpdatePlusMinusButton(hold_.Press(button.name(), Time::UnscaledNowMs()));
 }
 
 void UICharacterLevelEnhance::uiButtonUp(Button&, EventTrigger&) { hold_.Release(); }
@@ -125,7 +125,7 @@ void UICharacterLevelEnhance::uiButtonEnter(Button& button, EventTrigger&) { hol
 void UICharacterLevelEnhance::uiButtonExit(Button& button, EventTrigger&) { hold_.Exit(button.name()); }
 
 void UICharacterLevelEnhance::uiUpdate() {
-  if (const auto held = hold_.Due(Time::Now())) UpdatePlusMinusButton(*held);
+  if (const auto held = hold_.Due(Time::UnscaledNowMs())) UpdatePlusMinusButton(*held);
 }
 
 void UICharacterLevelEnhance::Refresh() {

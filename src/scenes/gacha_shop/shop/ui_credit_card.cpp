@@ -42,6 +42,8 @@ void UICreditCard::uiAwake() {
   Hide();
 }
 
+int UICreditCard::FirstYear() { return SplitDateTime(ConnectManager::GetServerTimeAtDateTime_UTC()).year % 100; }
+
 void UICreditCard::InitGMO(std::string tolvar_token, const ApiResponsePurchaseCardList& res) {
   param_tolvar_token = std::move(tolvar_token);
   param_gmo_purchase_card_list = res;
@@ -66,11 +68,12 @@ void UICreditCard::ChangeMode(Mode mode) {
   select_card_item = {};
   select_delete_card_item = {};
   if (mode == Mode::Register) {
+    first_year_ = FirstYear();
     HidePickers();
     ClearCardFields();
     for (std::size_t i = 0; i < register_year_buttons.size(); ++i) {
       if (auto* label = register_year_buttons[i]->object().GetComponentInChildren<RichText>())
-        label->SetText(TwoDigits(kFirstYear + static_cast<int>(i)));
+        label->SetText(TwoDigits(first_year_ + static_cast<int>(i)));
     }
   } else if (mode == Mode::List) {
     for (const auto& item : card_items_) {
@@ -169,7 +172,7 @@ void UICreditCard::uiButtonClick(Button& button) {
   if (const auto year =
           std::ranges::find_if(register_year_buttons, [&](const auto& entry) { return entry.get() == &button; });
       year != register_year_buttons.end())
-    return YearItemListener(static_cast<int>(year - register_year_buttons.begin()) + kFirstYear);
+    return YearItemListener(static_cast<int>(year - register_year_buttons.begin()) + first_year_);
 
   if (name == "GMO_Button") return Report(Action::GMO_Select);
   if (name == "PayPal_Button") return Report(Action::PayPal_Select);

@@ -50,7 +50,8 @@ class UICreditCard : public UIBase {
   };
   enum class Mode { SelectPayment = 0, Register = 1, List = 2 };
 
-  static constexpr int kFirstYear = 22;
+  // The year picker starts at the server's current year, two digits: a card that has run out is no choice.
+  static int FirstYear();
 
   void Init(int product_id) { param_product_id = product_id; }
   int ProductID() const { return param_product_id; }
@@ -110,6 +111,7 @@ class UICreditCard : public UIBase {
   void Report(Action action) { CallAction(action); }
 
   Mode select_mode = Mode::SelectPayment;
+  int first_year_ = 0;  // Of the year picker's first entry, from the last time the form opened.
   bool is_back_list = false;
   int param_product_id = 0;
   std::string param_tolvar_token;

@@ -251,8 +251,8 @@ void UIShop::InitDetailPanel(const ApiResponseMasterShopProduct& data) {
     monthly_limit_text->SetText(UiText(kMonthlyDaysText, DaysLeft(param_monthly_limit_date)));
     for (std::size_t i = 0; i < data.items.size(); ++i) {
       const ProductItemData& item = data.items[i];
-      contents +=
-          i == 0 ? "<color=#bda66b>" + UiText(kFirstItemHeading) + "</color>\n" : UiText(kLaterItemHeading) + "\n";
+      // A heading runs straight into its item; only the item lines end with a line break.
+      contents += i == 0 ? "<color=#bda66b>" + UiText(kFirstItemHeading) + "</color>" : UiText(kLaterItemHeading);
       const bool daily = item.item_id >= 23 && item.item_id <= 25;
       contents += ItemName(item.item_id) + (daily ? "(" + UiText(kValidDaysText, item.valid_days) + ")" : "") + " ×" +
                   std::to_string(item.amount) + "\n";
@@ -318,7 +318,9 @@ void UIShop::uiButtonClick(Button& button) {
     if (select_product) CallAction(Action::Buy, {{"ProductID", select_product->id}});
     return;
   }
-  if (name == "LawButton") CallAction(Action::Raw);
+  if (name == "LawButton") return CallAction(Action::Raw);
+  // The detail's own cross closes it as Back does while it shows.
+  if (name == "CloseButton") HideDetailPanel();
 }
 
 }  // namespace hexwatch

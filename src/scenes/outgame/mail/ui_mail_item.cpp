@@ -44,6 +44,7 @@ void UIMailItem::SetMailDetail(const ApiResponseMailData& data) {
 
   itemIcon->object().SetActive(!data.items.empty());
   itemNumText->object().SetActive(!data.items.empty());
+  if (letter_object) letter_object->SetActive(data.items.empty());
   if (!data.items.empty()) {
     itemIcon->SetSprite(ResourceManager::Instance().GetItemIcon(data.items.front().item_id));
     itemNumText->SetText(std::to_string(data.items.front().qty));

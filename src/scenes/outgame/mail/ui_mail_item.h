@@ -31,12 +31,13 @@ class UIMailItem : public UIBase {
   Handle<RichText> expiredText;
   Handle<Image> itemIcon;
   Handle<RichText> itemNumText;
+  Handle<GameObject> letter_object;  // In the gift's place when a mail brings only words.
   Handle<GameObject> mask_obj;
   Handle<Button> open_button;
   Handle<Button> confirm_button;
   std::array<std::shared_ptr<Sprite>, 2> login_frame_sprites;  // Ordinary, and in the last day.
-  DERIVED_FIELDS(UIBase, titleText, receiveDateText, expiredFrameImage, expiredText, itemIcon, itemNumText, mask_obj,
-                 open_button, confirm_button, login_frame_sprites)
+  DERIVED_FIELDS(UIBase, titleText, receiveDateText, expiredFrameImage, expiredText, itemIcon, itemNumText,
+                 letter_object, mask_obj, open_button, confirm_button, login_frame_sprites)
 
  private:
   void uiButtonClick(Button& button) override;

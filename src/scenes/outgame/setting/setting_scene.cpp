@@ -164,6 +164,8 @@ void SettingScene::UpdateChangeLanguage() {
       CommonScene::UpdateLanguage();
       ui_setting->UpdateLanguage();
       ConnectManager::ConnectSetLanguage();
+      // The parties that still have their default names are named anew in that language.
+      ConnectManager::ConnectGetParty();
       change_language_state = AwaitServer;
       break;
     case AwaitServer:

@@ -5,6 +5,7 @@
 #include "assets/resource_manager.h"
 #include "data/master_data_manager.h"
 #include "engine/core/clock.h"
+#include "engine/novel/novel_widgets.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rich_text.h"
@@ -26,7 +27,11 @@ constexpr int kNotAvailableTextNo = 61;
 
 void MessagePanel::SetCharacterName(std::string text) { mTmpCharacterNameText->SetText(std::move(text)); }
 
-void MessagePanel::SetMessage(std::string text) { mTmpMessageText->SetText(std::move(text)); }
+// The panel is as tall as the line it shows needs.
+void MessagePanel::SetMessage(std::string text) {
+  mTmpMessageText->SetText(std::move(text));
+  FitWindowToText(object(), *mTmpMessageText);
+}
 
 // --- FavoriteControl
 
