@@ -2,7 +2,10 @@
 // words bring the game there against its own server, as a script would.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "battle/enemies/enemy_entity_manager.h"
+#include "battle/flow/battle_scene.h"
 #include "battle/hud/unit_panel.h"
 #include "battle/hud/unit_panel_holder.h"
 #include "battle/map/logic_map_manager.h"
@@ -78,7 +81,6 @@ void Measure(benchmark::State& state, Setup setup) {
 }
 
 constexpr std::array kParty{1, 3011, 6008, 5011, 3003, 3002, 3004, 1001, 1005, 2003, 2004, 1009};
-constexpr int kFieldEnemies = 100;
 constexpr int kMainRoute = 0;
 constexpr int kSkyRoute = 1;
 
@@ -111,9 +113,11 @@ UnitPanel& PanelOf(UnitID id) {
   throw ScriptFailure(fmt::format("{} has no panel", static_cast<int>(id)));
 }
 
-// Twelve units on the drill ground, a hundred enemies walking into them, skills going off, and the HUD.
+// Twelve units on the drill ground, as many enemies as the argument says walking into them, skills going off, and the
+// HUD.
 void BattleDraw(benchmark::State& state) {
   Measure(state, [&] {
+    const auto field_enemies = static_cast<int>(state.range(0));
     DrawnGame game;
     std::string party = "player party 1";
     for (const int id : kParty) party += fmt::format(" {}", id);
@@ -130,7 +134,7 @@ void BattleDraw(benchmark::State& state) {
     // A few a second, so that they spread out along the road.
     constexpr int kSpawnSteps = 8 * kStepsPerSecond;
     for (int step = 0; step < kSpawnSteps; ++step) {
-      for (int n = step * kFieldEnemies / kSpawnSteps; n < (step + 1) * kFieldEnemies / kSpawnSteps; ++n) {
+      for (int n = step * field_enemies / kSpawnSteps; n < (step + 1) * field_enemies / kSpawnSteps; ++n) {
         enemies.CreateEnemyEntity("Enemy", n % 5 == 0 ? flier : walker, n % 5 == 0 ? kSkyRoute : kMainRoute, 1, 1,
                                   1000);
       }
@@ -142,12 +146,40 @@ void BattleDraw(benchmark::State& state) {
       unit->ActivateSkill();
     }
     game.Step(kStepsPerSecond / 2);
-    TimeFrames(state, "battle");
+    TimeFrames(state, fmt::format("battle_{}", field_enemies));
     state.counters["units"] = UnitEntityManager::instance()->LiveUnitNum();
     state.counters["enemies"] = static_cast<double>(enemies.GetAllEnemies().size());
   });
 }
-BENCHMARK(BattleDraw)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BattleDraw)->Arg(100)->Arg(400)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The first stage of the player's own, played as the story's script plays it and drawn after every step, as the game
+// does on a machine that keeps up. Counts the longest step with its frame while the battle is on, after its first
+// second, in ms.
+void StageFrames(benchmark::State& state) {
+  Measure(state, [&] {
+    DrawnGame game;
+    game.Run({"player clear 1001001", "player unit 1 level 8", "player unit 3004 level 6", "player unit 3011 level 6",
+              "player unit 3002 level 6", "player party 2 1 3004 3011 3002", "patience 300", "battle 1001002 party 2",
+              "wait state = IN_GAME"});
+    Renderer& renderer = Renderer::Instance();
+    DrawFrame(renderer);
+    game.Run({"deploy 1 3,2 right", "deploy 3011 4,1 right", "deploy 3002 2,1 right", "deploy 3004 5,2 right"});
+    const auto is_on = [] { return BattleScene::instance()->GetPlayStat() == BattlePlayStat::IN_GAME; };
+    double longest = 0;
+    for ([[maybe_unused]] auto pass : state) {
+      for (int step = 0; is_on(); ++step) {
+        const auto started = std::chrono::steady_clock::now();
+        game.Step();
+        DrawFrame(renderer);
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
+        if (step >= kStepsPerSecond && is_on()) longest = std::max(longest, took.count());
+      }
+    }
+    state.counters["longest_ms"] = longest;
+  });
+}
+BENCHMARK(StageFrames)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // Home after the day's bonus, with its carousel and menus.
 void HomeDraw(benchmark::State& state) {

@@ -97,5 +97,30 @@ TEST_F(BattleRulesTest, OneChallengeConditionHoldsAtATime) {
   EXPECT_EQ(BattleGameManager::pExPlCost(), 1);
 }
 
+TEST_F(BattleRulesTest, TheCostSpeedAndClassLimitConditionsAreWarned) {
+  StartBattle();
+  std::vector<std::string> warned;
+  Shared<Log>().written.Add({this, [&](const LogLine& line) {
+                               if (line.level == LogLevel::Warning) warned.emplace_back(line.Message());
+                             }});
+  const struct {
+    int type;
+    float param;
+    std::vector<std::string> warned;
+  } cases[] = {
+      {10, 2, {"COST SPEED= 2"}},
+      {10, 1.5f, {"COST SPEED= 1.5"}},
+      {11, 135, {"EX: Class= 135"}},
+      {11, 24.6f, {"EX: Class= 25"}},
+      {5, 1.5f, {}},
+      {-1, 0, {}},
+  };
+  for (const auto& c : cases) {
+    warned.clear();
+    BattleGameManager::instance()->setExParam(c.type, c.param);
+    EXPECT_EQ(warned, c.warned) << c.type << " " << c.param;
+  }
+}
+
 }  // namespace
 }  // namespace hexwatch

@@ -3,6 +3,7 @@
 #include "battle/enemies/enemy_entity.h"
 #include "battle/flow/battle_game_manager.h"
 #include "battle/flow/update_manager.h"
+#include "battle/units/character_animation_component.h"
 #include "data/battle/hex/hex_defines.h"
 
 namespace hexwatch {
@@ -25,8 +26,9 @@ void EnemyEntityManager::finalizeData() {
 void EnemyEntityManager::PreloadEnemyData(const std::string& name) {
   if (mDictEnemyData.contains(name)) return;
   // The name comes with a downloaded stage: it picks a file of the one folder and nothing else.
-  mDictEnemyData[name] =
+  const std::shared_ptr<const EnemyData>& data = mDictEnemyData[name] =
       Contains(name, "/") ? nullptr : Resources::Load<EnemyData>(std::string(ENEMY_DATA_PATH) + name);
+  if (data) CharacterAnimationComponent::PrepareForBattle(Resources::Load<CharacterAnimationData>(data->animationData));
 }
 
 EnemyEntity* EnemyEntityManager::CreateEnemyEntity(std::string name, const std::string& eneDat, int routeID,

@@ -45,18 +45,26 @@ void BattleGameManager::setExParam(int type, float param) {
   ex_ = {};
   switch (static_cast<ExCondition>(type)) {
     // clang-format off
-    case ExCondition::EnemyHP:      ex_.exEneHP = param; break;
-    case ExCondition::EnemyAttack:  ex_.exEneAttack = param; break;
-    case ExCondition::EnemyDefense: ex_.exEneDefense = param; break;
-    case ExCondition::EnemySpeed:   ex_.exEneSpeed = param; break;
-    case ExCondition::AllyCost:     ex_.exPlCost = param; break;
-    case ExCondition::AllyHP:       ex_.exPlHP = param; break;
-    case ExCondition::AllyAttack:   ex_.exPlAttack = param; break;
-    case ExCondition::AllyDefense:  ex_.exPlDefense = param; break;
-    case ExCondition::SpGain:       ex_.exSpAdd = param; break;
-    case ExCondition::CostSpeed:    CostView::instance()->exCostSpeed = param; break;
-    case ExCondition::ClassLimit:   ex_.mExLimitPattern = FormatNumber(param, "F0"); break;
-    default: break;
+    case ExCondition::EnemyHP:        ex_.exEneHP = param;     LOG_DEBUG("EX: 敵 HP+{}", param); break;
+    case ExCondition::EnemyAttack:    ex_.exEneAttack = param; LOG_DEBUG("EX: 敵 攻+{}", param); break;
+    case ExCondition::EnemyDefense:   ex_.exEneDefense = param; LOG_DEBUG("EX: 敵 防+{}", param); break;
+    case ExCondition::EnemySpeed:     ex_.exEneSpeed = param;  LOG_DEBUG("EX: 敵 速+{}", param); break;
+    case ExCondition::NoCostRecovery: LOG_DEBUG("EX: 指定不可 {}", type); break;
+    case ExCondition::AllyCost:       ex_.exPlCost = param;    LOG_DEBUG("EX: 味 Cost↑ {}", type); break;
+    case ExCondition::AllyHP:         ex_.exPlHP = param;      LOG_DEBUG("EX: 味 HP+{}", param); break;
+    case ExCondition::AllyAttack:     ex_.exPlAttack = param;  LOG_DEBUG("EX: 味 攻+{}", param); break;
+    case ExCondition::AllyDefense:    ex_.exPlDefense = param; LOG_DEBUG("EX: 味 防+{}", param); break;
+    case ExCondition::SpGain:         ex_.exSpAdd = param;     LOG_DEBUG("EX: SP{}", param); break;
+    case ExCondition::CostSpeed:
+      CostView::instance()->exCostSpeed = param;
+      LOG_DEBUG("EX: SP{}", param);
+      LOG_WARNING("COST SPEED= {}", param);
+      break;
+    case ExCondition::ClassLimit:
+      ex_.mExLimitPattern = FormatNumber(param, "F0");
+      LOG_WARNING("EX: Class= {}", ex_.mExLimitPattern);
+      break;
+    default: LOG_DEBUG("EX: なにもないよ"); break;
       // clang-format on
   }
 }

@@ -27,6 +27,7 @@
 #include "battle/units/unit_entity_manager.h"
 #include "data/battle/stage_data.h"
 #include "data/battle/unit_char_def.h"
+#include "data/character_master.h"
 #include "data/user_data_manager.h"
 #include "engine/core/string_utils.h"
 #include "framework/common/common_scene.h"
@@ -41,6 +42,8 @@ void LoadPictures(UnitID unit, int promotion, int alternate_promotion) {
   const auto load = [](UnitID id, int rank) {
     ResourceManager::Instance().LoadBSP(id, rank + 1);
     ResourceManager::Instance().LoadBDP(id, rank + 1);
+    CharacterAnimationComponent::PrepareForBattle(
+        CharacterMaster::Instance().GetCharacterAnimationData(CharacterAnimationData::CHAR_TYPE::UNIT, id, rank));
   };
   load(unit, promotion);
   if (UnitCharDef::HasAlternateUnit(unit)) load(UnitCharDef::GetSpecialUnitID(unit), alternate_promotion);

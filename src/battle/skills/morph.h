@@ -1,5 +1,7 @@
 // Transformations. The base unit is hidden, and its other form takes its cell, its skill records and its ailments until
-// the form's time is up or its own skill ends it. If the form dies or retreats, the base unit is gone with it.
+// the form's time is up or its own skill ends it. If the form dies or retreats, the base unit is gone with it, also
+// when it was told to change back in that frame: the form's panel has already counted it gone, and a base brought back
+// would stand on the field a second time, or with the fallen form's HP.
 #pragma once
 
 #include <map>

@@ -67,9 +67,21 @@ std::optional<bool> Covers(const BattleParams& record, Cell cell) {
   }
 }
 
-bool CoversEnemy(const BattleParams& record, const EnemyEntity& enemy) {
-  return IsArea(record) && SkillManager::IsColrowInRange(record, HexUtility::Pos2ColRow(enemy.GetCenterPosition()));
-}
+// The enemy's cell is found once for all the records that a query walks.
+class EnemyCell {
+ public:
+  explicit EnemyCell(const EnemyEntity& enemy) : enemy_(enemy) {}
+
+  bool IsCoveredBy(const BattleParams& record) {
+    if (!IsArea(record)) return false;
+    if (!cell_) cell_ = HexUtility::Pos2ColRow(enemy_.GetCenterPosition());
+    return SkillManager::IsColrowInRange(record, *cell_);
+  }
+
+ private:
+  const EnemyEntity& enemy_;
+  std::optional<Cell> cell_;
+};
 
 }  // namespace
 
@@ -132,17 +144,19 @@ BattleParams SkillManager::GetCounteredBattleParams(UnitEntity& ue) {
 
 float SkillManager::GetDbfEnemySlow(const EnemyEntity& ee) const {
   float strongest = 0;
+  EnemyCell cell(ee);
   for (const auto& record : mListRegistedBattleParams) {
-    if (record->enemyMoveSpeed > strongest && CoversEnemy(*record, ee)) strongest = record->enemyMoveSpeed;
+    if (record->enemyMoveSpeed > strongest && cell.IsCoveredBy(*record)) strongest = record->enemyMoveSpeed;
   }
   return std::min(strongest, kStrongestSlow);
 }
 
 float SkillManager::GetEnemyDamageRate(const EnemyEntity& ee) const {
   float extra = 0;
+  EnemyCell cell(ee);
   for (const auto& record : mListRegistedBattleParams) {
     const float bonus = Skill::WhenGetEnemyDamageRate(*record, ee);
-    if (bonus != 0 && CoversEnemy(*record, ee)) extra += bonus;
+    if (bonus != 0 && cell.IsCoveredBy(*record)) extra += bonus;
   }
   return 1 + std::max(extra, 0.0f);
 }

@@ -12,6 +12,7 @@ constexpr float kWinPause = 3;
 
 struct BattlePages {
   RuntimeAtlas atlas;
+  std::vector<std::shared_ptr<const CharacterAnimationData>> prepared;
   bool open = false;
 };
 
@@ -25,17 +26,25 @@ BattlePages& Pages() {
 void CharacterAnimationComponent::InitCharacterAnimationComponent() {
   if (auto* viewer = CharacterAnimationListViewer::instance()) viewer->Clear();
   Pages().atlas.Clear();
+  Pages().prepared.clear();
   Pages().open = true;
 }
 
 void CharacterAnimationComponent::FinalizeCharacterAnimationComponent() {
   if (auto* viewer = CharacterAnimationListViewer::instance()) viewer->Clear();
   Pages().atlas.Clear();
+  Pages().prepared.clear();
   Pages().open = false;
 }
 
 void CharacterAnimationComponent::ShareBattlePages(std::span<const std::shared_ptr<Sprite>> sprites) {
   if (Pages().open) Pages().atlas.Add(sprites);
+}
+
+void CharacterAnimationComponent::PrepareForBattle(std::shared_ptr<const CharacterAnimationData> data) {
+  if (!data || !Pages().open || std::ranges::count(Pages().prepared, data) > 0) return;
+  Pages().atlas.Add(data->Sprites());
+  Pages().prepared.push_back(std::move(data));
 }
 
 void CharacterAnimationComponent::InitAnimation(SpriteRenderer* sr, std::shared_ptr<const CharacterAnimationData> dat) {

@@ -23,6 +23,9 @@ class CharacterAnimationComponent : public std::enable_shared_from_this<Characte
   static void FinalizeCharacterAnimationComponent();
   // Moves these pictures onto the battle's pages too; nothing outside a battle.
   static void ShareBattlePages(std::span<const std::shared_ptr<Sprite>> sprites);
+  // Puts a character's pictures on the pages before it first shows, and keeps its data until the battle ends: a page
+  // that changes is sent to the renderer again whole, which would pause the frame in which a new kind first appears.
+  static void PrepareForBattle(std::shared_ptr<const CharacterAnimationData> data);
 
   // Nothing is drawn until an action is set. Without data the character has no actions.
   void InitAnimation(SpriteRenderer* sr, std::shared_ptr<const CharacterAnimationData> dat);

@@ -21,6 +21,17 @@ struct PixelRect {
   bool operator==(const PixelRect&) const = default;
 };
 
+// The smallest rectangle that holds both; an empty one adds nothing.
+inline PixelRect Union(const PixelRect& a, const PixelRect& b) {
+  if (a.IsEmpty()) return b;
+  if (b.IsEmpty()) return a;
+  const int x = a.x < b.x ? a.x : b.x;
+  const int y = a.y < b.y ? a.y : b.y;
+  const int right = a.x + a.width > b.x + b.width ? a.x + a.width : b.x + b.width;
+  const int top = a.y + a.height > b.y + b.height ? a.y + a.height : b.y + b.height;
+  return {x, y, right - x, top - y};
+}
+
 // The colour is not multiplied by the opacity.
 struct Pixel {
   std::uint8_t r = 0;

@@ -39,6 +39,8 @@ BatchVertex Painted(const Vertex& vertex, const Paint& paint, const Mat4& to_cli
     outline.a *= vertex.color.a;
     result.outline_color = field->outline_width > 0 ? Premultiplied(outline, paint.blend) : result.color;
     result.field = {field->dilation, field->outline_width, field->softness};
+  } else if (paint.disc && paint.texture == nullptr) {
+    result.field = {*paint.disc, 0, 0};
   }
   return result;
 }
@@ -165,12 +167,16 @@ void QuadBatch::AddTriangles(const Paint& paint, std::span<const Vertex> vertice
   const PixelRect shown = Intersection(bounds, clips_.back());
   if (shown.IsEmpty()) return vertices_.resize(first);
 
+  const bool is_disc = paint.disc.has_value() && paint.texture == nullptr;
   ShapeGroup::State state{paint.texture, paint.field != nullptr && paint.texture != nullptr,
-                          paint.blend == Blend::Multiply, depth_test_, std::nullopt};
+                          is_disc,       paint.blend == Blend::Multiply,
+                          depth_test_,   std::nullopt};
   if (shown != bounds) state.clip = clips_.back();
   ShapeGroup& group = GroupFor(state, shown, !state.clip && FillsView(shape));
   for (const std::uint32_t index : indices) group.indices.push_back(first + index);
-  group.solid = group.solid && std::ranges::all_of(shape, [](const BatchVertex& v) { return v.color.a >= 1; });
+  group.bounds = Union(group.bounds, shown);
+  group.solid =
+      group.solid && !is_disc && std::ranges::all_of(shape, [](const BatchVertex& v) { return v.color.a >= 1; });
   group.minified =
       group.minified || (paint.texture != nullptr && !state.is_field && IsMinified(*paint.texture, shape, indices));
 }

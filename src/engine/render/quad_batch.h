@@ -37,6 +37,9 @@ struct Paint {
   const Texture* texture = nullptr;  // None draws the plain vertex colour. It must outlive the frame.
   Blend blend = Blend::Alpha;
   const DistanceField* field = nullptr;  // Set to read the texture as a distance field; copied by the call.
+  // Without a texture, shows the disc that fits the uv square from (0, 0) to (1, 1): in the full colour out to this
+  // part of its radius, fading to nothing at the rim. The shader works it out, which costs far less than a picture.
+  std::optional<float> disc;
 };
 
 struct Vertex {
@@ -69,7 +72,7 @@ struct BatchVertex {
   Vec2 uv;
   Color color;
   Color outline_color;
-  Vec3 field;  // Dilation, outline width, softness.
+  Vec3 field;  // Dilation, outline width, softness; for a disc, the part of its radius in the full colour.
 };
 
 // The shapes of one draw call.
@@ -77,6 +80,7 @@ struct ShapeGroup {
   struct State {
     const Texture* texture = nullptr;
     bool is_field = false;
+    bool is_disc = false;
     bool multiplies = false;
     bool depth_test = false;
     std::optional<PixelRect> clip;  // Counted from the bottom left, as GL does.
@@ -89,6 +93,7 @@ struct ShapeGroup {
   bool minified = false;    // Some shape shows its texture at less than half its size.
   bool solid = true;        // No vertex is see-through.
   bool fills_view = false;  // The group is one rectangle over the whole view.
+  PixelRect bounds;         // Holds every pixel that its shapes may cover, counted from the bottom left.
 };
 
 class QuadBatch {

@@ -152,10 +152,13 @@ bool Renderer::DrawMeshes(const Pass& pass, bool finest) {
   std::unique_ptr<MeshPass>& mesh_pass = mesh_passes_[&camera];
   if (!mesh_pass) mesh_pass = std::make_unique<MeshPass>(gpu_);
   const Texture* target = camera.target.get();
-  const bool needs_depth =
-      std::ranges::any_of(pass.batch.Groups(), [](const ShapeGroup& group) { return group.state.depth_test; });
+  // Only what is drawn with a depth test reads the depth.
+  PixelRect depth_area;
+  for (const ShapeGroup& group : pass.batch.Groups()) {
+    if (group.state.depth_test) depth_area = Union(depth_area, group.bounds);
+  }
   mesh_pass->Draw(std::move(meshes), LookThrough(camera, pass.batch.GetView(), gpu_.SizeOf(target)), target,
-                  {.depth = needs_depth, .finest = finest});
+                  {.depth_area = depth_area, .finest = finest});
   return true;
 }
 

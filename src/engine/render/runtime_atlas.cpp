@@ -88,6 +88,7 @@ void RuntimeAtlas::Add(std::span<const std::shared_ptr<Sprite>> sprites) {
       page.texture = Texture::FromBitmap(std::move(page.bitmap));
       page.texture->name = "runtime atlas";
       page.texture->filter = page.filter;
+      page.texture->shrinks_on_upload = page.filter == TextureFilter::Smooth;
     }
     page.bitmap = {};
   }

@@ -58,6 +58,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   std::string name;
   TextureFilter filter = TextureFilter::Smooth;
+  // For a picture that is shown small and may change during a scene: its smaller copies are made with each upload,
+  // before the scene needs them, and not in the middle of a frame that first shows it small.
+  bool shrinks_on_upload = false;
 
  private:
   Texture(Kind kind, ImageSize size) : kind_(kind), size_(size) {}

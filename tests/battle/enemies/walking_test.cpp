@@ -3,6 +3,7 @@
 #include "battle/flow/battle_game_manager.h"
 #include "battle/flow/battle_scene.h"
 #include "battle/skills/skill_manager.h"
+#include "battle/units/character_animation_component.h"
 #include "engine/render/line_renderer.h"
 #include "support/battle_test.h"
 
@@ -95,6 +96,19 @@ TEST_F(WalkingTest, TheRosterFindsEnemiesByPlaceAndKind) {
   Roster().KillAllEnemies();
   EXPECT_EQ(Roster().AllDeadEnemies(), 4);
   EXPECT_EQ(Counters().CurrentProgress, 4);
+}
+
+// A page that changes during the battle is sent to the renderer again, whole, in the frame in which the kind shows.
+TEST_F(WalkingTest, AWavesKindIsOnTheBattlePagesBeforeItsFirstEnemyShows) {
+  StartBattle();
+  CharacterAnimationComponent::InitCharacterAnimationComponent();
+  Resources::AddFile("MasterData/EnemyData/walker.json", ToJsonText(Dummy()));
+  Roster().PreloadEnemyData("walker");
+  const auto frames = Resources::Load<CharacterAnimationData>(Dummy().animationData);
+  ASSERT_TRUE(frames && !frames->Sprites().empty());
+  for (const std::shared_ptr<Sprite>& frame : frames->Sprites()) EXPECT_EQ(frame->texture->name, "runtime atlas");
+  CharacterAnimationComponent::FinalizeCharacterAnimationComponent();
+  for (const std::shared_ptr<Sprite>& frame : frames->Sprites()) EXPECT_NE(frame->texture->name, "runtime atlas");
 }
 
 TEST_F(WalkingTest, TheSinglePicksPassOverAnEnemyAThousandSegmentsFromItsGoal) {

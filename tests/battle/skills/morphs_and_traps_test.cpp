@@ -1,7 +1,10 @@
+#include <fmt/core.h>
+
 #include "battle/flow/battle_game_manager.h"
 #include "battle/flow/update_manager.h"
 #include "battle/hud/sortie_view.h"
 #include "battle/map/logic_map_manager.h"
+#include "battle/skills/skill.h"
 #include "battle/skills/trap_manager.h"
 #include "battle/units/unit_entity_manager.h"
 #include "support/battle_test.h"
@@ -69,16 +72,22 @@ TEST_F(MorphTest, RashoTakesWoundsAndBondThereAndBack) {
   EXPECT_FLOAT_EQ(base.pCorrectAtk(), 0.1f);
 }
 
-TEST_F(MorphTest, NoGhostReturnsAfterTheFormRetreatsOrFalls) {
+// The form's retreat or fall has already sent its panel back, so even an order to change back in the same frame must
+// not bring the base unit onto the field again: it would stand there twice counted, or with the fallen form's HP.
+TEST_F(MorphTest, NoGhostReturnsAfterTheFormRetreatsOrFallsEvenWhenTheReturnIsOrderedInThatFrame) {
   for (const auto& [base, form_id] : UnitCharDef::GetMorphCharList()) {
     for (bool retreats : {true, false}) {
-      SCOPED_TRACE(ToString(base));
-      UnitEntity& form = Transform(Deploy(base));
-      ASSERT_EQ(form.UnitId(), form_id);
-      retreats ? form.Retreat() : form.startDeadProcess();
-      Run(31);
-      EXPECT_EQ(UnitObjects(), 0);
-      EXPECT_EQ(SortieView::instance()->LeftUnits(), kMaxUnits);
+      for (bool return_ordered : {false, true}) {
+        SCOPED_TRACE(fmt::format("{} {} {}", ToString(base), retreats ? "retreats" : "falls",
+                                 return_ordered ? "as it is told to return" : ""));
+        UnitEntity& form = Transform(Deploy(base));
+        ASSERT_EQ(form.UnitId(), form_id);
+        if (return_ordered) Skill::instance()->MORPH.ReturnNormal(form_id);
+        retreats ? form.Retreat() : form.startDeadProcess();
+        Run(31);
+        EXPECT_EQ(UnitObjects(), 0);
+        EXPECT_EQ(SortieView::instance()->LeftUnits(), kMaxUnits);
+      }
     }
   }
 }

@@ -92,6 +92,20 @@ TEST_F(RendererTest, BlendModes) {
   }
 }
 
+TEST_F(RendererTest, ADiscKeepsItsColourToItsSolidPartAndFadesToItsRim) {
+  const Bitmap frame = Paint([](QuadBatch& batch) {
+    batch.AddRect({.disc = 0.5f}, Square(50, 50, 100), {1, 1, 1});
+    batch.AddRect({.disc = 0}, Square(0, 0, 40), {1, 0, 0});
+  });
+  EXPECT_THAT(ColorAt(frame, {100, 100}), IsColor(1, 1, 1));
+  EXPECT_THAT(ColorAt(frame, {124, 100}), IsColor(1, 1, 1));
+  EXPECT_THAT(ColorAt(frame, {137, 100}), IsColor(0.5f, 0.5f, 0.5f));
+  EXPECT_THAT(ColorAt(frame, {55, 55}), IsColor(0, 0, 0));
+  EXPECT_THAT(ColorAt(frame, {20, 20}), IsColor(0.97f, 0, 0));
+  EXPECT_THAT(ColorAt(frame, {34, 20}), IsColor(0.27f, 0, 0));
+  EXPECT_EQ(DrawCalls(), 1);
+}
+
 TEST_F(RendererTest, RegroupingSavesDrawCallsButNeverChangesWhatCoversWhat) {
   const auto red = Texture::FromBitmap(Bitmap(1, 1, kRed));
   const auto blue = Texture::FromBitmap(Bitmap(1, 1, kBlue));
@@ -261,6 +275,19 @@ TEST_F(RendererTest, MeshesTakeLightAndShadowAndHideWhatLiesUnderThem) {
   scene.Find("Lamp")->GetComponent<Light>()->type = LightType::Spot;
   EXPECT_THAT(ColorAt(Capture(), {40, 40}), IsColor(0.7f, 0.95f, 0.7f));
   EXPECT_THAT(ColorAt(Capture(), {52, 40}), IsColor(0.7f, 0.7f, 0.7f));
+}
+
+TEST_F(RendererTest, MeshesHideWhatIsDrawnBehindThemWithADepthTest) {
+  // Between the ground and the roof, reaching out from under the roof on one side only.
+  Build(kLitScene);
+  Build("{at: [0, 2, 2], rotation: [90, 0, 0], scale: 0.1, SpriteRenderer: {sprite: test/white, depth_test: true}}");
+  for (int frame = 0; frame < 3; ++frame) {
+    const Bitmap shown = frame == 0 ? Capture() : (engine.Draw(), Renderer::Instance().GetGpu().Read(nullptr));
+    EXPECT_THAT(ColorAt(shown, {100, 95}), IsColor(0.7f, 0, 0)) << frame;
+    EXPECT_THAT(ColorAt(shown, {100, 105}), IsColor(0.7f, 0, 0)) << frame;
+    EXPECT_THAT(ColorAt(shown, {100, 115}), IsColor(1, 1, 1)) << frame;
+    EXPECT_THAT(ColorAt(shown, {100, 85}), IsColor(0.7f, 0.7f, 0.7f)) << frame;
+  }
 }
 
 TEST_F(RendererTest, TheKeptPictureOfMeshesFollowsEveryChange) {

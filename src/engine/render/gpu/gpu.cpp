@@ -160,6 +160,8 @@ struct Gpu::Upload {
     if (!opaque) Premultiply(*bitmap);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap->width, bitmap->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  bitmap->pixels.data());
+    has_mips = texture.shrinks_on_upload;
+    if (has_mips) glGenerateMipmap(GL_TEXTURE_2D);
   }
 
   void MakeTarget(const Texture& texture) {
@@ -193,10 +195,10 @@ struct Gpu::Upload {
       glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.y, rows.width, rows.height, GL_RED, GL_UNSIGNED_BYTE,
                       texture.Values().data() + static_cast<std::size_t>(rows.y) * texture.Width());
     } else {
+      has_mips = false;
       SendPicture(texture);
     }
     revision = texture.Revision();
-    has_mips = false;
   }
 
   std::weak_ptr<const Texture> source;

@@ -101,13 +101,11 @@ constexpr Shader kSampleShader{"mesh sample", R"(
 uniform sampler2D picture;
 void main() { out_color = texelFetch(picture, ivec2(gl_FragCoord.xy), 0); })"};
 
-constexpr Shader kStillWithDepthShader{"still meshes", R"(
-uniform sampler2D picture;
+constexpr Shader kStillDepthShader{"still depth", R"(
 uniform sampler2D depth;
 void main() {
-  ivec2 pixel = ivec2(gl_FragCoord.xy);
-  out_color = texelFetch(picture, pixel, 0);
-  gl_FragDepth = texelFetch(depth, pixel, 0).r;
+  out_color = vec4(0.0);
+  gl_FragDepth = texelFetch(depth, ivec2(gl_FragCoord.xy), 0).r;
 })"};
 
 bool CastsShadows(const PlacedLight& light) { return light.shadows != LightShadows::None && light.shadow_strength > 0; }
@@ -248,7 +246,7 @@ void MeshPass::Draw(std::vector<PlacedMesh> meshes, MeshLook look, const Texture
   }
   const int wanted_samples = wishes.finest ? kSamples : std::min(samples_in_still_ + 1, kSamples);
   while (samples_in_still_ < wanted_samples) RefineStill();
-  ShowStill(target, wishes.depth);
+  ShowStill(target, wishes.depth_area);
 }
 
 void MeshPass::Merge() {
@@ -349,17 +347,23 @@ void MeshPass::RefineStill() {
   gpu_.DrawWholeTarget();
 }
 
-void MeshPass::ShowStill(const Texture* target, bool with_depth) {
-  if (!with_depth && look_.background) return gpu_.Blit(still_.get(), target);
+// A pass that writes the depth costs the software renderer more than a blended layer, so the depth is copied only
+// where something will be tested against it.
+void MeshPass::ShowStill(const Texture* target, const PixelRect& depth_area) {
+  // A blit costs the software renderer as much as this pass, or more.
+  gpu_.Use(kSampleShader).Set("picture", *still_).DrawTo(target, look_.background ? Compose::Replace : Compose::Over);
+  if (depth_area.IsEmpty()) return;
   gpu_.BindTarget(target, true);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(depth_area.x, depth_area.y, depth_area.width, depth_area.height);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_ALWAYS);
   glDepthMask(GL_TRUE);
-  gpu_.Use(kStillWithDepthShader)
-      .Set("picture", *still_)
-      .SetRawTexture("depth", gpu_.DepthTexture(*still_))
-      .DrawTo(target, look_.background ? Compose::Replace : Compose::Over);
+  gpu_.Use(kStillDepthShader).SetRawTexture("depth", gpu_.DepthTexture(*still_)).DrawTo(target);
   glDisable(GL_DEPTH_TEST);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace hexwatch

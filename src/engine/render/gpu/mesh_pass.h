@@ -55,8 +55,8 @@ struct MeshLook {
 class MeshPass {
  public:
   struct Wishes {
-    bool depth = false;   // Leave the meshes' depth in the target.
-    bool finest = false;  // Take all samples now.
+    PixelRect depth_area;  // Leave the meshes' depth in the target here, counted from the bottom left.
+    bool finest = false;   // Take all samples now.
   };
 
   explicit MeshPass(Gpu& gpu);
@@ -80,7 +80,7 @@ class MeshPass {
   void DrawShadows();
   void DrawSample(int number, const Texture* target);
   void RefineStill();
-  void ShowStill(const Texture* target, bool with_depth);
+  void ShowStill(const Texture* target, const PixelRect& depth_area);
 
   Gpu& gpu_;
   std::vector<PlacedMesh> meshes_;

@@ -55,7 +55,18 @@ void main() {
 })",
                               kVertexShader};
 
+constexpr Shader kDiscShader{"disc quads", R"(
+in vec2 uv;
+in vec4 color;
+flat in vec3 field;
+void main() {
+  float out_from_middle = length(uv * 2.0 - 1.0);
+  out_color = color * clamp((1.0 - out_from_middle) / max(1.0 - field.x, 0.001), 0.0, 1.0);
+})",
+                             kVertexShader};
+
 const Shader& ShaderFor(const ShapeGroup::State& state) {
+  if (state.is_disc) return kDiscShader;
   if (state.texture == nullptr) return kPlainShader;
   return state.is_field ? kFieldShader : kPictureShader;
 }
