@@ -116,8 +116,18 @@ struct Job {
   int refusal = 0;
 };
 
+// A header's name is a token: a blank before its colon, say, would let another reader take it for another header.
+bool IsHeaderName(std::string_view name) {
+  constexpr std::string_view kMarks = "!#$%&'*+-.^_`|~";
+  return !name.empty() && std::ranges::all_of(name, [&](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+           kMarks.find(c) != std::string_view::npos;
+  });
+}
+
 // Reads the request line and the headers. Answers 0, or the status that refuses the request.
 int ParseHead(Connection& connection, const ListenerLimits& limits) {
+  if (connection.head_bytes > limits.max_head_bytes) return 431;
   const std::string_view head = std::string_view(connection.bytes).substr(0, connection.head_bytes);
   std::vector<std::string_view> lines;
   for (std::size_t start = 0; start < head.size();) {
@@ -152,7 +162,7 @@ int ParseHead(Connection& connection, const ListenerLimits& limits) {
 
   for (std::size_t i = 1; i < lines.size(); ++i) {
     const std::size_t colon = lines[i].find(':');
-    if (colon == std::string_view::npos || colon == 0) return 400;
+    if (colon == std::string_view::npos || !IsHeaderName(lines[i].substr(0, colon))) return 400;
     const std::string name = ToLower(lines[i].substr(0, colon));
     const std::string value(Trim(lines[i].substr(colon + 1)));
     const auto [place, is_new] = request.headers.emplace(name, value);
