@@ -181,13 +181,13 @@ void StageFrames(benchmark::State& state) {
 }
 BENCHMARK(StageFrames)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// Home after the day's bonus, with its carousel and menus.
+// Home after the day's bonus, with its carousel and menus, a step of the game between frames.
 void HomeDraw(benchmark::State& state) {
   Measure(state, [&] {
     DrawnGame game;
     game.Run({"player veteran", "player unit all level 30", "wait scene Title", "tap Background", "wait scene Home",
               "wait reachable BT_Quest", "wait 2"});
-    TimeFrames(state, "home");
+    TimeFrames(state, "home", [&] { game.Step(); });
   });
 }
 BENCHMARK(HomeDraw)->UseRealTime()->Unit(benchmark::kMillisecond);

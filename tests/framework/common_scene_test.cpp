@@ -118,6 +118,16 @@ TEST_F(PlayerTest, TheIndicatorsShowProgressAndBlink) {
     blinks += FindShown("Loading") ? '*' : '.';
   }
   EXPECT_EQ(blinks, "**..*");
+
+  // Nine steps on, nine off, however long it blinks.
+  CommonScene::ShowLoading();
+  std::string shown, expected;
+  for (int step = 1; step <= 20 * kStepsPerSecond; ++step) {
+    CommonScene::UpdateLoading(kStepSeconds);
+    shown += FindShown("Loading") ? '*' : '.';
+    expected += step / 9 % 2 == 0 ? '*' : '.';
+  }
+  EXPECT_EQ(shown, expected);
 }
 
 TEST_F(PlayerTest, PartyEditsAreSentOnlyWhenSomethingChanged) {

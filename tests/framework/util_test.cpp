@@ -144,5 +144,14 @@ TEST_F(UtilTest, ASpawnerKeepsPlacingShortLivedCopies) {
   EXPECT_EQ(World::Instance().FindWithTag("Spark")->transform().WorldPosition(), Vec3(1, 2, 3));
 }
 
+// A period that is not a whole number of steps must not push every later copy one step further back.
+TEST_F(UtilTest, ASpawnerKeepsItsCadenceBetweenSteps) {
+  Shared<ComponentRegistry>().Add<ObjectInstance>();
+  AddLayout("spark", "{tag: Spark}");
+  Build("{ObjectInstance: {prefab: spark, RepeatTime: 0.125, DestroyTimeDelay: 60}}");
+  Step(3 * kStepsPerSecond - 1);
+  EXPECT_EQ(std::ssize(World::Instance().FindAllWithTag("Spark")), 24);
+}
+
 }  // namespace
 }  // namespace hexwatch

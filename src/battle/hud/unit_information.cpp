@@ -11,9 +11,22 @@
 #include "engine/core/format.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rich_text.h"
+#include "framework/localized_text.h"
 
 namespace hexwatch {
 namespace {
+
+// The panel's words, in the player's language.
+enum PanelText {
+  kAttackLabel = 91030,
+  kDefenseLabel = 91031,
+  kResistanceLabel = 91032,
+  kIntervalLabel = 91033,
+  kBlockLabel = 91034,
+  kSkillLevelText = 91035,  // {0} the level
+  kUsesLeftText = 91036,    // {0} the uses left
+  kLifeText = 91037,        // {0} of {1}
+};
 
 struct CombatValues {
   float attack = 0, defense = 0, resistance = 0, interval = 0, block = 0;
@@ -35,13 +48,14 @@ CombatValues Gains(UnitEntity& ue, const CombatValues& base) {
 }
 
 std::string ParameterText(const CombatValues& base, const CombatValues& gains) {
-  const auto line = [&](std::string_view label, float CombatValues::*value, std::string_view pattern) {
-    return fmt::format("{}<indent=25%>{}{}</indent>", label, FormatNumber(base.*value, pattern),
+  const auto line = [&](int label, float CombatValues::*value, std::string_view pattern) {
+    return fmt::format("{}<indent=25%>{}{}</indent>", UiText(label), FormatNumber(base.*value, pattern),
                        UnitInformation::getFloatText(gains.*value, pattern));
   };
-  return fmt::format("{}\n{}\n{}\n{}\n{}", line("ATK", &CombatValues::attack, "000"),
-                     line("DEF", &CombatValues::defense, "000"), line("RES", &CombatValues::resistance, "000"),
-                     line("SPD", &CombatValues::interval, "F2"), line("BLK", &CombatValues::block, "0"));
+  return fmt::format("{}\n{}\n{}\n{}\n{}", line(kAttackLabel, &CombatValues::attack, "000"),
+                     line(kDefenseLabel, &CombatValues::defense, "000"),
+                     line(kResistanceLabel, &CombatValues::resistance, "000"),
+                     line(kIntervalLabel, &CombatValues::interval, "F2"), line(kBlockLabel, &CombatValues::block, "0"));
 }
 
 std::string LevelText(const UnitParameters& unit) {
@@ -120,8 +134,9 @@ void UnitInformation::ShowSkill(const UnitParameters& unit) {
   mObjSkillGroup->SetActive(!UnitCharDef::IsCompanionUnit(unit.UnitId));
   if (auto icon = ResourceManager::Instance().GetSkillIcon(master.SkillID1)) mImgSkillIcon->SetSprite(std::move(icon));
   const auto [limited, remaining] = BattleGameManager::instance()->CanUseLimitedSkill(unit.UnitId);
-  const std::string uses = limited ? fmt::format(" / <color=yellow>Left({})</color>", remaining) : "";
-  mTmpSkillName->SetText(fmt::format("<size=50%>Level {}{}</size>\n{}", unit.SkillLevel(), uses, master.SkillName(1)));
+  const std::string uses = limited ? fmt::format(" / <color=yellow>{}</color>", UiText(kUsesLeftText, remaining)) : "";
+  mTmpSkillName->SetText(
+      fmt::format("<size=50%>{}{}</size>\n{}", UiText(kSkillLevelText, unit.SkillLevel()), uses, master.SkillName(1)));
   mTmpSkillTime->SetText("-");
   mTmpSkillDetail->SetText(master.SkillText(1, unit.SkillLevel()).value_or(""));
 }
@@ -142,7 +157,7 @@ void UnitInformation::setUnitLife(int hp, int maxhp) {
   const std::int64_t width = maxhp == 0 ? 0 : std::int64_t{hp} * HP_BAR_SIZE_MAX / maxhp;
   Transform& bar = mRtfHPGreen->transform();
   bar.SetSizeDelta({static_cast<float>(width), bar.SizeDelta().y});
-  mTmpHPText->SetText(fmt::format("HP  {}/{}", hp, maxhp));
+  mTmpHPText->SetText(UiText(kLifeText, hp, maxhp));
 }
 
 }  // namespace hexwatch

@@ -97,6 +97,7 @@ void QuadBatch::Begin(const View& view) {
   clips_.assign(1, WholeView());
   vertices_.clear();
   groups_.clear();
+  floor_ = 0;
   tile_columns_ = WholeView().width / kTileSide + 1;
   top_group_.assign(static_cast<std::size_t>(tile_columns_) * (WholeView().height / kTileSide + 1), 0);
 }
@@ -234,6 +235,7 @@ ShapeGroup& QuadBatch::GroupFor(const ShapeGroup::State& state, const PixelRect&
     for (; tile != end; ++tile) chosen = *tile > chosen ? *tile : chosen;
   });
   const std::uint32_t last_touched_by_shape = chosen;
+  chosen = std::max(chosen, floor_);
   while (chosen < groups_.size() && (fills_view || groups_[chosen].fills_view || groups_[chosen].state != state))
     ++chosen;
   if (chosen == groups_.size()) {
@@ -242,8 +244,9 @@ ShapeGroup& QuadBatch::GroupFor(const ShapeGroup::State& state, const PixelRect&
     // and a row of pictures under shared frames takes a call for each picture and one for the frames. A state that is
     // there already but out of reach goes to the top, where the next shape of that state can still join it.
     const auto size = static_cast<std::uint32_t>(groups_.size());
-    const bool seen = std::ranges::any_of(groups_, [&](const ShapeGroup& group) { return group.state == state; });
-    chosen = seen ? size : std::min(last_touched_by_shape + 1, size);
+    const bool seen = std::any_of(groups_.begin() + floor_, groups_.end(),
+                                  [&](const ShapeGroup& group) { return group.state == state; });
+    chosen = seen ? size : std::clamp(last_touched_by_shape + 1, std::min(floor_, size), size);
     if (chosen < groups_.size()) {
       for (std::uint32_t& top : top_group_) top += top >= chosen ? 1 : 0;
     }

@@ -111,6 +111,10 @@ class QuadBatch {
   // A turned area clips to its bounds on the screen.
   void PushClip(const Rect& area);
   void PopClip();
+  // Shapes added from now on never join a group made before, so that a part that stays as it is, such as what lies
+  // under a scrolling list, keeps the same groups from frame to frame while what follows changes.
+  void KeepApart() { floor_ = static_cast<std::uint32_t>(groups_.size()); }
+
   // False when all of `area` is clipped away or off the screen.
   bool MayShow(const Rect& area) const { return !ClippedBounds(area).IsEmpty(); }
 
@@ -146,6 +150,7 @@ class QuadBatch {
   // For each tile of the view, the last group that touches it: a new shape there may join that group or a later one.
   std::vector<std::uint32_t> top_group_;
   int tile_columns_ = 0;
+  std::uint32_t floor_ = 0;  // The first group that a new shape may join.
 };
 
 }  // namespace hexwatch

@@ -87,9 +87,12 @@ void Renderer::DrawFrame(bool finest) {
   auto first_seen = passes_.end() - 1;
   while (first_seen != on_screen && !HidesWhatLiesUnder(*first_seen)) --first_seen;
   if (!HidesWhatLiesUnder(*first_seen)) gpu_.Clear(nullptr, Color::Black());
+  if (first_seen->camera) quads_.ForgetStill();
   std::for_each(first_seen, passes_.end(), [&](const Pass& pass) {
     if (pass.camera) {
       DrawCamera(pass, finest);
+    } else if (&pass == &*first_seen) {
+      quads_.DrawOnScreenFromNothing(pass.batch);
     } else {
       quads_.Draw(pass.batch, nullptr, false);
     }

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "engine/render/quad_batch.h"
 #include "engine/ui/base/widget.h"
 
 namespace hexwatch {
@@ -32,6 +33,8 @@ class ScrollView : public Widget {
 
   void OnEnable() override;
   void OnDisable() override;
+  // The content moves while what lies under it stays: kept apart, that part draws the same from frame to frame.
+  void Draw(QuadBatch& batch, Color /*tint*/) const override { batch.KeepApart(); }
   bool CatchesPointer() const override { return true; }
   bool Takes(Gesture gesture) const override { return gesture != Gesture::Press; }
   void OnBeginDrag(const PointerEvent& event) override;

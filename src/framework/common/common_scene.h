@@ -123,7 +123,8 @@ class CommonScene : public SceneBase, public HandOver {
 
   bool is_update_stamina_enabled_ = false;
   bool shows_fatal_error_ = false;
-  float loading_timer_ = 0;
+  // Summed in double, so that a sum of float steps does not fall behind and shift the blink by a step.
+  double loading_timer_ = 0;
 };
 
 // The common scene, for code that only runs while there is one.

@@ -145,6 +145,53 @@ TEST_F(RendererTest, RegroupingSavesDrawCallsButNeverChangesWhatCoversWhat) {
   EXPECT_THAT(ColorAt(cards, {138, 40}), IsColor(1, 1, 1));
 }
 
+TEST_F(RendererTest, AStillBottomIsCopiedWhileWhatChangesOverItIsDrawn) {
+  const auto ground = Texture::FromBitmap(Bitmap(1, 1, kBlue));
+  const auto mark = Texture::FromBitmap(Bitmap(1, 1, kRed));
+  float mark_x = 0;
+  // Three groups: the ground, a mark on it, and apart from them a mark that mirrors the first.
+  const auto scene = [&](QuadBatch& batch) {
+    batch.AddRect({ground.get()}, Square(0, 0, 200), {});
+    batch.AddRect({mark.get()}, Square(mark_x, 0, 50), {});
+    batch.KeepApart();
+    batch.AddRect({mark.get()}, Square(150 - mark_x, 150, 50), {});
+  };
+  struct Step {
+    std::string_view what;
+    std::function<void()> change;
+    int calls;
+    Vec2 mark_at, ground_at;
+    Color ground_colour;
+  };
+  const Color kBlueColour{0, 0, 1, 1};
+  const Color kWhiteColour{1, 1, 1, 1};
+  const Step steps[] = {
+      {"first frame", [] {}, 3, {25, 25}, {100, 100}, kBlueColour},
+      {"the same again: drawn, then kept", [] {}, 4, {175, 175}, {100, 100}, kBlueColour},
+      {"the same once more: copied", [] {}, 1, {25, 25}, {100, 100}, kBlueColour},
+      // Drawn from the ground up, with the ground kept again since it stayed.
+      {"the marks move", [&] { mark_x = 100; }, 4, {125, 25}, {25, 25}, kBlueColour},
+      {"the kept picture's pixels change",
+       [&] { ground->SetBitmap(Bitmap(1, 1, kWhite)); },
+       3,
+       {75, 175},
+       {25, 25},
+       kWhiteColour},
+      {"the marks move back", [&] { mark_x = 50; }, 4, {75, 25}, {125, 25}, kWhiteColour},
+      {"still: the kept part grows", [] {}, 4, {125, 175}, {75, 175}, kWhiteColour},
+      {"still", [] {}, 1, {75, 25}, {175, 175}, kWhiteColour},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    const Bitmap frame = Paint(scene);
+    EXPECT_EQ(DrawCalls(), step.calls) << step.what;
+    EXPECT_THAT(ColorAt(frame, step.mark_at), IsColor(1, 0, 0)) << step.what;
+    const Color& ground_colour = step.ground_colour;
+    EXPECT_THAT(ColorAt(frame, step.ground_at), IsColor(ground_colour.r, ground_colour.g, ground_colour.b))
+        << step.what;
+  }
+}
+
 TEST_F(RendererTest, ClipsNestAndSlicesKeepTheirBorder) {
   Bitmap framed(30, 30, kRed);
   framed.Paste(Bitmap(10, 10, kBlue), {0, 0, 10, 10}, 10, 10);

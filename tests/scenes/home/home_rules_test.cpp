@@ -1,7 +1,9 @@
 // The rules of the home screen and its windows that do not need a screen: the carousel's pages, the day change, the
 // log-in bonus queue, the side menu's readouts, the received-items slots and the stamina window's order and clock.
 #include "data/master/server_masters.h"
+#include "engine/core/clock.h"
 #include "engine/core/date_time.h"
+#include "engine/ui/image.h"
 #include "scenes/outgame/home/home_scene.h"
 #include "scenes/outgame/home/ui_login_bonus.h"
 #include "scenes/outgame/home/ui_scroll_banner.h"
@@ -76,6 +78,35 @@ TEST(ItemGetEffectSceneTest, ShowsOnlyFilledSlotsInOrderAndPopsIn) {
   EXPECT_FLOAT_EQ(Icon::OpenScale(0), 0);
   EXPECT_NEAR(Icon::OpenScale(0.5 * (1 - 10.0 / 18)), 1.5144f, 1e-3f);  // The top of the overshoot.
   EXPECT_FLOAT_EQ(Icon::OpenScale(0.5), 1);
+}
+
+// An icon's pop-in lasts 30 steps, whichever step it starts on: the time since its start in seconds would read as a
+// hair under 0.5 on some of them and keep it open a step longer.
+class ItemGetEffectIconTest : public EngineTest {};
+
+TEST_F(ItemGetEffectIconTest, PopsInForExactlyHalfASecondFromAnyStep) {
+  GameObject& obj = Build(R"(
+name: Icon
+children: [{name: ItemIcon, Image: {}}, {name: NameFrame}, {name: NumFrame}]
+)");
+  ItemGetEffectScene::ItemIcon icon;
+  icon.Obj = &obj;
+  icon.IconImage = obj.Find("ItemIcon")->GetComponent<Image>();
+  icon.NameFrameRectTransform = obj.Find("NameFrame");
+  icon.NumFrameRectTransform = obj.Find("NumFrame");
+  for (int start = 0; start < 120; ++start) {
+    Step();  // Each pop-in starts one step later in the second than the one before.
+    icon.StartAnim();
+    icon.UpdateAnim();
+    int steps = 0;
+    while (!icon.IsEnd() && steps < 40) {
+      Step();
+      ++steps;
+      icon.UpdateAnim();
+    }
+    ASSERT_EQ(steps, 30) << "started on step " << Time::FrameCount() - steps;
+    EXPECT_TRUE(obj.Find("NameFrame")->IsActive());
+  }
 }
 
 class UIStaminaRecoveryTest : public MasterTest {};

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstring>
+
 #include "engine/render/gpu/gpu.h"
 
 namespace hexwatch {
@@ -105,7 +107,11 @@ void QuadPass::Prepare(const ShapeGroup& group, bool has_depth) {
 }
 
 void QuadPass::Draw(const QuadBatch& batch, const Texture* target, bool has_depth) {
-  const auto groups = std::span(batch.Groups()).subspan(LastCover(batch).value_or(0));
+  DrawGroups(batch, std::span(batch.Groups()).subspan(LastCover(batch).value_or(0)), target, has_depth);
+}
+
+void QuadPass::DrawGroups(const QuadBatch& batch, std::span<const ShapeGroup> groups, const Texture* target,
+                          bool has_depth) {
   if (groups.empty()) return;
   indices_.clear();
   for (const ShapeGroup& group : groups) indices_.insert(indices_.end(), group.indices.begin(), group.indices.end());
@@ -124,6 +130,69 @@ void QuadPass::Draw(const QuadBatch& batch, const Texture* target, bool has_dept
   }
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_SCISSOR_TEST);
+}
+
+bool QuadPass::DrawsAlike(const GroupCopy& copy, const ShapeGroup& group, const QuadBatch& batch) {
+  const Texture* texture = group.state.texture;
+  if (copy.state != group.state || copy.minified != group.minified || copy.vertices.size() != group.indices.size())
+    return false;
+  if (texture != nullptr) {
+    // A target is drawn into behind the batch's back, and another texture may come to live where a dropped one did.
+    if (texture->GetKind() == Texture::Kind::Target || copy.texture.lock().get() != texture ||
+        copy.revision != texture->Revision() || copy.filter != texture->filter)
+      return false;
+  }
+  const std::vector<BatchVertex>& vertices = batch.Vertices();
+  for (std::size_t i = 0; i < group.indices.size(); ++i) {
+    if (std::memcmp(&copy.vertices[i], &vertices[group.indices[i]], sizeof(BatchVertex)) != 0) return false;
+  }
+  return true;
+}
+
+void QuadPass::CopyGroup(GroupCopy& copy, const ShapeGroup& group, const QuadBatch& batch) {
+  copy.state = group.state;
+  copy.minified = group.minified;
+  const Texture* texture = group.state.texture;
+  copy.texture = texture != nullptr ? texture->weak_from_this() : std::weak_ptr<const Texture>();
+  copy.revision = texture != nullptr ? texture->Revision() : 0;
+  copy.filter = texture != nullptr ? texture->filter : TextureFilter::Smooth;
+  copy.vertices.clear();
+  for (const std::uint32_t index : group.indices) copy.vertices.push_back(batch.Vertices()[index]);
+}
+
+void QuadPass::DrawOnScreenFromNothing(const QuadBatch& batch) {
+  const auto groups = std::span(batch.Groups()).subspan(LastCover(batch).value_or(0));
+  std::size_t alike = 0;
+  while (alike < groups.size() && alike < last_.size() && DrawsAlike(last_[alike], groups[alike], batch)) ++alike;
+  const ImageSize screen = gpu_.SizeOf(nullptr);
+  if (still_ && ImageSize{still_->Width(), still_->Height()} != screen) kept_ = 0;
+  if (kept_ > alike) kept_ = 0;
+
+  // A part is kept once it has stayed the same for two frames, so that a bottom that changes with every frame costs
+  // no copies.
+  std::size_t from = 0;
+  if (kept_ > 0) {
+    glDisable(GL_SCISSOR_TEST);
+    gpu_.Blit(still_.get(), nullptr);
+    from = kept_;
+  }
+  if (alike > kept_) {
+    DrawGroups(batch, groups.subspan(from, alike - from), nullptr, false);
+    gpu_.Blit(nullptr, &FitTarget(still_, screen));
+    kept_ = alike;
+    from = alike;
+  }
+  DrawGroups(batch, groups.subspan(from), nullptr, false);
+
+  last_.resize(groups.size());
+  for (std::size_t i = alike; i < groups.size(); ++i) CopyGroup(last_[i], groups[i], batch);
+  if (kept_ == 0) still_.reset();
+}
+
+void QuadPass::ForgetStill() {
+  last_.clear();
+  still_.reset();
+  kept_ = 0;
 }
 
 }  // namespace hexwatch

@@ -124,16 +124,18 @@ void ItemGetEffectScene::ItemIcon::StartAnim() {
   NameFrameRectTransform->SetActive(false);
   NumFrameRectTransform->SetActive(false);
   Obj->transform().SetScale({0, 0, 1});
-  open_start_time = Time::UnscaledNow();
+  open_start_time = Time::UnscaledNowMs();
   is_open = true;
   is_end = false;
 }
 
 void ItemGetEffectScene::ItemIcon::UpdateAnim() {
   if (!Obj || !is_open) return;
-  const double t = Time::UnscaledNow() - open_start_time;
-  if (t < OPEN_ANIM_TIME) {
-    const float s = OpenScale(t);
+  // Whole milliseconds, so that the pop-in ends on the step at which half a second has passed: in seconds the
+  // difference of two step times can read as a hair less.
+  const std::int64_t t_ms = Time::UnscaledNowMs() - open_start_time;
+  if (t_ms < static_cast<std::int64_t>(OPEN_ANIM_TIME * 1000)) {
+    const float s = OpenScale(static_cast<double>(t_ms) / 1000);
     Obj->transform().SetScale({s, s, 1});
   } else {
     EndAnim();

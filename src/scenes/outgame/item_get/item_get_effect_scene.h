@@ -3,6 +3,7 @@
 // with "MaxNum", "0_ItemID", "0_Num" ... and optionally "TitleIndex", and wait until it is no longer active.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/ordered_map.h"
@@ -41,7 +42,7 @@ class ItemGetEffectScene : public SceneBase {
 
    private:
     bool is_open = false;
-    double open_start_time = 0;
+    std::int64_t open_start_time = 0;  // Milliseconds of the step clock.
     bool is_end = false;
   };
 
