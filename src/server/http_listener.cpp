@@ -203,7 +203,7 @@ std::string ReplyBytes(const ServerReply& reply) {
 
 }  // namespace
 
-struct HttpListener::Parts {
+struct HttpListener::Workings {
   ListenerLimits limits;
   int listening = -1;
   int wake = -1;  // An event descriptor that stirs the reading thread.
@@ -222,7 +222,7 @@ struct HttpListener::Parts {
   std::map<std::string, std::size_t> open_by_address;
   std::size_t open = 0;
 
-  ~Parts() {
+  ~Workings() {
     for (const int descriptor : {listening, wake}) {
       if (descriptor >= 0) close(descriptor);
     }
@@ -469,54 +469,55 @@ struct HttpListener::Parts {
 };
 
 std::unique_ptr<HttpListener> HttpListener::Bind(int port, ListenerLimits limits) {
-  auto parts = std::make_unique<Parts>();
-  parts->limits = limits;
-  parts->listening = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-  parts->wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-  if (parts->listening < 0 || parts->wake < 0) return nullptr;
+  auto workings = std::make_unique<Workings>();
+  workings->limits = limits;
+  workings->listening = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  workings->wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+  if (workings->listening < 0 || workings->wake < 0) return nullptr;
   // Lets a restarted server take its port back while old connections linger; it shares no port that is listened on.
   const int on = 1;
-  setsockopt(parts->listening, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+  setsockopt(workings->listening, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_port = htons(static_cast<std::uint16_t>(port));
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  if (bind(parts->listening, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return nullptr;
+  if (bind(workings->listening, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return nullptr;
   // The game downloads ten files side by side, and a dropped connection waits a second before it tries again.
-  if (listen(parts->listening, SOMAXCONN) != 0) return nullptr;
+  if (listen(workings->listening, SOMAXCONN) != 0) return nullptr;
   socklen_t size = sizeof address;
-  getsockname(parts->listening, reinterpret_cast<sockaddr*>(&address), &size);
-  parts->port = ntohs(address.sin_port);
-  return std::unique_ptr<HttpListener>(new HttpListener(std::move(parts)));
+  getsockname(workings->listening, reinterpret_cast<sockaddr*>(&address), &size);
+  workings->port = ntohs(address.sin_port);
+  return std::unique_ptr<HttpListener>(new HttpListener(std::move(workings)));
 }
 
-HttpListener::HttpListener(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
+HttpListener::HttpListener(std::unique_ptr<Workings> workings) : workings_(std::move(workings)) {}
 
 HttpListener::~HttpListener() {
-  Parts& parts = *parts_;
+  Workings& workings = *workings_;
   {
-    const std::scoped_lock lock(parts.mutex);
-    parts.stopping = true;
+    const std::scoped_lock lock(workings.mutex);
+    workings.stopping = true;
   }
-  parts.has_job.notify_all();
+  workings.has_job.notify_all();
   const std::uint64_t one = 1;
-  if (write(parts.wake, &one, sizeof one) < 0) {
+  if (write(workings.wake, &one, sizeof one) < 0) {
     // It is a counter, which cannot be full after a single write.
   }
-  if (parts.reader.joinable()) parts.reader.join();
-  for (std::thread& worker : parts.workers) worker.join();
+  if (workings.reader.joinable()) workings.reader.join();
+  for (std::thread& worker : workings.workers) worker.join();
   // Handed on by the reader after the last worker had gone, or back by a worker after the reader had.
-  for (const Job& job : parts.jobs) close(job.socket);
-  for (const Sending& sending : parts.handed_back) close(sending.socket);
+  for (const Job& job : workings.jobs) close(job.socket);
+  for (const Sending& sending : workings.handed_back) close(sending.socket);
 }
 
-int HttpListener::Port() const { return parts_->port; }
+int HttpListener::Port() const { return workings_->port; }
 
 void HttpListener::Start(Answer answer) {
-  Parts& parts = *parts_;
-  parts.answer = std::move(answer);
-  for (std::size_t i = 0; i < parts.limits.workers; ++i) parts.workers.emplace_back([&parts] { parts.Work(); });
-  parts.reader = std::thread([&parts] { parts.ReadAll(); });
+  Workings& workings = *workings_;
+  workings.answer = std::move(answer);
+  for (std::size_t i = 0; i < workings.limits.workers; ++i)
+    workings.workers.emplace_back([&workings] { workings.Work(); });
+  workings.reader = std::thread([&workings] { workings.ReadAll(); });
 }
 
 }  // namespace hexwatch::server

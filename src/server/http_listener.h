@@ -45,9 +45,9 @@ class HttpListener {
   void Start(Answer answer);
 
  private:
-  struct Parts;
-  explicit HttpListener(std::unique_ptr<Parts> parts);
-  std::unique_ptr<Parts> parts_;
+  struct Workings;
+  explicit HttpListener(std::unique_ptr<Workings> workings);
+  std::unique_ptr<Workings> workings_;
 };
 
 }  // namespace hexwatch::server
