@@ -27,13 +27,18 @@ Mat4 ScaleAbout(const Transform& transform, float scale) {
   return glm::translate(glm::scale(glm::translate(Mat4(1), center), Vec3(scale)), -center);
 }
 
-void DrawTree(const GameObject& object, QuadBatch& batch, Color tint, std::optional<Mat4> warp) {
+// With `culled`, the object draws only inside its rectangle, and is skipped whole where that is hidden.
+void DrawTree(const GameObject& object, QuadBatch& batch, Color tint, std::optional<Mat4> warp, bool culled) {
   const Influence influence = InfluenceOf(object);
   tint = tint * influence.tint;
   if (tint.a <= 0) return;
   const Transform& transform = object.transform();
   if (influence.scale != 1) warp = warp.value_or(Mat4(1)) * ScaleAbout(transform, influence.scale);
   const Mat4 matrix = warp ? *warp * transform.WorldMatrix() : transform.WorldMatrix();
+  if (culled) {
+    batch.SetTransform(matrix);
+    if (!batch.MayShow(transform.LocalRect())) return;
+  }
 
   VisitWidgets(object, [&](const Widget& widget) {
     batch.SetTransform(matrix);
@@ -44,7 +49,7 @@ void DrawTree(const GameObject& object, QuadBatch& batch, Color tint, std::optio
     batch.PushClip(transform.LocalRect());
   }
   for (const auto& child : object.children()) {
-    if (child->IsActive() && !HasOwnCanvas(*child)) DrawTree(*child, batch, tint, warp);
+    if (child->IsActive() && !HasOwnCanvas(*child)) DrawTree(*child, batch, tint, warp, influence.culls_children);
   }
   if (influence.clips) batch.PopClip();
 }
@@ -55,12 +60,15 @@ bool IsUnderRay(const GameObject& object, const Ray& ray, float reach) {
   return point && Rect{rect.min - reach, rect.max + reach}.Contains(*point);
 }
 
-GameObject* HitTree(GameObject& object, const Ray& ray) {
+// With `culled`, the object catches the pointer only inside its rectangle.
+GameObject* HitTree(GameObject& object, const Ray& ray, bool culled) {
+  if (culled && !IsUnderRay(object, ray, 0)) return nullptr;
   const Influence influence = InfluenceOf(object);
   if (influence.lets_pointer_through) return nullptr;
   if (!influence.clips || IsUnderRay(object, ray, 0)) {
     for (auto child = object.children().rbegin(); child != object.children().rend(); ++child) {
-      GameObject* hit = (*child)->IsActive() && !HasOwnCanvas(**child) ? HitTree(**child, ray) : nullptr;
+      GameObject* hit =
+          (*child)->IsActive() && !HasOwnCanvas(**child) ? HitTree(**child, ray, influence.culls_children) : nullptr;
       if (hit) return hit;
     }
   }
@@ -124,7 +132,7 @@ GameObject* Canvas::HitAt(Vec2 screen_point) const {
   const Camera* viewer = root.mode == CanvasMode::Overlay ? nullptr : root.camera.get();
   if (viewer && (viewer->target || !viewer->IsActiveAndEnabled())) return nullptr;
   const std::optional<Ray> ray = RayThrough(root, screen_point);
-  return ray && !InheritedInfluence(object()).lets_pointer_through ? HitTree(object(), *ray) : nullptr;
+  return ray && !InheritedInfluence(object()).lets_pointer_through ? HitTree(object(), *ray, false) : nullptr;
 }
 
 bool Canvas::IsDrawnBefore(const Canvas& other) const {
@@ -169,7 +177,7 @@ bool Canvas::IsDrawnBy(const Camera* viewer) const {
   return root.mode == CanvasMode::Overlay ? !viewer : viewer && viewer == root.camera;
 }
 
-void Canvas::Draw(QuadBatch& batch) const { DrawTree(object(), batch, InheritedInfluence(object()).tint, {}); }
+void Canvas::Draw(QuadBatch& batch) const { DrawTree(object(), batch, InheritedInfluence(object()).tint, {}, false); }
 
 float CanvasScaler::FactorFor(Vec2 screen_size) const {
   if (mode == Mode::ConstantPixelSize) return scale_factor;

@@ -19,7 +19,7 @@
 namespace hexwatch {
 
 void RegisterUiComponents(ComponentRegistry& registry) {
-  registry.Add<Canvas, CanvasScaler, CanvasGroup, RectMask>();
+  registry.Add<Canvas, CanvasScaler, CanvasGroup, RectMask, CullsHidden>();
   registry.Add<Image, DicedImage, RawImage, RichText>();
   registry.Add<Button, EventTrigger, Toggle, ToggleGroup, Slider, ScrollView, ScrollBar, InputField>();
   registry.Add<LayoutGroup, LayoutIgnored, TextFitter>();

@@ -31,6 +31,26 @@ TEST_F(WidgetDrawingTest, FillsMasksAndGroupsShapeWhatIsDrawn) {
   EXPECT_THAT(Seen(40, 0), IsColor(0.5f, 0, 0));
 }
 
+// Items of a culled list are taken at their word that they stay inside their rectangles: the part of one that strays
+// from a hidden item is neither drawn nor hit, while an item half in view is whole.
+TEST_F(WidgetDrawingTest, ACulledListSkipsTheItemsItsMaskHidesWhole) {
+  Show(R"(
+- name: Window
+  size: [200, 200]
+  RectMask: {}
+  Image: {color: "#0000FF"}
+  children:
+    - CullsHidden: {}
+      children:
+        - {name: HalfInView, at: [0, 100], size: [100, 100], Image: {color: "#FF0000"}}
+        - {at: [0, 300], size: [100, 100], children: [{name: Stray, at: [0, -300], size: [40, 40], Image: {color: "#00FF00"}}]})");
+  frame = Capture();
+  EXPECT_THAT(Seen(0, 75), IsColor(1, 0, 0));
+  EXPECT_THAT(Seen(0, 0), IsColor(0, 0, 1));
+  EXPECT_EQ(HitAt(Vec2(960, 540 + 75)), &Object("HalfInView"));
+  EXPECT_EQ(HitAt(Vec2(960, 540)), &Object("Window"));
+}
+
 // A camera canvas inside an overlay is drawn only by its camera, which here lies among the overlay's drawables.
 TEST_F(WidgetDrawingTest, ACameraCanvasInsideAnOverlayIsItsCamerasOwn) {
   Show(R"(

@@ -17,6 +17,9 @@ struct Influence {
   Color tint;
   float scale = 1;  // About the centre, and for the eye only: the pointer finds things where the layout put them.
   bool clips = false;
+  // The children draw and catch only inside their own rectangles: one hidden whole, or away from the pointer, is
+  // skipped.
+  bool culls_children = false;
   bool lets_pointer_through = false;
 };
 
