@@ -98,6 +98,15 @@ struct Connection {
   ServerRequest request;
 };
 
+// A reply that its client has not taken whole yet.
+struct Sending {
+  int socket = -1;
+  std::string address;
+  std::string bytes;
+  std::size_t sent = 0;
+  Clock::time_point stall_deadline;
+};
+
 // A request that has come whole, or the status of one that will never be answered otherwise.
 struct Job {
   int socket = -1;
@@ -107,8 +116,18 @@ struct Job {
   int refusal = 0;
 };
 
+// A header's name is a token: a blank before its colon, say, would let another reader take it for another header.
+bool IsHeaderName(std::string_view name) {
+  constexpr std::string_view kMarks = "!#$%&'*+-.^_`|~";
+  return !name.empty() && std::ranges::all_of(name, [&](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+           kMarks.find(c) != std::string_view::npos;
+  });
+}
+
 // Reads the request line and the headers. Answers 0, or the status that refuses the request.
 int ParseHead(Connection& connection, const ListenerLimits& limits) {
+  if (connection.head_bytes > limits.max_head_bytes) return 431;
   const std::string_view head = std::string_view(connection.bytes).substr(0, connection.head_bytes);
   std::vector<std::string_view> lines;
   for (std::size_t start = 0; start < head.size();) {
@@ -143,7 +162,7 @@ int ParseHead(Connection& connection, const ListenerLimits& limits) {
 
   for (std::size_t i = 1; i < lines.size(); ++i) {
     const std::size_t colon = lines[i].find(':');
-    if (colon == std::string_view::npos || colon == 0) return 400;
+    if (colon == std::string_view::npos || !IsHeaderName(lines[i].substr(0, colon))) return 400;
     const std::string name = ToLower(lines[i].substr(0, colon));
     const std::string value(Trim(lines[i].substr(colon + 1)));
     const auto [place, is_new] = request.headers.emplace(name, value);
@@ -159,20 +178,21 @@ int ParseHead(Connection& connection, const ListenerLimits& limits) {
   return 400;
 }
 
-// Writes everything, or gives up once the client has taken nothing for `stall`.
-bool WriteAll(int socket, std::string_view bytes, std::chrono::milliseconds stall) {
-  while (!bytes.empty()) {
-    const ssize_t written = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+enum class Sent { kAll, kBlocked, kFailed };
+
+// Sends what the socket takes without waiting, from `sent` on, and moves `sent` past it.
+Sent SendSome(int socket, std::string_view bytes, std::size_t& sent) {
+  while (sent < bytes.size()) {
+    const ssize_t written = send(socket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
     if (written > 0) {
-      bytes.remove_prefix(static_cast<std::size_t>(written));
+      sent += static_cast<std::size_t>(written);
+    } else if (written < 0 && errno == EINTR) {
       continue;
+    } else {
+      return written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) ? Sent::kBlocked : Sent::kFailed;
     }
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return false;
-    pollfd watched{socket, POLLOUT, 0};
-    if (TEMP_FAILURE_RETRY(poll(&watched, 1, static_cast<int>(stall.count()))) <= 0) return false;
   }
-  return true;
+  return Sent::kAll;
 }
 
 std::string ReplyBytes(const ServerReply& reply) {
@@ -183,7 +203,7 @@ std::string ReplyBytes(const ServerReply& reply) {
 
 }  // namespace
 
-struct HttpListener::Parts {
+struct HttpListener::Workings {
   ListenerLimits limits;
   int listening = -1;
   int wake = -1;  // An event descriptor that stirs the reading thread.
@@ -197,10 +217,12 @@ struct HttpListener::Parts {
   std::mutex mutex;  // Guards what follows.
   std::condition_variable has_job;
   std::deque<Job> jobs;
+  std::vector<Sending> handed_back;  // By the workers, for the reading thread.
+  std::size_t waiting_bytes = 0;     // Of the replies handed back and not yet sent.
   std::map<std::string, std::size_t> open_by_address;
   std::size_t open = 0;
 
-  ~Parts() {
+  ~Workings() {
     for (const int descriptor : {listening, wake}) {
       if (descriptor >= 0) close(descriptor);
     }
@@ -211,6 +233,60 @@ struct HttpListener::Parts {
     const std::scoped_lock lock(mutex);
     --open;
     if (--open_by_address[address] == 0) open_by_address.erase(address);
+  }
+
+  // Closes the connection of a reply that has gone whole, or that will never go.
+  void Finish(const Sending& sending, Sent outcome) {
+    if (outcome == Sent::kAll) shutdown(sending.socket, SHUT_WR);
+    Release(sending.socket, sending.address);
+  }
+
+  // Hands a reply that the socket would not take at once to the reading thread, or drops it when the replies waiting
+  // there already hold all that they may.
+  void HandBack(Sending sending) {
+    {
+      const std::scoped_lock lock(mutex);
+      const std::size_t left = sending.bytes.size() - sending.sent;
+      if (waiting_bytes + left <= limits.waiting_reply_bytes) {
+        waiting_bytes += left;
+        sending.stall_deadline = Clock::now() + limits.write_stall;
+        handed_back.push_back(std::move(sending));
+        sending.socket = -1;
+      }
+    }
+    if (sending.socket >= 0) {
+      Finish(sending, Sent::kFailed);
+      return;
+    }
+    const std::uint64_t one = 1;
+    if (write(wake, &one, sizeof one) < 0) {
+      // The counter is far from full; the reading thread looks at the handed-back replies on its next turn anyway.
+    }
+  }
+
+  // Sends what a waiting reply's socket takes. False when the reply is done with: sent whole, failed or stalled.
+  bool Continue(Sending& sending, bool writable, Clock::time_point now) {
+    if (writable) {
+      const std::size_t before = sending.sent;
+      const Sent outcome = SendSome(sending.socket, sending.bytes, sending.sent);
+      {
+        const std::scoped_lock lock(mutex);
+        waiting_bytes -= sending.sent - before;
+        if (outcome != Sent::kBlocked) waiting_bytes -= sending.bytes.size() - sending.sent;
+      }
+      if (outcome != Sent::kBlocked) {
+        Finish(sending, outcome);
+        return false;
+      }
+      if (sending.sent > before) sending.stall_deadline = now + limits.write_stall;
+    }
+    if (now < sending.stall_deadline) return true;
+    {
+      const std::scoped_lock lock(mutex);
+      waiting_bytes -= sending.bytes.size() - sending.sent;
+    }
+    Finish(sending, Sent::kFailed);
+    return false;
   }
 
   // False when the address or the server already holds all that it may.
@@ -303,6 +379,7 @@ struct HttpListener::Parts {
 
   void ReadAll() {
     std::vector<Connection> connections;
+    std::vector<Sending> sendings;
     std::vector<pollfd> watched;
     while (!stopping) {
       watched.clear();
@@ -312,6 +389,10 @@ struct HttpListener::Parts {
       for (const Connection& connection : connections) {
         watched.push_back({connection.socket, POLLIN, 0});
         next = std::min(next, connection.deadline);
+      }
+      for (const Sending& sending : sendings) {
+        watched.push_back({sending.socket, POLLOUT, 0});
+        next = std::min(next, sending.stall_deadline);
       }
       const auto wait = std::chrono::ceil<std::chrono::milliseconds>(next - Clock::now());
       const int ready = poll(watched.data(), watched.size(), static_cast<int>(std::max<std::int64_t>(wait.count(), 0)));
@@ -330,10 +411,27 @@ struct HttpListener::Parts {
         }
         kept.push_back(std::move(connection));
       }
+      std::vector<Sending> still_sending;
+      still_sending.reserve(sendings.size());
+      for (std::size_t i = 0; i < sendings.size(); ++i) {
+        const short events = ready > 0 ? watched[i + 2 + connections.size()].revents : 0;
+        if (Continue(sendings[i], events != 0, now)) still_sending.push_back(std::move(sendings[i]));
+      }
       connections = std::move(kept);
+      sendings = std::move(still_sending);
+      if (ready > 0 && (watched[0].revents & POLLIN)) {
+        std::uint64_t count = 0;
+        if (read(wake, &count, sizeof count) < 0) {
+          // Another turn has read it already.
+        }
+        const std::scoped_lock lock(mutex);
+        for (Sending& sending : handed_back) sendings.push_back(std::move(sending));
+        handed_back.clear();
+      }
       if (ready > 0 && (watched[1].revents & POLLIN)) Accept(connections);
     }
     for (const Connection& connection : connections) Release(connection.socket, connection.address);
+    for (const Sending& sending : sendings) Release(sending.socket, sending.address);
   }
 
   void Work() {
@@ -359,60 +457,67 @@ struct HttpListener::Parts {
       } else if (job.refusal == 0) {
         reply.status = 503;
       }
-      if (WriteAll(job.socket, ReplyBytes(reply), limits.write_stall)) shutdown(job.socket, SHUT_WR);
-      Release(job.socket, job.address);
+      Sending sending{.socket = job.socket, .address = std::move(job.address), .bytes = ReplyBytes(reply)};
+      const Sent outcome = SendSome(sending.socket, sending.bytes, sending.sent);
+      if (outcome == Sent::kBlocked) {
+        HandBack(std::move(sending));
+      } else {
+        Finish(sending, outcome);
+      }
     }
   }
 };
 
 std::unique_ptr<HttpListener> HttpListener::Bind(int port, ListenerLimits limits) {
-  auto parts = std::make_unique<Parts>();
-  parts->limits = limits;
-  parts->listening = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-  parts->wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-  if (parts->listening < 0 || parts->wake < 0) return nullptr;
+  auto workings = std::make_unique<Workings>();
+  workings->limits = limits;
+  workings->listening = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  workings->wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+  if (workings->listening < 0 || workings->wake < 0) return nullptr;
   // Lets a restarted server take its port back while old connections linger; it shares no port that is listened on.
   const int on = 1;
-  setsockopt(parts->listening, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+  setsockopt(workings->listening, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_port = htons(static_cast<std::uint16_t>(port));
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  if (bind(parts->listening, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return nullptr;
+  if (bind(workings->listening, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return nullptr;
   // The game downloads ten files side by side, and a dropped connection waits a second before it tries again.
-  if (listen(parts->listening, SOMAXCONN) != 0) return nullptr;
+  if (listen(workings->listening, SOMAXCONN) != 0) return nullptr;
   socklen_t size = sizeof address;
-  getsockname(parts->listening, reinterpret_cast<sockaddr*>(&address), &size);
-  parts->port = ntohs(address.sin_port);
-  return std::unique_ptr<HttpListener>(new HttpListener(std::move(parts)));
+  getsockname(workings->listening, reinterpret_cast<sockaddr*>(&address), &size);
+  workings->port = ntohs(address.sin_port);
+  return std::unique_ptr<HttpListener>(new HttpListener(std::move(workings)));
 }
 
-HttpListener::HttpListener(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
+HttpListener::HttpListener(std::unique_ptr<Workings> workings) : workings_(std::move(workings)) {}
 
 HttpListener::~HttpListener() {
-  Parts& parts = *parts_;
+  Workings& workings = *workings_;
   {
-    const std::scoped_lock lock(parts.mutex);
-    parts.stopping = true;
+    const std::scoped_lock lock(workings.mutex);
+    workings.stopping = true;
   }
-  parts.has_job.notify_all();
+  workings.has_job.notify_all();
   const std::uint64_t one = 1;
-  if (write(parts.wake, &one, sizeof one) < 0) {
+  if (write(workings.wake, &one, sizeof one) < 0) {
     // It is a counter, which cannot be full after a single write.
   }
-  if (parts.reader.joinable()) parts.reader.join();
-  for (std::thread& worker : parts.workers) worker.join();
-  // Handed on by the reader after the last worker had gone.
-  for (const Job& job : parts.jobs) close(job.socket);
+  if (workings.reader.joinable()) workings.reader.join();
+  for (std::thread& worker : workings.workers) worker.join();
+  // Handed on by the reader after the last worker had gone, or back by a worker after the reader had.
+  for (const Job& job : workings.jobs) close(job.socket);
+  for (const Sending& sending : workings.handed_back) close(sending.socket);
 }
 
-int HttpListener::Port() const { return parts_->port; }
+int HttpListener::Port() const { return workings_->port; }
 
 void HttpListener::Start(Answer answer) {
-  Parts& parts = *parts_;
-  parts.answer = std::move(answer);
-  for (std::size_t i = 0; i < parts.limits.workers; ++i) parts.workers.emplace_back([&parts] { parts.Work(); });
-  parts.reader = std::thread([&parts] { parts.ReadAll(); });
+  Workings& workings = *workings_;
+  workings.answer = std::move(answer);
+  for (std::size_t i = 0; i < workings.limits.workers; ++i)
+    workings.workers.emplace_back([&workings] { workings.Work(); });
+  workings.reader = std::thread([&workings] { workings.ReadAll(); });
 }
 
 }  // namespace hexwatch::server

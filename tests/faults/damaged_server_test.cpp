@@ -131,6 +131,7 @@ TEST_F(DamagedServerTest, MissingOrDamagedContentStopsTheServerAndIsNamed) {
       {"pages/frame.html", remove, "frame.html is missing"},
       {"pages/payment/done.html", remove, "done.html is missing"},
       {"pages/news/welcome.html", remove, "welcome.html is missing"},
+      {"pages/payment/till.png", remove, "till.png is missing"},
   };
   for (const auto& [file, damage, named] : cases) {
     SCOPED_TRACE(file);

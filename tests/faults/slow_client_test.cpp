@@ -1,6 +1,6 @@
-// Clients that open connections and then send nothing, or a byte now and then, against the real server: another player
-// is answered within a second all the while, each such connection is dropped once its request's time is up, and one
-// address cannot take every connection.
+// Clients that open connections and then send nothing, or a byte now and then, or that never take their replies,
+// against the real server: another player is answered within a second all the while, each such connection is dropped
+// once its time is up, and one address cannot take every connection.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -11,6 +11,7 @@
 #include <atomic>
 #include <thread>
 
+#include "engine/io/catalog.h"
 #include "faults/fault_support.h"
 
 namespace hexwatch::faults {
@@ -113,6 +114,30 @@ TEST_F(SlowClientTest, TricklingAndIdleConnectionsKeepNoOneWaitingAndAreDroppedI
   EXPECT_EQ(still_open, 0) << "of " << sockets.size();
   done = true;
   trickle.join();
+}
+
+// A reply larger than what the sockets buffer, to clients that take none of it, must not keep the workers from others.
+TEST_F(SlowClientTest, ClientsThatNeverTakeTheirRepliesKeepNoOneWaiting) {
+  std::string largest;
+  std::int64_t largest_size = 0;
+  const ServerClient::Reply catalogue = client.Send("content/catalog.json");
+  for (const Json& entry : catalogue.json["entries"].items()) {
+    if (entry["size"].AsInteger() <= largest_size) continue;
+    largest_size = entry["size"].AsInteger();
+    largest = CatalogFilePath(entry["hash"].AsString());
+  }
+  ASSERT_GT(largest_size, 4 << 20) << "no file outgrows the sockets' buffers";
+
+  const std::string request = "GET /content/" + largest + " HTTP/1.1\r\n\r\n";
+  for (int i = 0; i < 24; ++i) {
+    const int socket = sockets.emplace_back(Connect(port, i % 2 == 0 ? "127.0.0.2" : "127.0.0.3"));
+    ASSERT_GE(socket, 0);
+    const int smallest = 1;
+    setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &smallest, sizeof smallest);
+    ASSERT_EQ(send(socket, request.data(), request.size(), MSG_NOSIGNAL), std::ssize(request));
+  }
+  std::this_thread::sleep_for(200ms);
+  EXPECT_LT(SlowestProbe(20), 1s * kSanitizerSlowdown) << "while 24 clients take none of their replies";
 }
 
 TEST_F(SlowClientTest, OneAddressCannotHoldEveryConnection) {

@@ -49,6 +49,14 @@ TEST_F(DamagedRecordTest, EveryRequestFailsAndTheRecordStaysAsStored) {
        [](Json& state) {
          state.Set("stage_statuses", Json::Object({{"first", 1}}));
        }},
+      {"skill_levels", [](Json& state) { state.Find("units")->items().front().Set("skill_levels", Json::Array({5})); }},
+      {"favorite", [](Json& state) { state.Find("units")->items().front().Set("favorite", 1); }},
+      {"sortie", [](Json& state) { state.Set("sortie", 5); }},
+      {"hero_name", [](Json& state) { state.Set("hero_name", Json::Array({"Mira"})); }},
+      {"stamp_cards",
+       [](Json& state) {
+         state.Set("stamp_cards", Json::Object({{"7", "full"}}));
+       }},
   };
   for (const auto& [field, change] : cases) {
     SCOPED_TRACE(field);

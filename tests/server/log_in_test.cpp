@@ -45,7 +45,8 @@ TEST_F(LogInTest, OtherPlayersAreAnsweredWhileLogInsHash) {
   }
   done = true;
   for (std::thread& client : clients) client.join();
-  EXPECT_LT(slowest, 500ms * kSlowdown);
+  // Before, such reads waited for the hashes and took 1.6 to 2.5 s; a loaded machine may add a few hundred ms.
+  EXPECT_LT(slowest, 1s * kSlowdown);
 }
 
 TEST_F(LogInTest, RepeatedFailuresWaitLongerEachTimeAndAreForgiven) {

@@ -1,4 +1,11 @@
 // Bad and unauthorised requests change nothing, and the site serves nothing but what it lists.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+
 #include "engine/core/string_utils.h"
 #include "engine/io/catalog.h"
 #include "server/content/masters.h"
@@ -178,6 +185,50 @@ TEST_F(RefusalTest, TheBundleHoldsOnlyItsGroupsAndCompletesOwnAddresses) {
   EXPECT_EQ(reply.At("ret.master_announcements.0.url_en"), "https://example.org/news");
   EXPECT_EQ(reply.At("ret.master_world_gacha_housings.0.ratio_url"), server->Url() + "rates/pool?lang=zh");
   EXPECT_EQ(reply.At("ret.master_items"), "[]");
+}
+
+// Sends `request` as it stands on a socket of its own and answers the reply's status line.
+std::string StatusLineOf(int port, const std::string& request) {
+  const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+  inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+  const timeval wait{.tv_sec = 5};
+  setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+  std::string reply;
+  if (connect(socket, reinterpret_cast<sockaddr*>(&server), sizeof server) == 0 &&
+      send(socket, request.data(), request.size(), MSG_NOSIGNAL) == std::ssize(request)) {
+    shutdown(socket, SHUT_WR);
+    std::array<char, 4096> chunk{};
+    for (ssize_t got = 0; reply.size() < (1 << 20) && (got = recv(socket, chunk.data(), chunk.size(), 0)) > 0;)
+      reply.append(chunk.data(), static_cast<std::size_t>(got));
+  }
+  close(socket);
+  return reply.substr(0, reply.find("\r\n"));
+}
+
+// What one reader could take for a body, or for no body, and another otherwise, is refused, as is a head too large.
+TEST_F(RefusalTest, TheSocketRefusesRequestsThatCanBeReadTwoWays) {
+  // A request that is read at all gets the envelope of a route that is not there.
+  const std::string route = "POST /nowhere HTTP/1.1\r\n";
+  const struct {
+    std::string head;
+    const char* status;
+  } cases[] = {
+      {"Content-Length: 2\r\n", "HTTP/1.1 404 Not Found"},
+      {"Content-Length : 2\r\n", "HTTP/1.1 400 Bad Request"},
+      {"Transfer-Encoding : chunked\r\nContent-Length: 2\r\n", "HTTP/1.1 400 Bad Request"},
+      {"Content-Length: 2\r\nTransfer-Encoding: chunked\r\n", "HTTP/1.1 501 Not Implemented"},
+      {"Content-Length: 2\r\nContent-Length: 3\r\n", "HTTP/1.1 400 Bad Request"},
+      {"Content-Length: -2\r\n", "HTTP/1.1 400 Bad Request"},
+      {"Content-Length: +2\r\n", "HTTP/1.1 400 Bad Request"},
+      {"Content-Length: 99999999999999999999999\r\n", "HTTP/1.1 400 Bad Request"},
+      {"Content-Length: 2\r\nX-Filler: " + std::string(20'000, 'x') + "\r\n",
+       "HTTP/1.1 431 Request Header Fields Too Large"},
+      {"Content-Length: 2\r\nX\tFiller: x\r\n", "HTTP/1.1 400 Bad Request"},
+  };
+  for (const auto& [head, status] : cases) {
+    EXPECT_EQ(StatusLineOf(server->Port(), route + head + "\r\n{}"), status) << head.substr(0, 60);
+  }
 }
 
 TEST_F(RefusalTest, ASecondServerCannotShareThePort) {

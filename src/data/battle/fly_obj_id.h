@@ -1,6 +1,9 @@
 // The kinds of projectile, and the ways in which a projectile's hit is resolved.
 #pragma once
 
+#include <array>
+#include <string>
+
 namespace hexwatch {
 
 // The "sprite" kinds show the shooter's WEAPON animation; the others have a look of their own.
@@ -29,6 +32,17 @@ enum class FlyObjID {
   sprite300m = 21,
   MAX = 22,
 };
+
+inline std::string ToString(FlyObjID kind) {
+  static constexpr std::array<const char*, static_cast<size_t>(FlyObjID::MAX)> kNames = {
+      "Arrow2Unit",      "Arrow2Enemy",    "MagicFire2Enemy",  "MagicFire2Unit",    "Arrow2EnemyBomb",
+      "Magic2EnemyBomb", "Shuriken2Enemy", "SoulMissleOrange", "OrbYellow",         "ThrowKnife05",
+      "sprite010f",      "sprite050f",     "sprite150f",       "sprite010m",        "sprite050m",
+      "sprite150m",      "lightningBlue",  "bubbleWeapon",     "soulmissleCrimson", "lightningOrbPink",
+      "sprite300f",      "sprite300m"};
+  const auto index = static_cast<size_t>(kind);
+  return index < kNames.size() ? kNames[index] : std::to_string(static_cast<int>(kind));
+}
 
 // The "enemy" types hit enemies and the "player" types hit units. `auto_` asks for the default of the kind.
 enum class RangeDamageType {

@@ -258,7 +258,9 @@ requires(kIsA<List, std::vector> || kIsArray<List>) struct Codec<List> {
     if (!json.IsArray()) return reader.Mismatch("a list", json);
     const std::vector<Json>& items = json.items();
     if constexpr (kIsArray<List>) {
-      if (items.size() > list.size()) reader.Mismatch("a shorter list", json);
+      // What this program stored has every element, so a shorter list there is damage, not a list that was shortened.
+      if (items.size() > list.size() || (reader.IsExacting() && items.size() < list.size()))
+        reader.Mismatch("a list of " + std::to_string(list.size()), json);
     } else {
       list = List(items.size());
     }

@@ -40,7 +40,7 @@ BatchVertex Painted(const Vertex& vertex, const Paint& paint, const Mat4& to_cli
     result.outline_color = field->outline_width > 0 ? Premultiplied(outline, paint.blend) : result.color;
     result.field = {field->dilation, field->outline_width, field->softness};
   } else if (paint.disc && paint.texture == nullptr) {
-    result.field = {*paint.disc, 0, 0};
+    result.field = {*paint.disc, paint.corner.x, paint.corner.y};
   }
   return result;
 }

@@ -40,6 +40,9 @@ struct Paint {
   // Without a texture, shows the disc that fits the uv square from (0, 0) to (1, 1): in the full colour out to this
   // part of its radius, fading to nothing at the rim. The shader works it out, which costs far less than a picture.
   std::optional<float> disc;
+  // With `disc`, the radius of the shape's corners as parts of its width and height: below a half, it is a rectangle
+  // with round corners, whose rim fades over `disc` of the corners' radius, or over a pixel where that is less.
+  Vec2 corner{0.5f, 0.5f};
 };
 
 struct Vertex {
@@ -72,7 +75,8 @@ struct BatchVertex {
   Vec2 uv;
   Color color;
   Color outline_color;
-  Vec3 field;  // Dilation, outline width, softness; for a disc, the part of its radius in the full colour.
+  Vec3 field;  // Dilation, outline width, softness; for a disc, the part of its radius in the full colour and its
+               // corner.
 };
 
 // The shapes of one draw call.

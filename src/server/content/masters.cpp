@@ -95,6 +95,22 @@ class Loader {
       if (!masters_.pages.contains(page + ".html"))
         problems.push_back((root / (page + ".html")).string() + " is missing");
     }
+    // A picture that a page shows is served from the same folder.
+    constexpr std::string_view kPicturePrefix = "/pages/", kPictureEnd = ".png";
+    std::set<std::string> pictures;
+    for (const auto& [name, text] : masters_.pages) {
+      if (!name.ends_with(".html")) continue;
+      for (std::size_t at = text.find(kPicturePrefix); at != std::string::npos;
+           at = text.find(kPicturePrefix, at + 1)) {
+        const std::size_t begin = at + kPicturePrefix.size();
+        const std::size_t end = text.find_first_of("\"') \n", begin);
+        const std::string_view address = std::string_view(text).substr(begin, end - begin);
+        if (address.ends_with(kPictureEnd)) pictures.emplace(address);
+      }
+    }
+    for (const std::string& picture : pictures) {
+      if (!masters_.pages.contains(picture)) problems.push_back((root / picture).string() + " is missing");
+    }
   }
 
   std::vector<std::string> problems;

@@ -1,5 +1,6 @@
 #include "battle/hud/cost_view.h"
 #include "battle/skills/skill_manager.h"
+#include "battle/units/unit/projectiles.h"
 #include "support/battle_test.h"
 
 namespace hexwatch {
@@ -149,6 +150,30 @@ INSTANTIATE_TEST_SUITE_P(
                     ActionCase{UnitID::pino, {6, 3}, 82, 0}, ActionCase{UnitID::goblincaster, {6, 3}, 90, 0},
                     ActionCase{UnitID::piratecaster, {6, 3}, 45, 45}, ActionCase{UnitID::kantoken, {5, 3}, 0, 0}),
     [](const auto& info) { return fmt::format("{}_at_{}", ToString(info.param.unit), info.param.enemies.col); });
+
+TEST_F(AttacksTest, AShotOfAKindWithoutADefaultTypeIsReportedAndKeepsAuto) {
+  using enum FlyObjID;
+  using enum RangeDamageType;
+  struct Case {
+    FlyObjID kind;
+    RangeDamageType at_enemy, at_unit;
+  };
+  for (const Case& c : {Case{Arrow2Enemy, enemyPhysical, playerPhysical},
+                        Case{Magic2EnemyBomb, enemyMBomb, playerAreaHex6}, Case{sprite150m, enemyMagic, playerMagic}}) {
+    EXPECT_EQ(DefaultDamageType(c.kind, false), c.at_enemy) << ToString(c.kind);
+    EXPECT_EQ(DefaultDamageType(c.kind, true), c.at_unit) << ToString(c.kind);
+  }
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+
+  std::vector<testing::Matcher<std::string>> each_twice;
+  for (const auto& [kind, name] : {std::pair{Arrow2Unit, "Arrow2Unit"}, std::pair{MagicFire2Unit, "MagicFire2Unit"},
+                                   std::pair{lightningBlue, "lightningBlue"}, std::pair{sprite300m, "sprite300m"}}) {
+    EXPECT_EQ(DefaultDamageType(kind, false), auto_);
+    EXPECT_EQ(DefaultDamageType(kind, true), auto_);
+    each_twice.insert(each_twice.end(), 2, testing::EndsWith(std::string("sht: FlyObject Type Error: ") + name));
+  }
+  EXPECT_THAT(TakeErrors(), testing::ElementsAreArray(each_twice));
+}
 
 TEST_F(AttacksTest, DrainHealsThirtyAtMost) {
   UnitEntity& jalam = Deploy(UnitID::jalam);

@@ -7,6 +7,7 @@
 #include "engine/render/effects/screen_ripple.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh.h"
+#include "engine/render/round_rect_renderer.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/drawing_test.h"
@@ -104,6 +105,27 @@ TEST_F(RendererTest, ADiscKeepsItsColourToItsSolidPartAndFadesToItsRim) {
   EXPECT_THAT(ColorAt(frame, {55, 55}), IsColor(0, 0, 0));
   EXPECT_THAT(ColorAt(frame, {20, 20}), IsColor(0.97f, 0, 0));
   EXPECT_THAT(ColorAt(frame, {34, 20}), IsColor(0.27f, 0, 0));
+  EXPECT_EQ(DrawCalls(), 1);
+}
+
+TEST_F(RendererTest, ARoundRectangleFillsToItsEdgesAndCutsOnlyItsCorners) {
+  Build(kFlatCamera);
+  Build(R"(
+    children:
+      - RoundRectRenderer: {size: [100, 60], corner_radius: 20, color: "#FFFFFF"}
+      - {at: [0, 80], RoundRectRenderer: {size: [40, 20], color: "#FF0000"}})");
+  const Bitmap frame = Capture();
+  // The first spans 50 to 150 across and 70 to 130 down; its corners' centres lie 20 inside.
+  for (const Vec2& inside :
+       {Vec2{100, 100}, Vec2{51, 100}, Vec2{100, 71}, Vec2{148, 100}, Vec2{100, 128}, Vec2{57, 77}, Vec2{141, 121}}) {
+    EXPECT_THAT(ColorAt(frame, inside), IsColor(1, 1, 1)) << inside.x << ", " << inside.y;
+  }
+  for (const Vec2& outside : {Vec2{52, 72}, Vec2{147, 127}, Vec2{45, 100}, Vec2{100, 135}}) {
+    EXPECT_THAT(ColorAt(frame, outside), IsColor(0, 0, 0)) << outside.x << ", " << outside.y;
+  }
+  // Without a radius the corners stay square.
+  EXPECT_THAT(ColorAt(frame, {81, 189}), IsColor(1, 0, 0));
+  EXPECT_THAT(ColorAt(frame, {119, 171}), IsColor(1, 0, 0));
   EXPECT_EQ(DrawCalls(), 1);
 }
 

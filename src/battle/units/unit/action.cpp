@@ -171,7 +171,7 @@ float UnitEntity::doPhysicalAttack(EnemyEntity& target, float damage, ATTACK_TYP
 
 void UnitEntity::actionShoot(EnemyEntity& eneE, float dmg, FlyObjID flyobj, RangeDamageType dmgtype, ShotEffect effect,
                              bool fixflyobj) {
-  if (dmgtype == RangeDamageType::auto_) dmgtype = DefaultDamageTypesOf(flyobj).at_enemy;
+  if (dmgtype == RangeDamageType::auto_) dmgtype = DefaultDamageType(flyobj, /*at_unit=*/false);
   ShootingManager::instance()->ShootEnemy(eneE, *this, fixflyobj ? flyobj : OwnProjectile(flyobj), ShotOrigin(), dmg,
                                           dmgtype, effect.stat, effect.prm);
 }

@@ -32,7 +32,8 @@ struct UnitEntity::CharmRules {
   static void CharmShoot(UnitEntity& unit, Blow blow, FlyObjID flyobj) {
     const bool splashes =
         unit.mActionType == ACTION_TYPE::MagicAttackArea || unit.mActionType == ACTION_TYPE::PhysicalAttackArea;
-    const RangeDamageType type = splashes ? RangeDamageType::playerAreaHex6 : DefaultDamageTypesOf(flyobj).at_unit;
+    const RangeDamageType type =
+        splashes ? RangeDamageType::playerAreaHex6 : DefaultDamageType(flyobj, /*at_unit=*/true);
     unit.setActionAnimation(*blow.victim, ATTACK_TYPE::RANGED);
     ShootingManager::instance()->ShootUnit(*blow.victim, unit, unit.OwnProjectile(flyobj), unit.ShotOrigin(),
                                            blow.damage, type);

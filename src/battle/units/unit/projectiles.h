@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/battle/fly_obj_id.h"
+#include "engine/core/log.h"
 
 namespace hexwatch {
 
@@ -36,6 +37,13 @@ constexpr DefaultDamageTypes DefaultDamageTypesOf(FlyObjID kind) {
     default:
       return {};
   }
+}
+
+// The default of a kind for a shot at an enemy, or at a unit; a kind without one is a fault in the unit's data.
+inline RangeDamageType DefaultDamageType(FlyObjID kind, bool at_unit) {
+  const DefaultDamageTypes types = DefaultDamageTypesOf(kind);
+  if (types.at_enemy == RangeDamageType::auto_) LOG_ERROR("sht: FlyObject Type Error: {}", ToString(kind));
+  return at_unit ? types.at_unit : types.at_enemy;
 }
 
 }  // namespace hexwatch

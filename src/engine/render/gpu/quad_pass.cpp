@@ -57,13 +57,16 @@ void main() {
 })",
                               kVertexShader};
 
+// How far out a point lies is counted in radii of the corners, from the rectangle that their centres span.
 constexpr Shader kDiscShader{"disc quads", R"(
 in vec2 uv;
 in vec4 color;
 flat in vec3 field;
 void main() {
-  float out_from_middle = length(uv * 2.0 - 1.0);
-  out_color = color * clamp((1.0 - out_from_middle) / max(1.0 - field.x, 0.001), 0.0, 1.0);
+  vec2 corner = field.yz;
+  float out_from_middle = length(max(abs(uv - 0.5) - 0.5 + corner, 0.0) / corner);
+  float fade = max(1.0 - field.x, length(vec2(dFdx(out_from_middle), dFdy(out_from_middle))));
+  out_color = color * clamp((1.0 - out_from_middle) / max(fade, 0.001), 0.0, 1.0);
 })",
                              kVertexShader};
 
