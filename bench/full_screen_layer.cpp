@@ -20,7 +20,7 @@ void FullScreenLayer(benchmark::State& state) {
   Gpu gpu;
   QuadPass pass(gpu);
   const auto draw = [&] {
-    gpu.BeginFrame({kReferenceWidth, kReferenceHeight});
+    gpu.BeginFrame({kReferenceWidth, kReferenceHeight}, 0);
     pass.Draw(batch, nullptr, false);
     gpu.Finish();
   };

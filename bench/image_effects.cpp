@@ -18,7 +18,7 @@ void ImageEffectCost(benchmark::State& state, void (*start)(Effect&)) {
   start(effect);
   std::shared_ptr<Texture> copy;
   const auto draw = [&] {
-    gpu.BeginFrame({kReferenceWidth, kReferenceHeight});
+    gpu.BeginFrame({kReferenceWidth, kReferenceHeight}, 0);
     const Texture& source = FitTarget(copy, gpu.SizeOf(nullptr));
     gpu.Blit(nullptr, &source);
     effect.Apply(gpu, source, nullptr);

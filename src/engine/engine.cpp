@@ -32,12 +32,20 @@ namespace {
 // glibc raises the size from which it maps a block of its own each time such a block is freed, until decoded pictures
 // and loading buffers land on the heap, leave holes there when they go, and the process grows from one battle to the
 // next. Held at its first value, big blocks go back to the system as soon as they are freed.
+//
+// Each thread that allocates would also get a pool of its own (up to 64 MB of address space), which keeps what it
+// freed for that thread alone: the renderer's workers and the network's threads allocate little and seldom, and
+// their pools held 20 to 50 MB at the peak. One pool for all gives that back to whoever allocates next.
 void KeepBigBlocksOffTheHeap() {
 #ifdef __GLIBC__
   constexpr int kSmallestMappedBlock = 128 * 1024;
   mallopt(M_MMAP_THRESHOLD, kSmallestMappedBlock);
+  mallopt(M_ARENA_MAX, 1);
 #endif
 }
+
+// Before `main`, so that it holds before any thread has started, whatever the program starts first.
+[[maybe_unused]] const bool kHeapIsSetUp = (KeepBigBlocksOffTheHeap(), true);
 
 }  // namespace
 
@@ -72,6 +80,8 @@ void Engine::Step() {
   world.DestroyDoomed();
   world.AdvanceSceneOperations();
   UiSystem::Settle();
+  // A scene that loads for many steps without a frame would otherwise hold the GPU's copies of the last one's pictures.
+  if (Renderer* renderer = Renderer::IfDrawing()) renderer->DropUnusedTextures();
 }
 
 void Engine::Draw() { Renderer::Instance().Draw(); }

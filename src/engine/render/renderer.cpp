@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/core/clock.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects/image_effect.h"
@@ -76,8 +77,10 @@ Bitmap Renderer::Capture() {
 
 bool Renderer::SaveScreenshot(const Path& png_file) { return WriteFile(png_file, EncodePng(Capture())); }
 
+void Renderer::DropUnusedTextures() { gpu_.DropUnused(Time::FrameCount()); }
+
 void Renderer::DrawFrame(bool finest) {
-  gpu_.BeginFrame({Screen::Width(), Screen::Height()});
+  gpu_.BeginFrame({Screen::Width(), Screen::Height()}, Time::FrameCount());
   PlanPasses();
 
   const auto on_screen =

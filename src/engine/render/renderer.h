@@ -32,6 +32,9 @@ class Renderer {
   Bitmap Capture();
   [[nodiscard]] bool SaveScreenshot(const Path& png_file);
 
+  // Frees the GPU's copies of textures that are gone, between frames.
+  void DropUnusedTextures();
+
   // Also counts the draw calls of the last frame.
   Gpu& GetGpu() { return gpu_; }
 

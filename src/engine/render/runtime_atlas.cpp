@@ -41,14 +41,30 @@ RuntimeAtlas::Page* RuntimeAtlas::Place(TextureFilter filter, int width, int hei
 }
 
 void RuntimeAtlas::Add(std::span<const std::shared_ptr<Sprite>> sprites) {
-  std::map<const Texture*, std::optional<Bitmap>> sources;
+  // A decoded picture goes as soon as its last sprite is on a page, so that only one sheet is held at a time when
+  // the sprites come sheet by sheet.
+  struct Source {
+    std::optional<Bitmap> bitmap;
+    bool decoded = false;
+    int sprites_left = 0;
+  };
+  std::map<const Texture*, Source> sources;
+  const auto movable = [this](const std::shared_ptr<Sprite>& sprite) {
+    if (!sprite || !sprite->texture || sprite->region.IsEmpty() || known_.contains(sprite.get())) return false;
+    const Texture::Kind kind = sprite->texture->GetKind();
+    return kind == Texture::Kind::Encoded || kind == Texture::Kind::Pixels;
+  };
   for (const std::shared_ptr<Sprite>& sprite : sprites) {
-    if (!sprite || !sprite->texture || sprite->region.IsEmpty() || !known_.insert(sprite.get()).second) continue;
+    if (movable(sprite)) ++sources[sprite->texture.get()].sprites_left;
+  }
+  for (const std::shared_ptr<Sprite>& sprite : sprites) {
+    if (!movable(sprite)) continue;
+    known_.insert(sprite.get());
     const Texture& texture = *sprite->texture;
-    if (texture.GetKind() != Texture::Kind::Encoded && texture.GetKind() != Texture::Kind::Pixels) continue;
-    auto [found, fresh] = sources.try_emplace(&texture);
-    if (fresh) found->second = texture.ToBitmap();
-    const std::optional<Bitmap>& source = found->second;
+    Source& found = sources[&texture];
+    if (!std::exchange(found.decoded, true)) found.bitmap = texture.ToBitmap();
+    const std::optional<Bitmap> kept = --found.sprites_left == 0 ? std::move(found.bitmap) : std::nullopt;
+    const std::optional<Bitmap>& source = found.sprites_left == 0 ? kept : found.bitmap;
     if (!source || source->width != texture.Width() || source->height != texture.Height()) continue;
 
     const PixelRect& region = sprite->region;
@@ -61,7 +77,10 @@ void RuntimeAtlas::Add(std::span<const std::shared_ptr<Sprite>> sprites) {
     Page* page = Place(texture.filter, width, height, x, y);
     if (!page) continue;
     if (!page->changed) {
-      if (page->texture) page->bitmap = *page->texture->ToBitmap();
+      if (page->texture) page->bitmap = page->texture->TakeBitmap();
+      // Room for the whole page at once: growing it row by row would copy it each time. Rows not yet written to
+      // are not touched, so they take no memory.
+      page->bitmap.pixels.reserve(static_cast<std::size_t>(page_side_) * page_side_);
       page->bitmap.width = page_side_;
       page->bitmap.height = std::max(page->bitmap.height, std::min(page_side_, Up(y + height)));
       page->changed = true;

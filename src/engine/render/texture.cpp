@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 #include "engine/render/sprite.h"
 
@@ -74,6 +75,13 @@ void Texture::SetBitmap(Bitmap bitmap) {
   ++revision_;
   size_ = {bitmap.width, bitmap.height};
   bitmap_ = std::move(bitmap);
+}
+
+Bitmap Texture::TakeBitmap() {
+  assert(kind_ == Kind::Pixels);
+  ++revision_;
+  size_ = {};
+  return std::exchange(bitmap_, {});
 }
 
 std::optional<Bitmap> Texture::ToBitmap() const {

@@ -48,8 +48,14 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // Replaces the picture of a texture made from a bitmap; the size may change.
   void SetBitmap(Bitmap bitmap);
 
+  // Takes the picture of a texture made from a bitmap out, to be edited without a copy and given back with
+  // `SetBitmap`; until then the texture is empty.
+  Bitmap TakeBitmap();
+
   // The picture of an encoded or bitmap texture; empty for a damaged file and for the other kinds.
   std::optional<Bitmap> ToBitmap() const;
+  // The picture of a texture made from a bitmap, without a copy; null for the other kinds.
+  const Bitmap* PixelsIfKept() const { return kind_ == Kind::Pixels ? &bitmap_ : nullptr; }
   std::span<const std::uint8_t> Values() const { return values_; }
   // Counts the changes, so that the renderer can tell when its copy is stale.
   std::uint64_t Revision() const { return revision_; }

@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include "engine/core/clock.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects/bloom.h"
@@ -260,6 +261,57 @@ TEST_F(RendererTest, SmallCopiesAreSmoothAndDroppedTexturesFreeTheirMemory) {
   texture.reset();
   Capture();
   EXPECT_EQ(Renderer::Instance().GetGpu().TextureCount(), 0);
+}
+
+TEST_F(RendererTest, PicturesUnseenForHalfAMinuteOfStepsAreFreedThoughFewFramesWereDrawn) {
+  Gpu& gpu = Renderer::Instance().GetGpu();
+  auto shown = Texture::FromBitmap(Bitmap(4, 4, kRed));
+  auto gone = Texture::FromBitmap(Bitmap(4, 4, kBlue));
+  Paint([&](QuadBatch& batch) {
+    batch.AddRect({shown.get()}, Square(0, 0, 200), {});
+    batch.AddRect({gone.get()}, Square(0, 0, 10), {});
+  });
+  const int with_both = gpu.TextureCount();
+  // Between frames: a texture that is gone is freed at the next step, not at the next frame.
+  gone.reset();
+  Renderer::Instance().DropUnusedTextures();
+  EXPECT_EQ(gpu.TextureCount(), with_both - 1);
+
+  // Long stretches of steps keep what the last frame showed...
+  const auto pass_steps = [](int steps) {
+    for (int i = 0; i < steps; ++i) Shared<Time>().BeginStep();
+  };
+  pass_steps(2 * kStepsPerSecond * 30);
+  Renderer::Instance().DropUnusedTextures();
+  EXPECT_EQ(gpu.TextureCount(), with_both - 1);
+  // ...and free, after a few frames without it, what has not been drawn for half a minute of steps.
+  Paint([](QuadBatch&) {});
+  EXPECT_EQ(gpu.TextureCount(), with_both - 1);
+  Paint([](QuadBatch&) {});
+  Paint([](QuadBatch&) {});
+  EXPECT_EQ(gpu.TextureCount(), with_both - 2);
+  // It is uploaded again when it shows.
+  EXPECT_THAT(
+      ColorAt(Paint([&](QuadBatch& batch) { batch.AddRect({shown.get()}, Square(0, 0, 200), {}); }), {100, 100}),
+      IsColor(1, 0, 0));
+}
+
+// The renderer multiplies the colours of a kept bitmap by their opacity in bands of rows; every band must arrive.
+TEST_F(RendererTest, TranslucentBitmapsTallerThanABandArriveWhole) {
+  constexpr int kRows = 200;
+  // Alternate rows are half see-through, the same counted from either end.
+  const auto translucent = [](int row) { return std::min(row, kRows - 1 - row) % 2 == 1; };
+  Bitmap rows(2, kRows);
+  for (int y = 0; y < kRows; ++y) {
+    rows.At(0, y) = rows.At(1, y) = {255, 0, 0, static_cast<std::uint8_t>(translucent(y) ? 128 : 255)};
+  }
+  auto texture = Texture::FromBitmap(rows);
+  texture->filter = TextureFilter::Point;
+  const Bitmap frame = Paint([&](QuadBatch& batch) { batch.AddRect({texture.get()}, Square(0, 0, 200), {}); });
+  for (const int y : {0, 1, 62, 63, 64, 65, 127, 128, 129, 191, 192, 198, 199}) {
+    EXPECT_THAT(ColorAt(frame, {100, static_cast<float>(y)}), IsColor(translucent(y) ? 128 / 255.0f : 1.0f, 0, 0))
+        << "row " << y;
+  }
 }
 
 TEST_F(RendererTest, CamerasStackByDepthAndTargetsShowUpright) {

@@ -41,6 +41,8 @@ TEST_F(RuntimeAtlasTest, MovesSpritesOntoOnePageWithTheirSurroundingsAndPutsThem
   std::weak_ptr<Texture> page;
   {
     RuntimeAtlas atlas(64);
+    // The second call writes into the page that the first made, keeping what it holds.
+    atlas.Add(std::span(sprites).first(2));
     atlas.Add(sprites);
     atlas.Add(sprites);  // Changes nothing.
     ASSERT_EQ(atlas.PageCount(), 1);

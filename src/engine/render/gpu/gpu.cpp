@@ -12,8 +12,11 @@
 namespace hexwatch {
 namespace {
 
-// A picture that has not been drawn for this many frames gives its memory back; it is decoded again when needed.
-constexpr std::int64_t kIdleFramesBeforeEviction = 1800;
+// A picture that has not been drawn for this many steps of the game, nor in the last frames, gives its memory back;
+// it is decoded again when needed. Counting steps, not only frames, also frees what a caller that draws now and then
+// (a test driver taking pictures) showed long ago; counting frames too keeps what the last of its frames showed.
+constexpr std::int64_t kIdleStepsBeforeEviction = 1800;
+constexpr std::int64_t kIdleFramesBeforeEviction = 2;
 // Atlases leave room between their sprites for this many halvings.
 constexpr int kSmallestMipLevel = 3;
 
@@ -151,17 +154,44 @@ struct Gpu::Upload {
   Upload& operator=(const Upload&) = delete;
 
   void SendPicture(const Texture& texture) {
-    std::optional<Bitmap> bitmap = texture.ToBitmap();
-    if (!bitmap) {
-      LOG_WARNING("The picture \"{}\" is damaged", texture.name);
-      bitmap = Bitmap(1, 1);
+    if (const Bitmap* kept = texture.PixelsIfKept(); kept && !kept->pixels.empty()) {
+      SendKeptPixels(*kept);
+    } else {
+      std::optional<Bitmap> bitmap = texture.ToBitmap();
+      if (!bitmap) {
+        LOG_WARNING("The picture \"{}\" is damaged", texture.name);
+        bitmap = Bitmap(1, 1);
+      }
+      opaque = bitmap->IsOpaque();
+      if (!opaque) Premultiply(*bitmap);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap->width, bitmap->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   bitmap->pixels.data());
     }
-    opaque = bitmap->IsOpaque();
-    if (!opaque) Premultiply(*bitmap);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap->width, bitmap->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap->pixels.data());
     has_mips = texture.shrinks_on_upload;
     if (has_mips) glGenerateMipmap(GL_TEXTURE_2D);
+  }
+
+  // A texture keeps its pixels as they are, so those with see-through pixels are multiplied in bands: a whole copy
+  // of a runtime atlas page would hold 16 MB more for the moment of the upload.
+  void SendKeptPixels(const Bitmap& bitmap) {
+    opaque = bitmap.IsOpaque();
+    if (opaque) {
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   bitmap.pixels.data());
+      return;
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    constexpr int kBandRows = 64;
+    Bitmap band;
+    for (int top = 0; top < bitmap.height; top += kBandRows) {
+      const int rows = std::min(kBandRows, bitmap.height - top);
+      const auto first = bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(top) * bitmap.width;
+      band.width = bitmap.width;
+      band.height = rows;
+      band.pixels.assign(first, first + static_cast<std::ptrdiff_t>(rows) * bitmap.width);
+      Premultiply(band);
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, band.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.pixels.data());
+    }
   }
 
   void MakeTarget(const Texture& texture) {
@@ -209,6 +239,7 @@ struct Gpu::Upload {
   bool opaque = false;
   bool has_mips = false;
   std::int64_t last_used = 0;
+  std::int64_t last_used_step = 0;
 };
 
 int ShaderPass::Location(const char* name) const { return program_ != 0 ? glGetUniformLocation(program_, name) : -1; }
@@ -282,14 +313,21 @@ Gpu::~Gpu() {
   glDeleteVertexArrays(1, &empty_vertex_array_);
 }
 
-void Gpu::BeginFrame(ImageSize screen) {
+void Gpu::BeginFrame(ImageSize screen, std::int64_t step) {
   screen_ = screen;
   draw_calls_ = 0;
   ++frame_;
+  DropUnused(step);
+}
+
+void Gpu::DropUnused(std::int64_t step) {
+  step_ = std::max(step_, step);
   std::erase_if(uploads_, [this](const auto& entry) {
     const Upload& upload = *entry.second;
     const bool can_be_remade = upload.framebuffer == 0;
-    return upload.source.expired() || (can_be_remade && frame_ - upload.last_used > kIdleFramesBeforeEviction);
+    const bool unseen = frame_ - upload.last_used > kIdleFramesBeforeEviction &&
+                        step_ - upload.last_used_step > kIdleStepsBeforeEviction;
+    return upload.source.expired() || (can_be_remade && unseen);
   });
 }
 
@@ -315,6 +353,7 @@ Gpu::Upload& Gpu::Uploaded(const Texture& texture) {
   if (!upload || upload->source.expired()) upload = std::make_unique<Upload>(texture);
   if (upload->revision != texture.Revision()) upload->Refresh(texture);
   upload->last_used = frame_;
+  upload->last_used_step = step_;
   return *upload;
 }
 

@@ -66,7 +66,11 @@ class Gpu {
   Gpu(const Gpu&) = delete;
   Gpu& operator=(const Gpu&) = delete;
 
-  void BeginFrame(ImageSize screen);
+  // `step` counts the steps of the game, which may run on between frames.
+  void BeginFrame(ImageSize screen, std::int64_t step);
+  // Frees what the GPU holds for textures that are gone or long unseen, as each frame does first; for steps that
+  // draw nothing, such as those that load a scene.
+  void DropUnused(std::int64_t step);
   ImageSize SizeOf(const Texture* target) const;
 
   // False when the device refuses the shader; the reason is logged once.
@@ -109,6 +113,7 @@ class Gpu {
   unsigned empty_vertex_array_ = 0;
   ImageSize screen_;
   std::int64_t frame_ = 0;
+  std::int64_t step_ = 0;
   int draw_calls_ = 0;
 };
 
