@@ -1,11 +1,11 @@
 #include "data/master_data_manager.h"
 
-#include "assets/asset_load_manager.h"
 #include "data/master/find_row.h"
 #include "data/master/master_request.h"
 #include "data/master/server_masters.h"
 #include "data/user_data_manager.h"
 #include "engine/core/log.h"
+#include "net/asset_load_manager.h"
 #include "net/connect_manager.h"
 
 namespace hexwatch {

@@ -12,13 +12,13 @@
 #include <string_view>
 #include <vector>
 
-#include "assets/asset_load_manager.h"
 #include "data/unit_id.h"
 #include "engine/core/date_time.h"
 #include "engine/scene/component.h"
 #include "net/api/requests.h"
 #include "net/api/responses.h"
 #include "net/api_connect.h"
+#include "net/asset_load_manager.h"
 
 namespace hexwatch {
 

@@ -1,9 +1,9 @@
 // The base of tests that need the asset loader, with a content server behind it. Put the files, then call StartLoader.
 #pragma once
 
-#include "assets/asset_load_manager.h"
 #include "engine/io/http.h"
 #include "engine/render/sprite_atlas.h"
+#include "net/asset_load_manager.h"
 #include "net/server_settings.h"
 #include "support/content_server.h"
 #include "support/engine_test.h"

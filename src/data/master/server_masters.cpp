@@ -1,10 +1,10 @@
 #include "data/master/server_masters.h"
 
-#include "assets/asset_load_manager.h"
 #include "data/master/find_row.h"
 #include "data/master/master_request.h"
 #include "engine/core/format.h"
 #include "engine/render/sprite.h"
+#include "net/asset_load_manager.h"
 
 namespace hexwatch {
 namespace {

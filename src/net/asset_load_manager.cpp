@@ -1,4 +1,4 @@
-#include "assets/asset_load_manager.h"
+#include "net/asset_load_manager.h"
 
 #include <algorithm>
 

@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "assets/asset_load_connect.h"
 #include "engine/core/ordered_map.h"
 #include "engine/core/resources.h"
 #include "engine/scene/component.h"
+#include "net/asset_load_connect.h"
 
 namespace hexwatch {
 
