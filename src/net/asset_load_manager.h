@@ -83,6 +83,8 @@ class AssetLoadManager : public Component {
  private:
   using Record = std::shared_ptr<AssetLoadConnect>;
 
+  // Lets the master data load its files through this loader.
+  void ServeMasterFiles();
   Routine InitializeDelivery();
   Routine CheckCatalog();
 

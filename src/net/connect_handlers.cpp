@@ -4,8 +4,8 @@
 #include "data/util/record_util.h"
 #include "engine/core/log.h"
 #include "engine/core/string_utils.h"
-#include "framework/common/common_scene.h"
 #include "net/connect_manager.h"
+#include "net/connection_ui.h"
 
 namespace hexwatch {
 namespace {
@@ -131,7 +131,7 @@ void ConnectManager::DefaultLoginComplete(ApiConnect& connect) {
   }
   // Home compares this with the server's time to notice a new game day. A device clock that lags would keep it logging
   // in.
-  if (CommonScene* common = CommonScene::Instance()) common->login_time = GetServerTimeAtDateTime_UTC();
+  ConnectionScreen::Instance().note_login(GetServerTimeAtDateTime_UTC());
 }
 
 void ConnectManager::DefaultUpdateQuestInfoComplete(ApiConnect& connect) {

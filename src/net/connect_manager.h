@@ -267,6 +267,8 @@ class ConnectManager : public Component {
   };
 
   static ConnectManager& Self() { return *Slot<ConnectManager>(); }
+  // Lets the master data ask for the server's master groups and the mail box.
+  void ServeMasterRequests();
   static AssetLoadManager& Assets() { return AssetLoadManager::Instance(); }
 
   static void Enqueue(std::string base_address, std::unique_ptr<IApi> api_class, ResponseType response_type,
