@@ -85,6 +85,24 @@ std::vector<std::string> Addresses(const NameTable& table) {
 
 }  // namespace
 
+ResourceManager::ResourceManager()
+    : bsp_image_dic_([](UnitKey unit, int no) { return PictureAddress("BSP", unit, no); }),
+      bdp_image_dic_([](UnitKey unit, int no) { return PictureAddress("BDP", unit, no); }),
+      ssp_image_dic_([](UnitKey unit, int no) { return PictureAddress("SSP", unit, no); }),
+      full_image_dic_([](UnitKey unit, int no) { return PictureAddress("FULL", unit, no); }),
+      fs_image_dic_([](UnitKey unit, int no) { return PictureAddress("FS", unit, no); }),
+      class_icon_dic_(ClassIconAddress),
+      emblem_icon_dic_(EmblemIconAddress),
+      skill_icon_dic_(SkillIconAddress),
+      home_banner_dic_(HomeBannerAddress),
+      shop_recommend_banner_dic_(RecommendBannerAddress),
+      shop_item_frame_dic_(ItemFrameAddress),
+      shop_reaction_image_dic_(ShopReactionAddress),
+      scout_banner_dic_(GetScoutBannerAssetName),
+      background_home_dic_(BackgroundAddress),
+      background_home_thumb_dic_(ThumbnailAddress),
+      audio_clip_dic_([](const std::string& asset_path) { return asset_path; }) {}
+
 ResourceManager& ResourceManager::Instance() { return Shared<ResourceManager>(); }
 
 std::string ResourceManager::GetHomeBannerAssetBaseAddress() {
@@ -250,268 +268,22 @@ void ResourceManager::LoadResidentAudioResource() {
   for (const std::string& address : GetAllAudioFileName()) LoadAudioSource(address);
 }
 
-// The kinds that keep an AssetCache differ only in their addresses
+// The kinds that keep a table
 
-void ResourceManager::LoadBSP(UnitKey unit_id, int no, AssetCallback callback) {
-  bsp_image_dic_.Load(PictureAddress("BSP", unit_id, no), std::move(callback));
-}
-std::shared_ptr<Sprite> ResourceManager::GetBSP(UnitKey unit_id, int no) const {
-  return bsp_image_dic_.Get(PictureAddress("BSP", unit_id, no));
-}
-void ResourceManager::ReleaseBSP(UnitKey unit_id, int no) {
-  bsp_image_dic_.Release(PictureAddress("BSP", unit_id, no));
-}
-void ResourceManager::ReleaseAllBSP() { bsp_image_dic_.ReleaseAll(); }
-void ResourceManager::LoadBSP_FileSize(UnitKey unit_id, int no, AssetCallback callback) {
-  AskSize(PictureAddress("BSP", unit_id, no), std::move(callback));
-}
-void ResourceManager::LoadBSP_DownLoad(UnitKey unit_id, int no, AssetCallback callback) {
-  Download(PictureAddress("BSP", unit_id, no), std::move(callback));
+template <typename T, typename... Key>
+void ResourceTable<T, Key...>::FileSize(Key... key, AssetCallback callback) const {
+  AskSize(address_(key...), std::move(callback));
 }
 
-void ResourceManager::LoadBDP(UnitKey unit_id, int no, AssetCallback callback) {
-  bdp_image_dic_.Load(PictureAddress("BDP", unit_id, no), std::move(callback));
-}
-std::shared_ptr<Sprite> ResourceManager::GetBDP(UnitKey unit_id, int no) const {
-  return bdp_image_dic_.Get(PictureAddress("BDP", unit_id, no));
-}
-void ResourceManager::ReleaseBDP(UnitKey unit_id, int no) {
-  bdp_image_dic_.Release(PictureAddress("BDP", unit_id, no));
-}
-void ResourceManager::ReleaseAllBDP() { bdp_image_dic_.ReleaseAll(); }
-void ResourceManager::LoadBDP_FileSize(UnitKey unit_id, int no, AssetCallback callback) {
-  AskSize(PictureAddress("BDP", unit_id, no), std::move(callback));
-}
-void ResourceManager::LoadBDP_DownLoad(UnitKey unit_id, int no, AssetCallback callback) {
-  Download(PictureAddress("BDP", unit_id, no), std::move(callback));
+template <typename T, typename... Key>
+void ResourceTable<T, Key...>::DownLoad(Key... key, AssetCallback callback) const {
+  Download(address_(key...), std::move(callback));
 }
 
-void ResourceManager::LoadSSP(UnitKey unit_id, int no, AssetCallback callback) {
-  ssp_image_dic_.Load(PictureAddress("SSP", unit_id, no), std::move(callback));
-}
-std::shared_ptr<Sprite> ResourceManager::GetSSP(UnitKey unit_id, int no) const {
-  return ssp_image_dic_.Get(PictureAddress("SSP", unit_id, no));
-}
-void ResourceManager::ReleaseSSP(UnitKey unit_id, int no) {
-  ssp_image_dic_.Release(PictureAddress("SSP", unit_id, no));
-}
-void ResourceManager::ReleaseAllSSP() { ssp_image_dic_.ReleaseAll(); }
-void ResourceManager::LoadSSP_FileSize(UnitKey unit_id, int no, AssetCallback callback) {
-  AskSize(PictureAddress("SSP", unit_id, no), std::move(callback));
-}
-void ResourceManager::LoadSSP_DownLoad(UnitKey unit_id, int no, AssetCallback callback) {
-  Download(PictureAddress("SSP", unit_id, no), std::move(callback));
-}
-
-void ResourceManager::LoadFULL(UnitKey unit_id, int no, AssetCallback callback) {
-  full_image_dic_.Load(PictureAddress("FULL", unit_id, no), std::move(callback));
-}
-std::shared_ptr<Sprite> ResourceManager::GetFULL(UnitKey unit_id, int no) const {
-  return full_image_dic_.Get(PictureAddress("FULL", unit_id, no));
-}
-void ResourceManager::ReleaseFULL(UnitKey unit_id, int no) {
-  full_image_dic_.Release(PictureAddress("FULL", unit_id, no));
-}
-void ResourceManager::ReleaseAllFULL() { full_image_dic_.ReleaseAll(); }
-void ResourceManager::LoadFULL_FileSize(UnitKey unit_id, int no, AssetCallback callback) {
-  AskSize(PictureAddress("FULL", unit_id, no), std::move(callback));
-}
-void ResourceManager::LoadFULL_DownLoad(UnitKey unit_id, int no, AssetCallback callback) {
-  Download(PictureAddress("FULL", unit_id, no), std::move(callback));
-}
-
-void ResourceManager::LoadFS(UnitKey unit_id, int no, AssetCallback callback) {
-  fs_image_dic_.Load(PictureAddress("FS", unit_id, no), std::move(callback));
-}
-std::shared_ptr<Sprite> ResourceManager::GetFS(UnitKey unit_id, int no) const {
-  return fs_image_dic_.Get(PictureAddress("FS", unit_id, no));
-}
-void ResourceManager::ReleaseFS(UnitKey unit_id, int no) { fs_image_dic_.Release(PictureAddress("FS", unit_id, no)); }
-void ResourceManager::ReleaseAllFS() { fs_image_dic_.ReleaseAll(); }
-void ResourceManager::LoadFS_FileSize(UnitKey unit_id, int no, AssetCallback callback) {
-  AskSize(PictureAddress("FS", unit_id, no), std::move(callback));
-}
-void ResourceManager::LoadFS_DownLoad(UnitKey unit_id, int no, AssetCallback callback) {
-  Download(PictureAddress("FS", unit_id, no), std::move(callback));
-}
-
-void ResourceManager::LoadClassIcon(int icon_no, AssetCallback callback) {
-  class_icon_dic_.Load(ClassIconAddress(icon_no), std::move(callback));
-}
-std::shared_ptr<Sprite> ResourceManager::GetClassIcon(int icon_no) const {
-  return class_icon_dic_.Get(ClassIconAddress(icon_no));
-}
-void ResourceManager::ReleaseClassIcon(int icon_no) { class_icon_dic_.Release(ClassIconAddress(icon_no)); }
-void ResourceManager::ReleaseAllClassIcon() { class_icon_dic_.ReleaseAll(); }
-void ResourceManager::LoadClassIcon_FileSize(int icon_no, AssetCallback callback) {
-  AskSize(ClassIconAddress(icon_no), std::move(callback));
-}
-void ResourceManager::LoadClassIcon_DownLoad(int icon_no, AssetCallback callback) {
-  Download(ClassIconAddress(icon_no), std::move(callback));
-}
-
-void ResourceManager::LoadEmblemIcon(int icon_no, AssetCallback callback) {
-  emblem_icon_dic_.Load(EmblemIconAddress(icon_no), std::move(callback));
-}
-std::shared_ptr<Sprite> ResourceManager::GetEmblemIcon(int icon_no) const {
-  return emblem_icon_dic_.Get(EmblemIconAddress(icon_no));
-}
-void ResourceManager::ReleaseEmblemIcon(int icon_no) { emblem_icon_dic_.Release(EmblemIconAddress(icon_no)); }
-void ResourceManager::ReleaseAllEmblemIcon() { emblem_icon_dic_.ReleaseAll(); }
-void ResourceManager::LoadEmblemIcon_FileSize(int icon_no, AssetCallback callback) {
-  AskSize(EmblemIconAddress(icon_no), std::move(callback));
-}
-void ResourceManager::LoadEmblemIcon_DownLoad(int icon_no, AssetCallback callback) {
-  Download(EmblemIconAddress(icon_no), std::move(callback));
-}
-
-void ResourceManager::LoadSkillIcon(int icon_no, AssetCallback callback) {
-  skill_icon_dic_.Load(SkillIconAddress(icon_no), std::move(callback));
-}
-std::shared_ptr<Sprite> ResourceManager::GetSkillIcon(int icon_no) const {
-  return skill_icon_dic_.Get(SkillIconAddress(icon_no));
-}
-void ResourceManager::ReleaseSkillIcon(int icon_no) { skill_icon_dic_.Release(SkillIconAddress(icon_no)); }
-void ResourceManager::ReleaseAllSkillIcon() { skill_icon_dic_.ReleaseAll(); }
-void ResourceManager::LoadSkillIcon_FileSize(int icon_no, AssetCallback callback) {
-  AskSize(SkillIconAddress(icon_no), std::move(callback));
-}
-void ResourceManager::LoadSkillIcon_DownLoad(int icon_no, AssetCallback callback) {
-  Download(SkillIconAddress(icon_no), std::move(callback));
-}
-
-void ResourceManager::LoadHomeBanner(const std::string& image_name, AssetCallback callback) {
-  home_banner_dic_.Load(HomeBannerAddress(image_name), std::move(callback));
-}
-std::shared_ptr<Sprite> ResourceManager::GetHomeBanner(const std::string& image_name) const {
-  return home_banner_dic_.Get(HomeBannerAddress(image_name));
-}
-void ResourceManager::ReleaseHomeBanner(const std::string& image_name) {
-  home_banner_dic_.Release(HomeBannerAddress(image_name));
-}
-void ResourceManager::ReleaseAllHomeBanner() { home_banner_dic_.ReleaseAll(); }
-void ResourceManager::LoadHomeBanner_FileSize(const std::string& image_name, AssetCallback callback) {
-  AskSize(HomeBannerAddress(image_name), std::move(callback));
-}
-void ResourceManager::LoadHomeBanner_DownLoad(const std::string& image_name, AssetCallback callback) {
-  Download(HomeBannerAddress(image_name), std::move(callback));
-}
-
-void ResourceManager::LoadShopRecommendBanner(const std::string& image_name, AssetCallback callback) {
-  shop_recommend_banner_dic_.Load(RecommendBannerAddress(image_name), std::move(callback));
-}
-std::shared_ptr<Sprite> ResourceManager::GetShopRecommendBanner(const std::string& image_name) const {
-  return shop_recommend_banner_dic_.Get(RecommendBannerAddress(image_name));
-}
-void ResourceManager::ReleaseShopRecommendBanner(const std::string& image_name) {
-  shop_recommend_banner_dic_.Release(RecommendBannerAddress(image_name));
-}
-void ResourceManager::ReleaseAllShopRecommendBanner() { shop_recommend_banner_dic_.ReleaseAll(); }
-void ResourceManager::LoadShopRecommendBanner_FileSize(const std::string& image_name, AssetCallback callback) {
-  AskSize(RecommendBannerAddress(image_name), std::move(callback));
-}
-void ResourceManager::LoadShopRecommendBanner_DownLoad(const std::string& image_name, AssetCallback callback) {
-  Download(RecommendBannerAddress(image_name), std::move(callback));
-}
-
-void ResourceManager::LoadShopItemBanner(const std::string& image_name, AssetCallback callback) {
-  shop_item_frame_dic_.Load(ItemFrameAddress(image_name), std::move(callback));
-}
-std::shared_ptr<Sprite> ResourceManager::GetShopItemBanner(const std::string& image_name) const {
-  return shop_item_frame_dic_.Get(ItemFrameAddress(image_name));
-}
-void ResourceManager::ReleaseShopItemBanner(const std::string& image_name) {
-  shop_item_frame_dic_.Release(ItemFrameAddress(image_name));
-}
-void ResourceManager::ReleaseAllShopItemBanner() { shop_item_frame_dic_.ReleaseAll(); }
-void ResourceManager::LoadShopItemBanner_FileSize(const std::string& image_name, AssetCallback callback) {
-  AskSize(ItemFrameAddress(image_name), std::move(callback));
-}
-void ResourceManager::LoadShopItemBanner_DownLoad(const std::string& image_name, AssetCallback callback) {
-  Download(ItemFrameAddress(image_name), std::move(callback));
-}
-
-void ResourceManager::LoadShopReactionImage(const std::string& image_name, AssetCallback callback) {
-  shop_reaction_image_dic_.Load(ShopReactionAddress(image_name), std::move(callback));
-}
-std::shared_ptr<Sprite> ResourceManager::GetShopReactionImage(const std::string& image_name) const {
-  return shop_reaction_image_dic_.Get(ShopReactionAddress(image_name));
-}
-void ResourceManager::ReleaseShopReactionImage(const std::string& image_name) {
-  shop_reaction_image_dic_.Release(ShopReactionAddress(image_name));
-}
-void ResourceManager::ReleaseAllShopReactionImage() { shop_reaction_image_dic_.ReleaseAll(); }
-void ResourceManager::LoadShopReactionImage_FileSize(const std::string& image_name, AssetCallback callback) {
-  AskSize(ShopReactionAddress(image_name), std::move(callback));
-}
-void ResourceManager::LoadShopReactionImage_DownLoad(const std::string& image_name, AssetCallback callback) {
-  Download(ShopReactionAddress(image_name), std::move(callback));
-}
-
-void ResourceManager::LoadScoutBanner(const std::string& housing_id, Language language, AssetCallback callback) {
-  scout_banner_dic_.Load(GetScoutBannerAssetName(housing_id, language), std::move(callback));
-}
-std::shared_ptr<Sprite> ResourceManager::GetScoutBanner(const std::string& housing_id, Language language) const {
-  return scout_banner_dic_.Get(GetScoutBannerAssetName(housing_id, language));
-}
-void ResourceManager::ReleaseScoutBanner(const std::string& housing_id, Language language) {
-  scout_banner_dic_.Release(GetScoutBannerAssetName(housing_id, language));
-}
-void ResourceManager::ReleaseAllScoutBanner() { scout_banner_dic_.ReleaseAll(); }
-void ResourceManager::LoadScoutBanner_FileSize(const std::string& housing_id, Language language,
-                                               AssetCallback callback) {
-  AskSize(GetScoutBannerAssetName(housing_id, language), std::move(callback));
-}
-void ResourceManager::LoadScoutBanner_DownLoad(const std::string& housing_id, Language language,
-                                               AssetCallback callback) {
-  Download(GetScoutBannerAssetName(housing_id, language), std::move(callback));
-}
-
-void ResourceManager::LoadBackgroundHome(int item_id, AssetCallback callback) {
-  background_home_dic_.Load(BackgroundAddress(item_id), std::move(callback));
-}
-std::shared_ptr<Sprite> ResourceManager::GetBackgroundHome(int item_id) const {
-  return background_home_dic_.Get(BackgroundAddress(item_id));
-}
-void ResourceManager::ReleaseBackgroundHome(int item_id) { background_home_dic_.Release(BackgroundAddress(item_id)); }
-void ResourceManager::ReleaseAllBackgroundHome() { background_home_dic_.ReleaseAll(); }
-void ResourceManager::LoadBackgroundHome_FileSize(int item_id, AssetCallback callback) {
-  AskSize(BackgroundAddress(item_id), std::move(callback));
-}
-void ResourceManager::LoadBackgroundHome_DownLoad(int item_id, AssetCallback callback) {
-  Download(BackgroundAddress(item_id), std::move(callback));
-}
-
-void ResourceManager::LoadBackgroundHomeThumb(int item_id, AssetCallback callback) {
-  background_home_thumb_dic_.Load(ThumbnailAddress(item_id), std::move(callback));
-}
-std::shared_ptr<Sprite> ResourceManager::GetBackgroundHomeThumb(int item_id) const {
-  return background_home_thumb_dic_.Get(ThumbnailAddress(item_id));
-}
-void ResourceManager::ReleaseBackgroundHomeThumb(int item_id) {
-  background_home_thumb_dic_.Release(ThumbnailAddress(item_id));
-}
-void ResourceManager::ReleaseAllBackgroundHomeThumb() { background_home_thumb_dic_.ReleaseAll(); }
-void ResourceManager::LoadBackgroundHomeThumb_FileSize(int item_id, AssetCallback callback) {
-  AskSize(ThumbnailAddress(item_id), std::move(callback));
-}
-void ResourceManager::LoadBackgroundHomeThumb_DownLoad(int item_id, AssetCallback callback) {
-  Download(ThumbnailAddress(item_id), std::move(callback));
-}
-
-void ResourceManager::LoadAudioSource(const std::string& asset_path, AssetCallback callback) {
-  audio_clip_dic_.Load(asset_path, std::move(callback));
-}
-std::shared_ptr<AudioClip> ResourceManager::GetAudioSource(const std::string& asset_path) const {
-  return audio_clip_dic_.Get(asset_path);
-}
-void ResourceManager::ReleaseAudioSource(const std::string& asset_path) { audio_clip_dic_.Release(asset_path); }
-void ResourceManager::ReleaseAllAudioSource() { audio_clip_dic_.ReleaseAll(); }
-void ResourceManager::LoadAudioSource_FileSize(const std::string& asset_path, AssetCallback callback) {
-  AskSize(asset_path, std::move(callback));
-}
-void ResourceManager::LoadAudioSource_Download(const std::string& asset_path, AssetCallback callback) {
-  Download(asset_path, std::move(callback));
-}
+template class ResourceTable<Sprite, UnitKey, int>;
+template class ResourceTable<Sprite, int>;
+template class ResourceTable<Sprite, const std::string&>;
+template class ResourceTable<Sprite, const std::string&, UserSettingData::Language>;
+template class ResourceTable<AudioClip, const std::string&>;
 
 }  // namespace hexwatch

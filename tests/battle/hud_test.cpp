@@ -1,13 +1,17 @@
+#include "battle/components.h"
 #include "battle/flow/battle_game_manager.h"
 #include "battle/hud/circle_timer.h"
 #include "battle/hud/cost_view.h"
+#include "battle/hud/life_skill_bar.h"
 #include "battle/hud/number_atlas.h"
 #include "battle/hud/unit_information.h"
 #include "battle/hud/unit_panel.h"
 #include "battle/hud/unit_panel_holder.h"
 #include "battle/input/place_direction.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "support/battle_test.h"
+#include "support/common_test.h"
 
 namespace hexwatch {
 namespace {
@@ -107,6 +111,39 @@ TEST_F(HudTest, TheTimerTicksInTenthsAndSurvivesNoDuration) {
   timer.UpdateSub(0);
   EXPECT_TRUE(timer.IsFired());
   EXPECT_FALSE(std::isnan(timer.mFg.mImage->FillAmount()));
+}
+
+// The bar of the built content, with a skill bar below it as a unit's layout adds one.
+class LifeSkillBarTest : public CommonTest {
+ protected:
+  LifeSkillBarTest() {
+    RegisterBattleComponents(Shared<ComponentRegistry>());
+    Boot();
+  }
+};
+
+TEST_F(LifeSkillBarTest, TheSkillBarIsYellowWhenReadyAndElseATealThatBrightensInWholeSteps) {
+  auto& bar = Place<LifeSkillBar>(R"(
+use: battle/life_bar
+LifeSkillBar: {skill_bar: SkillBar}
+children: [{name: SkillBar, SpriteRenderer: {}}]
+)");
+  const struct {
+    float fill;
+    bool ready;
+    Color color;
+  } cases[] = {
+      {0, false, Color::FromBytes(0, 204, 166)},
+      {0.5f, false, Color::FromBytes(0, 229, 210)},  // 89 × 0.5 falls to 44.
+      {1, false, Color::FromBytes(0, 254, 255)},
+      {0.4f, true, Color::FromBytes(255, 255, 0)},
+  };
+  for (const auto& [fill, ready, color] : cases) {
+    bar.SetSkillValue(fill, ready);
+    bar.UpdateSub(0);
+    EXPECT_EQ(bar.skill_bar->color, color) << fill << " " << ready;
+    EXPECT_EQ(bar.skill_bar->transform().Scale().x, fill);
+  }
 }
 
 }  // namespace

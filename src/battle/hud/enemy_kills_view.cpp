@@ -4,14 +4,6 @@
 #include "battle/hud/number_atlas.h"
 
 namespace hexwatch {
-namespace {
-
-// The digits have no sign, so a negative count shows in red.
-void Write(NumberAtlas::Images digits, int count) {
-  NumberAtlas::instance()->SetValueToArrayImage(digits, count, false, count < 0 ? Color{1, 0, 0} : Color{1, 1, 1});
-}
-
-}  // namespace
 
 void EnemyKillsView::OnCreate() {
   BattleInstances::Claim(this);
@@ -25,6 +17,10 @@ void EnemyKillsView::Setup() {
 void EnemyKillsView::updateMethod(float) {
   Write(mImageKillsCount, mKillsCount);
   Write(mImageEnemyCount, mEnemyCount);
+}
+
+void EnemyKillsView::Write(std::span<const Handle<Image>> digits, int count) const {
+  NumberAtlas::instance()->SetValueToArrayImage(digits, count, false, count < 0 ? negative_color : count_color);
 }
 
 }  // namespace hexwatch

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "battle/battle_instances.h"
 #include "engine/scene/component.h"
@@ -20,11 +21,15 @@ class EnemyKillsView : public Component {
 
   std::array<Handle<Image>, 3> mImageKillsCount;
   std::array<Handle<Image>, 3> mImageEnemyCount;
-  FIELDS(mImageKillsCount, mImageEnemyCount)
+  // The digits have no sign, so a negative count shows in a colour of its own.
+  Color count_color;
+  Color negative_color;
+  FIELDS(mImageKillsCount, mImageEnemyCount, count_color, negative_color)
 
  private:
   void OnCreate() override;
   void updateMethod(float dt);
+  void Write(std::span<const Handle<Image>> digits, int count) const;
 
   int mKillsCount = 0;
   int mEnemyCount = 0;

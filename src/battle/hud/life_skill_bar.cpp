@@ -9,9 +9,8 @@ namespace hexwatch {
 namespace {
 
 constexpr float kDamageShrinkPerSecond = 0.5f;
-constexpr Color kSkillReady = Color::FromBytes(255, 255, 0);
 
-// A teal that brightens as the bar fills.
+// A teal that brightens as the bar fills, in whole steps of 1/255: a rule of the bar, so it stays here.
 Color ChargingColor(float fill) { return Color::FromBytes(0, 204 + ToInt(50 * fill), 166 + ToInt(89 * fill)); }
 
 void SetFill(SpriteRenderer& bar, float fill) { bar.transform().SetScale({fill, 1, 1}); }
@@ -49,7 +48,7 @@ void LifeSkillBar::Redraw() {
   SetFill(*damage_bar, std::min(mDamageValue, 1 - life));
   damage_bar->transform().SetPosition(life_bar->transform().Position() + Vec3{life * full_width, 0, 0});
   if (skill_bar) {
-    skill_bar->color = mSkillBarChangeColor ? kSkillReady : ChargingColor(mSkillValue);
+    skill_bar->color = mSkillBarChangeColor ? skill_ready_color : ChargingColor(mSkillValue);
     SetFill(*skill_bar, mSkillValue);
   }
 }

@@ -25,7 +25,9 @@ class LifeSkillBar : public Component {
   Handle<SpriteRenderer> damage_bar;
   OptionalHandle<SpriteRenderer> skill_bar;
   float full_width = 0.04f;
-  FIELDS(life_bar, damage_bar, skill_bar, full_width)
+  // The skill bar's colour while the skill can be used.
+  Color skill_ready_color;
+  FIELDS(life_bar, damage_bar, skill_bar, full_width, skill_ready_color)
 
  protected:
   void OnCreate() override;

@@ -2,6 +2,7 @@
 
 #include "battle/units/character_animation_list_viewer.h"
 #include "data/battle/character_animation_data.h"
+#include "engine/core/instances.h"
 #include "engine/render/runtime_atlas.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -10,41 +11,43 @@ namespace {
 
 constexpr float kWinPause = 3;
 
+// One for each engine, in its `Instances`: the GPU's copies of the pages go with the engine's renderer, and a new
+// engine starts outside a battle.
 struct BattlePages {
   RuntimeAtlas atlas;
   std::vector<std::shared_ptr<const CharacterAnimationData>> prepared;
   bool open = false;
 };
 
-BattlePages& Pages() {
-  static BattlePages pages;
-  return pages;
+// Null outside a battle.
+BattlePages* OpenPages() {
+  BattlePages* pages = FindShared<BattlePages>();
+  return pages && pages->open ? pages : nullptr;
+}
+
+void ResetPages(bool open) {
+  if (auto* viewer = CharacterAnimationListViewer::instance()) viewer->Clear();
+  BattlePages& pages = Shared<BattlePages>();
+  pages.atlas.Clear();
+  pages.prepared.clear();
+  pages.open = open;
 }
 
 }  // namespace
 
-void CharacterAnimationComponent::InitCharacterAnimationComponent() {
-  if (auto* viewer = CharacterAnimationListViewer::instance()) viewer->Clear();
-  Pages().atlas.Clear();
-  Pages().prepared.clear();
-  Pages().open = true;
-}
+void CharacterAnimationComponent::InitCharacterAnimationComponent() { ResetPages(true); }
 
-void CharacterAnimationComponent::FinalizeCharacterAnimationComponent() {
-  if (auto* viewer = CharacterAnimationListViewer::instance()) viewer->Clear();
-  Pages().atlas.Clear();
-  Pages().prepared.clear();
-  Pages().open = false;
-}
+void CharacterAnimationComponent::FinalizeCharacterAnimationComponent() { ResetPages(false); }
 
 void CharacterAnimationComponent::ShareBattlePages(std::span<const std::shared_ptr<Sprite>> sprites) {
-  if (Pages().open) Pages().atlas.Add(sprites);
+  if (BattlePages* pages = OpenPages()) pages->atlas.Add(sprites);
 }
 
 void CharacterAnimationComponent::PrepareForBattle(std::shared_ptr<const CharacterAnimationData> data) {
-  if (!data || !Pages().open || std::ranges::count(Pages().prepared, data) > 0) return;
-  Pages().atlas.Add(data->Sprites());
-  Pages().prepared.push_back(std::move(data));
+  BattlePages* pages = OpenPages();
+  if (!data || !pages || std::ranges::count(pages->prepared, data) > 0) return;
+  pages->atlas.Add(data->Sprites());
+  pages->prepared.push_back(std::move(data));
 }
 
 void CharacterAnimationComponent::InitAnimation(SpriteRenderer* sr, std::shared_ptr<const CharacterAnimationData> dat) {

@@ -1,5 +1,7 @@
 // Where single instances live. Classes keep their static accessors, but what those reach belongs to the Instances
-// object of the running game, so destroying it resets everything. This is the program's only mutable static.
+// object of the running game, so destroying it resets everything. The pointer to each thread's current Instances is
+// the only mutable static in src/, the server and the builder included; scripts/check_statics.sh, run as the test
+// scripts.statics, reads the symbols of the built objects and fails on any other.
 //
 //   static FadeManager& Instance() { return Shared<FadeManager>(); }   // made on first use
 //   static CommonScene* Instance() { return Slot<CommonScene>(); }     // set by the component when it is created

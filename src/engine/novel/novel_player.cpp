@@ -29,11 +29,6 @@ class NoStage final : public NovelStage {
   std::string SpeakerName(const std::string&) override { return {}; }
 };
 
-NoStage& NoStageAtAll() {
-  static NoStage stage;  // Stateless.
-  return stage;
-}
-
 // A value of the same type as `like`, read from a scenario's text.
 std::optional<NovelValue> ValueLike(const NovelValue& like, std::string_view text) {
   if (std::holds_alternative<std::string>(like)) return NovelValue(std::string(text));
@@ -59,7 +54,7 @@ float AsNumber(const NovelValue& value) {
 
 }  // namespace
 
-NovelPlayer::NovelPlayer() : stage_(&NoStageAtAll()) {}
+NovelPlayer::NovelPlayer() : no_stage_(std::make_shared<NoStage>()), stage_(no_stage_.get()) {}
 
 const std::vector<std::string>& NovelPlayer::LanguageNames() {
   static const std::vector<std::string> names = {"Japanese", "English", "Chinese"};

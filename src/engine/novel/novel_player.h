@@ -174,6 +174,7 @@ class NovelPlayer {
   void NextPage();
   void Finish(State state);
 
+  std::shared_ptr<NovelStage> no_stage_;  // Shows nothing, until a stage is set.
   NovelStage* stage_;
   NovelReceiver* receiver_ = nullptr;
   std::vector<ScenarioChapter> chapters_;

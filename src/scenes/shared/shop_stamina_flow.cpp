@@ -91,13 +91,13 @@ void ShopStaminaFlow::OnStaminaAction(UIBase&, std::string_view action, const Pa
 void ShopStaminaFlow::startConnectStaminaRecovery(int use_item, int use_num) {
   if (is_connect_stamina_recovery) return;
   SceneSubUIStaminaRecovery::SendRecovery(use_item, use_num);
-  connect_stamina_recovery_seq = 0;
+  connect_stamina_recovery_seq = RecoveryStep::AwaitAnswer;
   is_connect_stamina_recovery = true;
 }
 
 void ShopStaminaFlow::updateConnectStaminaRecovery() {
-  if (connect_stamina_recovery_seq == 0) {
-    if (!ConnectManager::IsApiConnecting()) connect_stamina_recovery_seq = 100;
+  if (connect_stamina_recovery_seq == RecoveryStep::AwaitAnswer) {
+    if (!ConnectManager::IsApiConnecting()) connect_stamina_recovery_seq = RecoveryStep::Refresh;
     return;
   }
   window_->Init();

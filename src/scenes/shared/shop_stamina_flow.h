@@ -22,6 +22,7 @@ class UIStaminaRecovery;
 class ShopStaminaFlow : public Trackable {
  public:
   enum class ShopStep { Fade = 0, AwaitOpen = 1, AwaitClose = 2, Done = 100 };
+  enum class RecoveryStep { AwaitAnswer = 0, Refresh = 100 };
 
   struct Options {
     // Home opens the shop on tab 1 from the header and passes no "EXE_SCENE"; the others pass their own name.
@@ -60,7 +61,7 @@ class ShopStaminaFlow : public Trackable {
   ShopStep shop_sec = ShopStep::Done;
   int shop_init_tab = 0;
   bool is_connect_stamina_recovery = false;
-  int connect_stamina_recovery_seq = 0;
+  RecoveryStep connect_stamina_recovery_seq = RecoveryStep::AwaitAnswer;
 };
 
 }  // namespace hexwatch

@@ -112,7 +112,7 @@ void UIStaminaRecovery::SelectItem(int item_id) {
     return;
   }
   select_frame_rect_transform->SetParent(&(*found)->object());
-  select_frame_rect_transform->transform().SetAnchoredPosition({0, -15});
+  select_frame_rect_transform->transform().SetAnchoredPosition(select_frame_position);
   select_frame_rect_transform->SetActive(true);
   ok_button->SetInteractable(item_id != kGemItemId || UserDataManager::GetPlayerTotalSWL() > 0);
 }

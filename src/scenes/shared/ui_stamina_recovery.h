@@ -50,8 +50,11 @@ class UIStaminaRecovery : public UIBase {
   Handle<Button> ok_button;
   Handle<GameObject> use_number_object;
   Handle<RichText> use_num_text;
+  // Where the selection frame sits on the chosen item.
+  Vec2 select_frame_position{};
   DERIVED_FIELDS(UIBase, mask_object, item_template, scroll_rect, select_frame_rect_transform, stamina_value_text,
-                 recovery_stamina_value_text, message_time_text, info_text, ok_button, use_number_object, use_num_text)
+                 recovery_stamina_value_text, message_time_text, info_text, ok_button, use_number_object, use_num_text,
+                 select_frame_position)
 
  private:
   void uiAwake() override;

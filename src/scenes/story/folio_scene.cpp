@@ -19,8 +19,6 @@
 namespace hexwatch {
 namespace {
 
-constexpr float kNormalMenuShift = -620;
-constexpr float kCinemaMenuShift = -1100;
 const std::array<std::string, 4> kLanguageNames = {"", "Japanese", "English", "Chinese"};
 
 // The story's character sheet, which names each unit's rank-1 pictures by its key.
@@ -139,9 +137,9 @@ void FolioScene::setTextResources(const std::string&) {
   NovelPlayer& player = advEngine->Player();
   const bool aside = player.Get<int>("sysMenuPos").value_or(0) == 1;
   if (mContainerCinema && mContainerCinema->IsActiveInHierarchy()) {
-    MoveMenu(*mContainerCinema, aside ? kCinemaMenuShift : 0);
+    MoveMenu(*mContainerCinema, aside ? cinema_menu_shift : 0);
   } else if (mContainerNormal) {
-    MoveMenu(*mContainerNormal, aside ? kNormalMenuShift : 0);
+    MoveMenu(*mContainerNormal, aside ? normal_menu_shift : 0);
   }
   player.Set("sysLang", numLang);
   if (locText) {

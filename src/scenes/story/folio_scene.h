@@ -54,7 +54,10 @@ class FolioScene : public SceneBase, public StoryMailbox {
   bool showDebug = false;
   Handle<GameObject> mMesWinManager;
   Handle<StoryEngineController> advController;
-  FIELDS(locText, showDebug, mMesWinManager, advController)
+  // Where the normal and the cinema menu containers move along x when the scenario puts the menu aside.
+  float normal_menu_shift = 0;
+  float cinema_menu_shift = 0;
+  FIELDS(locText, showDebug, mMesWinManager, advController, normal_menu_shift, cinema_menu_shift)
 
   OptionalHandle<GameObject> mContainerCinema;
   OptionalHandle<GameObject> mContainerNormal;

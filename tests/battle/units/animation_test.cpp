@@ -1,5 +1,7 @@
 #include "battle/units/character_animation_component.h"
+#include "engine/engine.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "support/engine_test.h"
 
 namespace hexwatch {
@@ -83,6 +85,25 @@ TEST_F(AnimationTest, BadDataShowsNothing) {
 
   EXPECT_EQ(CharacterAnimationData().GetActionAnimSprite(IDLE, 0), nullptr);
   EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+// The battle's pages belong to its engine: a battle that one engine left open is not open in the next.
+TEST(BattlePagesTest, GoWithTheirEngine) {
+  const auto picture = Sprite::Create(Texture::FromBitmap(Bitmap(8, 8, Pixel{255, 0, 0, 255})));
+  picture->texture->name = "own";
+  {
+    const Engine first;
+    CharacterAnimationComponent::InitCharacterAnimationComponent();
+  }
+  const Engine second;
+  CharacterAnimationComponent::ShareBattlePages({&picture, 1});
+  EXPECT_EQ(picture->texture->name, "own");
+
+  CharacterAnimationComponent::InitCharacterAnimationComponent();
+  CharacterAnimationComponent::ShareBattlePages({&picture, 1});
+  EXPECT_EQ(picture->texture->name, "runtime atlas");
+  CharacterAnimationComponent::FinalizeCharacterAnimationComponent();
+  EXPECT_EQ(picture->texture->name, "own");
 }
 
 }  // namespace

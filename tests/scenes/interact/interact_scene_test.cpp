@@ -9,10 +9,14 @@
 #include "data/master_data_manager.h"
 #include "data/user_data_manager.h"
 #include "engine/core/codec.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rich_text.h"
 #include "framework/scene/scene_manager.h"
 #include "net/connect_manager.h"
 #include "scenes/components.h"
 #include "scenes/shared/fav_shared_system.h"
+#include "scenes/story/interact/interact_panels.h"
 #include "scenes/story/interact/ui_interact_character_select.h"
 #include "support/common_test.h"
 
@@ -94,6 +98,24 @@ children: [{name: Content}]
   Step();
   EXPECT_TRUE(list.IsFinishedSetCharacterPanels());
   EXPECT_EQ(list.Rows().size(), 3U);
+}
+
+TEST_F(InteractSceneTest, APresentNoneOfWhichIsHeldIsGreyWithARedCountAndCannotBeTapped) {
+  auto& present = Place<FavPresentPanel>("{use: interact/present, item: 30000}");
+  TakeErrors();  // The item is not in this test's masters.
+  const Color white{1, 1, 1, 1};
+  const Color grey{0.5f, 0.5f, 0.5f, 1};
+  const Color red{1, 0, 0, 1};
+  for (const int held : {0, 3}) {
+    present.SetItemNum(held);
+    const Color tint = held ? white : grey;
+    EXPECT_EQ(present.mImgImage->GetColor(), tint) << held;
+    EXPECT_EQ(present.mImgFavLabel->GetColor(), tint) << held;
+    EXPECT_EQ(present.mTmpFavText->GetColor(), tint) << held;
+    EXPECT_EQ(present.mTmpValue->GetColor(), held ? white : red) << held;
+    EXPECT_EQ(present.mTmpValue->Text(), std::to_string(held));
+    EXPECT_EQ(present.mBtnPanel->IsInteractable(), held != 0);
+  }
 }
 
 }  // namespace

@@ -282,14 +282,14 @@ void CharacterEnhanceScene::startConnectExpUp(const std::vector<int>& id_array,
                                               const std::vector<std::vector<int>>& item_num_array) {
   if (is_connect_exp_up || id_array.empty() || item_id_array.empty() || item_num_array.empty()) return;
   ConnectManager::ConnectUnitExpUp(id_array, item_id_array, item_num_array);
-  connect_exp_up_seq = 0;
+  connect_exp_up_seq = ExpUpStep::AwaitAnswer;
   is_connect_exp_up = true;
 }
 
 void CharacterEnhanceScene::updateConnectExpUp() {
   if (!is_connect_exp_up) return;
-  if (connect_exp_up_seq == 0) {
-    if (!ConnectManager::IsApiConnecting()) connect_exp_up_seq = 100;
+  if (connect_exp_up_seq == ExpUpStep::AwaitAnswer) {
+    if (!ConnectManager::IsApiConnecting()) connect_exp_up_seq = ExpUpStep::Refresh;
     return;
   }
   ui_character_enhance->UpdateParamaterFromMasterData();

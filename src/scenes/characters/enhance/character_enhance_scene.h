@@ -26,6 +26,8 @@ struct ApiConnect;
 
 class CharacterEnhanceScene : public SceneBase {
  public:
+  enum class ExpUpStep { AwaitAnswer = 0, Refresh = 100 };
+
   bool IsConnectStaminaRecovery() const { return flow_.IsConnectStaminaRecovery(); }
   bool IsConnectExpUp() const { return is_connect_exp_up; }
   bool IsRankupRunning() const { return static_cast<bool>(rankup_routine_) || static_cast<bool>(replay_routine_); }
@@ -90,7 +92,7 @@ class CharacterEnhanceScene : public SceneBase {
   // when they close, so that items always go to the unit that the open panel shows.
   bool swipe_disabled_before_ = false;
   bool is_connect_exp_up = false;
-  int connect_exp_up_seq = 0;
+  ExpUpStep connect_exp_up_seq = ExpUpStep::AwaitAnswer;
 };
 
 }  // namespace hexwatch

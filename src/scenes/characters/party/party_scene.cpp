@@ -22,6 +22,7 @@ namespace {
 
 using Next = PartyScene::SceneEndNext;
 using State = PartyScene::SceneEndState;
+using enum PartyScene::RoutineStep;
 
 constexpr int kPartyNameTitleText = 9001;
 constexpr int kPartyNamePlaceholderText = 9003;
@@ -127,13 +128,13 @@ bool PartyScene::endScene() {
 
 void PartyScene::startLoadResource() {
   is_load_resource_ = true;
-  load_resource_seq_ = kStepIssue;
+  load_resource_seq_ = Issue;
 }
 
 void PartyScene::updateLoadResource() {
   const CommonScene& common = Common();
   switch (load_resource_seq_) {
-    case kStepIssue: {
+    case Issue: {
       const UserCharacterData* hero = UserDataManager::GetCharacterData(kHero);
       LoadSSPOf(kHero, hero ? hero->PromotionNum : 0);
       if (param_is_guest_) {
@@ -151,13 +152,13 @@ void PartyScene::updateLoadResource() {
           }
         }
       }
-      load_resource_seq_ = kStepWait;
+      load_resource_seq_ = AwaitWork;
       break;
     }
-    case kStepWait:
-      if (!ConnectManager::IsAssetConnect()) load_resource_seq_ = kStepFinish;
+    case AwaitWork:
+      if (!ConnectManager::IsAssetConnect()) load_resource_seq_ = Finish;
       break;
-    case kStepFinish:
+    case Finish:
       if (param_is_guest_) {
         ui_party->SelectGuestParty(common.keepGuestPartyData);
       } else {
@@ -174,20 +175,20 @@ void PartyScene::updateLoadResource() {
 void PartyScene::startConnectRecommendedPlayer() {
   if (is_connect_recommended_player_) return;
   is_connect_recommended_player_ = true;
-  connect_recommended_player_seq_ = kStepIssue;
+  connect_recommended_player_seq_ = Issue;
 }
 
 void PartyScene::updateConnectRecommendedPlayer() {
   if (!is_connect_recommended_player_) return;
   switch (connect_recommended_player_seq_) {
-    case kStepIssue:
+    case Issue:
       ConnectManager::ConnectGetRecommendedPlayer({this, &PartyScene::GetRecommendedPlayerComplete});
-      connect_recommended_player_seq_ = kStepWait;
+      connect_recommended_player_seq_ = AwaitWork;
       break;
-    case kStepWait:
-      if (!ConnectManager::IsApiConnecting()) connect_recommended_player_seq_ = kStepFinish;
+    case AwaitWork:
+      if (!ConnectManager::IsApiConnecting()) connect_recommended_player_seq_ = Finish;
       break;
-    case kStepFinish:
+    case Finish:
       startLoadSupporterIcon();
       is_connect_recommended_player_ = false;
       break;
@@ -201,14 +202,14 @@ void PartyScene::GetRecommendedPlayerComplete(ApiConnect& connect) {
 void PartyScene::startLoadSupporterIcon() {
   if (is_load_supporter_icon_) return;
   is_load_supporter_icon_ = true;
-  load_supporter_icon_seq_ = kStepIssue;
+  load_supporter_icon_seq_ = Issue;
 }
 
 void PartyScene::updateLoadSupporterIcon() {
   if (!is_load_supporter_icon_) return;
   const CommonScene& common = Common();
   switch (load_supporter_icon_seq_) {
-    case kStepIssue:
+    case Issue:
       for (const ApiResponseRecommendedPlayerData& player :
            common.keepSupporterResponse.value_or(std::vector<ApiResponseRecommendedPlayerData>{})) {
         ResourceManager& resources = ResourceManager::Instance();
@@ -217,12 +218,12 @@ void PartyScene::updateLoadSupporterIcon() {
         }
         if (player.partner_id > 0) resources.LoadFS(player.partner_id, player.partner.promotion_num + 1);
       }
-      load_supporter_icon_seq_ = kStepWait;
+      load_supporter_icon_seq_ = AwaitWork;
       break;
-    case kStepWait:
-      if (!ConnectManager::IsAssetConnect()) load_supporter_icon_seq_ = kStepFinish;
+    case AwaitWork:
+      if (!ConnectManager::IsAssetConnect()) load_supporter_icon_seq_ = Finish;
       break;
-    case kStepFinish: {
+    case Finish: {
       const int party_index = common.keepData.SelectedPartyID - 1;
       const bool has_party = common.EditPartyList && party_index >= 0 && party_index < HandOver::kPartyCount;
       ui_support_select->Init(common.keepSupporterResponse.value_or(std::vector<ApiResponseRecommendedPlayerData>{}),
@@ -238,7 +239,7 @@ void PartyScene::updateLoadSupporterIcon() {
 void PartyScene::startLoadSupporterFullImage(std::string supporter_uuid) {
   if (is_load_supporter_full_image_) return;
   is_load_supporter_full_image_ = true;
-  load_supporter_full_image_seq_ = kStepIssue;
+  load_supporter_full_image_seq_ = Issue;
   load_supporter_full_image_supporter_uuid_ = std::move(supporter_uuid);
 }
 
@@ -246,14 +247,14 @@ void PartyScene::updateLoadSupporterFullImage() {
   if (!is_load_supporter_full_image_) return;
   const ApiResponseRecommendedPlayerData* player = FindSupporter(load_supporter_full_image_supporter_uuid_);
   switch (load_supporter_full_image_seq_) {
-    case kStepIssue:
+    case Issue:
       if (player) ResourceManager::Instance().LoadFULL(player->supporter.unit_id, player->supporter.promotion_num + 1);
-      load_supporter_full_image_seq_ = kStepWait;
+      load_supporter_full_image_seq_ = AwaitWork;
       break;
-    case kStepWait:
-      if (!ConnectManager::IsAssetConnect()) load_supporter_full_image_seq_ = kStepFinish;
+    case AwaitWork:
+      if (!ConnectManager::IsAssetConnect()) load_supporter_full_image_seq_ = Finish;
       break;
-    case kStepFinish:
+    case Finish:
       if (player) {
         ui_character_detail->InitGuest(player->supporter);
         ui_character_detail->SetCharacterImage(

@@ -35,6 +35,8 @@ class PartyScene : public SceneBase {
     END,
   };
   enum class SceneEndNext { BACK, HOME, SORTIE, UNIT_LIST, ALL_FORMATION_UNIT_LIST };
+  // The steps of the four loading routines: issue the work, wait for it, then show what it brought.
+  enum class RoutineStep { Issue = 0, AwaitWork = 1, Finish = 100 };
 
   // Whether the first tutorial stage has been cleared.
   static bool checkTutorialStoryClear();
@@ -56,10 +58,6 @@ class PartyScene : public SceneBase {
   FIELDS(ui_header, ui_party, ui_text_input, ui_support_select, ui_character_detail)
 
  private:
-  static constexpr int kStepIssue = 0;
-  static constexpr int kStepWait = 1;
-  static constexpr int kStepFinish = 100;
-
   std::string getBgmName() override { return "PARTY_BGM"; }
   void awakeScene() override;
   bool readyScene() override;
@@ -100,14 +98,14 @@ class PartyScene : public SceneBase {
   bool is_party_name_edit_ = false;
   int party_name_edit_party_no_ = 1;
   bool is_load_resource_ = false;
-  int load_resource_seq_ = 0;
+  RoutineStep load_resource_seq_ = RoutineStep::Issue;
   bool is_load_supporter_icon_ = false;
-  int load_supporter_icon_seq_ = 0;
+  RoutineStep load_supporter_icon_seq_ = RoutineStep::Issue;
   bool is_load_supporter_full_image_ = false;
-  int load_supporter_full_image_seq_ = 0;
+  RoutineStep load_supporter_full_image_seq_ = RoutineStep::Issue;
   std::string load_supporter_full_image_supporter_uuid_;
   bool is_connect_recommended_player_ = false;
-  int connect_recommended_player_seq_ = 0;
+  RoutineStep connect_recommended_player_seq_ = RoutineStep::Issue;
   std::string stage_link_;
 };
 

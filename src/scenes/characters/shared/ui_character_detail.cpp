@@ -17,14 +17,6 @@
 namespace hexwatch {
 namespace {
 
-// The room that a skill item and the quality item keep above their text, and the panels around their items.
-constexpr float kSkillItemTop = 148;
-constexpr float kSkillPanelBottom = 20;
-constexpr float kCharacteristicTop = 20;
-constexpr float kCharacteristicPanelExtra = 40;
-constexpr float kQualityItemTop = 70;
-constexpr float kQualityPanelExtra = 90;
-constexpr float kEmptyQualityPanel = 20;
 // What the limit break may take the replace time and the attack interval down to, in seconds.
 constexpr float kShortestReplace = 10.0f;
 constexpr float kShortestAttackInterval = 1.0f;
@@ -237,30 +229,30 @@ void UICharacterDetail::UpdateSkillFrame() {
     GameObject& item = *skill_items[i];
     if (!item.IsActive()) continue;
     const float h = skill_info_texts[i]->object().transform().Size().y;
-    SetHeight(item, h + kSkillItemTop);
-    SetY(skill_info_texts[i]->object(), -h / 2 - kSkillItemTop);
-    SetY(item, -(h + kSkillItemTop) / 2 - s);
-    s += h + kSkillItemTop;
+    SetHeight(item, h + skill_item_top);
+    SetY(skill_info_texts[i]->object(), -h / 2 - skill_item_top);
+    SetY(item, -(h + skill_item_top) / 2 - s);
+    s += h + skill_item_top;
   }
-  SetHeight(*skill_panel_rt, s + kSkillPanelBottom);
+  SetHeight(*skill_panel_rt, s + skill_panel_bottom);
 }
 
 void UICharacterDetail::UpdateCharacteristicFrame() {
   const float h = characteristic_info_text->object().transform().Size().y;
-  SetY(characteristic_info_text->object(), -h / 2 - kCharacteristicTop);
-  SetHeight(*characteristic_panel_rt, h + kCharacteristicPanelExtra);
+  SetY(characteristic_info_text->object(), -h / 2 - characteristic_top);
+  SetHeight(*characteristic_panel_rt, h + characteristic_panel_extra);
 }
 
 void UICharacterDetail::UpdateQualityFrame() {
   if (!quality_item_obj->IsActive()) {
-    SetHeight(*quality_panel_rt, kEmptyQualityPanel);
+    SetHeight(*quality_panel_rt, empty_quality_panel);
     return;
   }
   const float h = quality_info_text->object().transform().Size().y;
-  SetHeight(*quality_item_obj, h + kQualityItemTop);
-  SetY(quality_info_text->object(), -h / 2 - kQualityItemTop);
-  SetY(*quality_item_obj, -(h + kQualityItemTop) / 2);
-  SetHeight(*quality_panel_rt, h + kQualityPanelExtra);
+  SetHeight(*quality_item_obj, h + quality_item_top);
+  SetY(quality_info_text->object(), -h / 2 - quality_item_top);
+  SetY(*quality_item_obj, -(h + quality_item_top) / 2);
+  SetHeight(*quality_panel_rt, h + quality_panel_extra);
 }
 
 void UICharacterDetail::UpdateLanguage() {

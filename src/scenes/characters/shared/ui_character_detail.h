@@ -97,13 +97,23 @@ class UICharacterDetail : public UIBase {
   Handle<RichText> quality_name_text;
   Handle<RichText> quality_info_text;
   Handle<RichText> illustrator_name_text;
+  // The room that a skill item and the quality item keep above their text, and the panels around their items.
+  float skill_item_top = 0;
+  float skill_panel_bottom = 0;
+  float characteristic_top = 0;
+  float characteristic_panel_extra = 0;
+  float quality_item_top = 0;
+  float quality_panel_extra = 0;
+  float empty_quality_panel = 0;
   DERIVED_FIELDS(UIBase, character_image, promotion_icon, promotion_sprites, lv_value_text, lv_add_value_text, hp_text,
                  hp_add_text, atk_text, atk_add_text, def_text, def_add_text, res_text, res_add_text, like_text,
                  like_add_text, replace_text, replace_add_text, cost_text, cost_add_text, block_text, block_add_text,
                  atk_spd_text, atk_spd_add_text, bond_text, bond_add_text, star_objects, title_name_text,
                  character_name_text, class_icon, attack_range, skill_panel_rt, skill_items, skill_icons,
                  skill_name_texts, skill_lv_texts, skill_info_texts, characteristic_panel_rt, characteristic_info_text,
-                 quality_panel_rt, quality_item_obj, quality_name_text, quality_info_text, illustrator_name_text)
+                 quality_panel_rt, quality_item_obj, quality_name_text, quality_info_text, illustrator_name_text,
+                 skill_item_top, skill_panel_bottom, characteristic_top, characteristic_panel_extra, quality_item_top,
+                 quality_panel_extra, empty_quality_panel)
 
  private:
   void uiAwake() override;

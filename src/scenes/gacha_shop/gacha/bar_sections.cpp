@@ -15,13 +15,6 @@ constexpr Shake kBalloonShake{.strength = 0.5f, .vibrations = 20, .randomness = 
 constexpr float kSwayAngle = 5;
 constexpr float kSwaySeconds = 3;
 
-// The two points through which each wink star flies.
-const std::array<std::array<Vec3, 2>, 3> kStarPaths{{
-    {Vec3(200, 50, 0), Vec3(280, 40, 0)},
-    {Vec3(170, 100, 0), Vec3(240, 100, 0)},
-    {Vec3(170, 0, 0), Vec3(240, -20, 0)},
-}};
-
 }  // namespace
 
 // --- Section 0: the host and the first balloon, which then sways until the player taps.
@@ -79,8 +72,9 @@ void BarVisual::StarBurst(Sequence& sequence, float at, int index, bool animated
   burst.Append(TweenOpacity(star, 1, 0.2f));
   burst.Insert(0, TweenLocalPosition(star, Vec3(0), 0));
   burst.Insert(0, TweenScale(star, Vec3(1), 0.3f).From(Vec3(0.5f)).SetEase(Ease::OutExpo));
-  const auto& path = kStarPaths[static_cast<std::size_t>(index)];
-  burst.Insert(0, TweenLocalPath(star, {path[0], path[1]}, 0.3f, 10).SetEase(Ease::OutExpo));
+  const auto which = static_cast<std::size_t>(index);
+  burst.Insert(
+      0, TweenLocalPath(star, {places.star_first[which], places.star_second[which]}, 0.3f, 10).SetEase(Ease::OutExpo));
   burst.Insert(0.2f, TweenOpacity(star, 0, 1.0f));
   burst.SetEase(Ease::InCirc);
   sequence.Insert(at, burst);
@@ -141,12 +135,12 @@ void BarVisual::PlayWinkSound() { SAudio::PlaySE("STAR"); }
 
 void BarVisual::Section2(Sequence& sequence, GachaType type) {
   section_type_ = type;
-  sequence.Insert(
-      0, TweenLocalPosition(_mask->object(), Vec3(-2800, 2800, 0), 2).From(Vec3(2800, -2800, 0)).SetEase(Ease::Linear));
+  sequence.Insert(0,
+                  TweenLocalPosition(_mask->object(), places.mask_to, 2).From(places.mask_from).SetEase(Ease::Linear));
   sequence.InsertCallback(0, {this, &BarVisual::PlayWipeSound});
   sequence.Insert(1.0f, TweenOpacity(_character[1]->object(), 0, 0).From(1));
   sequence.Insert(1.0f, TweenOpacity(_section[2]->object(), 1, 0).From(0));
-  sequence.Insert(1.0f, TweenLocalY(*_hand, 0, 1).From(500).SetEase(Ease::OutQuint));
+  sequence.Insert(1.0f, TweenLocalY(*_hand, 0, 1).From(places.hand_from_y).SetEase(Ease::OutQuint));
   sequence.Insert(1.0f, TweenOpacity(_handImage->object(), 1, 0.5f).From(0));
 
   const Vec3 home = _cardHome->transform().WorldPosition();
@@ -154,8 +148,9 @@ void BarVisual::Section2(Sequence& sequence, GachaType type) {
   for (const auto& [card, holder] : CardsOf(type)) {
     start += random_.Range(0.0f, 0.3f);
     GameObject& shown = card->object();
+    const float reach = places.card_scatter;
     const Vec3 scatter = shown.transform().LocalPosition() +
-                         Vec3(random_.Range(0.0f, 200.0f) - 100, random_.Range(0.0f, 200.0f) - 100, 0);
+                         Vec3(random_.Range(0.0f, 2 * reach) - reach, random_.Range(0.0f, 2 * reach) - reach, 0);
     const Vec3 spot = holder->transform().LocalToWorld(scatter);
     sequence.Insert(start,
                     TweenWorldPosition(shown, spot, random_.Range(0.3f, 0.6f)).From(home).SetEase(Ease::OutExpo));
@@ -197,7 +192,7 @@ void BarVisual::PlayDealSound() { SAudio::PlaySE("PAGE"); }
 
 void BarVisual::Section3(Sequence& sequence, GachaType type) {
   section_type_ = type;
-  sequence.Insert(0, TweenLocalY(*_hand, 600, 1).SetEase(Ease::OutQuint));
+  sequence.Insert(0, TweenLocalY(*_hand, places.hand_away_y, 1).SetEase(Ease::OutQuint));
   sequence.Insert(0.5f, TweenOpacity(_handImage->object(), 0, 0.5f));
   for (const auto& [card, holder] : CardsOf(type)) {
     GameObject& shown = card->object();

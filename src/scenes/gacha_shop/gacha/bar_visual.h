@@ -12,6 +12,7 @@
 #include "engine/core/random.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/component.h"
+#include "scenes/gacha_shop/gacha/bar_places.h"
 #include "scenes/gacha_shop/gacha/gacha_constants.h"
 
 namespace hexwatch {
@@ -81,9 +82,10 @@ class BarVisual : public Component {
   std::vector<std::shared_ptr<Sprite>> _iconTextures;   // By class id.
   Handle<RawImage> _auraImage;
   Handle<RawImage> _particleImage;
+  BarPlaces places;
   FIELDS(_section, _mask, _character, _aura, _balloon, mImageWord0, mImageWord1, mWord0, mWord1, _starsHolder, _stars,
          _hand, _handImage, _cardTemplate, _cardHome, _cardHolder, _cardHolders, _baseTextures, _stainTextures,
-         _classTextures, _iconTextures, _auraImage, _particleImage)
+         _classTextures, _iconTextures, _auraImage, _particleImage, places)
 
  private:
   void OnCreate() override;

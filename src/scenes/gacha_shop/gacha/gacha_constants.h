@@ -11,9 +11,11 @@ enum class GachaType { Single = 0, Multi = 1, Common = 2 };
 struct Constants {
   static constexpr int GachaSingleMaxValue = 1;
   static constexpr int GachaMultiMaxValue = 10;
+  // Every decision about a card compares its paper with these three, so they are rules and stay here.
   static constexpr Color ColorGold = Color::FromBytes(255, 239, 167, 255);
   static constexpr Color ColorSilver = Color::FromBytes(253, 253, 253, 255);
   static constexpr Color ColorNormal = Color::FromBytes(239, 230, 211, 255);
+  // What EffectManager's gradients start from until its layout gives them.
   static constexpr Color AuraColorGold_Min = Color::FromBytes(250, 226, 127, 187);
   static constexpr Color AuraColorGold_Max = Color::FromBytes(255, 139, 12, 187);
   static constexpr Color AuraColorSilver_Min = Color::FromBytes(143, 169, 255, 187);

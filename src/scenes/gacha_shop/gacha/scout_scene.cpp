@@ -95,10 +95,10 @@ void ScoutScene::updateScene() {
 
 void ScoutScene::UpdateLoadResource() {
   ResourceManager& resources = ResourceManager::Instance();
-  if (load_resource_seq == 0) {
+  if (load_resource_seq == LoadStep::Request) {
     for (const UIScout::PremiumGachaObject& banner : mUIScout->GetPremiumGachaObjectArray())
       resources.LoadScoutBanner(banner.HousingID(), UserSettingData::Language::None);
-    load_resource_seq = 1;
+    load_resource_seq = LoadStep::AwaitDownloads;
     return;
   }
   if (ConnectManager::IsAssetConnect()) return;

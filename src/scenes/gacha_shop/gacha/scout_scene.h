@@ -28,6 +28,8 @@ class GachaPerformance;
 
 class ScoutScene : public SceneBase {
  public:
+  enum class LoadStep { Request = 0, AwaitDownloads = 1 };
+
   // Ends the draw's presentation at once, for a skip control.
   void OnSkipButton();
 
@@ -90,7 +92,7 @@ class ScoutScene : public SceneBase {
   SceneSubShop mSceneSubShop{*this};
   ShopStaminaFlow stamina_flow_;  // Only its stamina half: the gems go through mSceneSubShop.
   bool is_load_resource = false;
-  int load_resource_seq = 0;
+  LoadStep load_resource_seq = LoadStep::Request;
   bool clear_download_progress_ = false;
   bool result_pending_ = false;  // A draw has been answered and its result not yet shown.
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/master/service_rows.h"
+#include "engine/platform/screen.h"
 #include "framework/panel/ui_base.h"
 
 namespace hexwatch {
@@ -65,7 +66,7 @@ class UIScout : public UIBase {
     UseFlyerTicket = 8,
   };
 
-  static constexpr float BANNER_DISTANCE = 1920;
+  static constexpr float BANNER_DISTANCE = kReferenceWidth;  // One screen apart.
   static constexpr float BANNER_MOVE_SPEED = 5000;
   static constexpr int kScoutTicketId = 20010;
 

@@ -32,22 +32,7 @@ constexpr int kRefusedText = 300000000;
 constexpr int kGemCategory = 1;
 constexpr int kPackCategory = 2;
 
-enum PurchaseStep {
-  kAwaitChoice = 0,
-  kCardPaying = 1,
-  kCardPaid = 2,
-  kShowItems = 3,
-  kAwaitItemsShown = 4,
-  kAwaitItemsClosed = 5,
-  kAwaitPage = 10,
-  kAwaitPageClosed = 11,
-  kReload = 50,
-  kAwaitReload = 51,
-  kAwaitInventory = 52,
-  kCardRemoving = 90,
-  kCardRemoved = 91,
-  kDone = 100,
-};
+using enum ShopScene::PurchaseStep;
 
 }  // namespace
 
@@ -110,17 +95,17 @@ std::vector<ApiResponseMasterShopProduct> ShopScene::ProductsOf(int category_id)
 void ShopScene::startConnectShopList() {
   if (is_connect_shop_list) return;
   is_connect_shop_list = true;
-  connect_shop_list_seq = 0;
+  connect_shop_list_seq = ListStep::Request;
 }
 
 void ShopScene::updateConnectShopList() {
   if (!is_connect_shop_list) return;
   switch (connect_shop_list_seq) {
-    case 0:
+    case ListStep::Request:
       ConnectManager::ConnectProductShopList({this, &ShopScene::ConnectProductShopListComplete});
-      connect_shop_list_seq = 1;
+      connect_shop_list_seq = ListStep::AwaitAnswer;
       break;
-    case 2: {
+    case ListStep::Show: {
       ui_shop->Init(param_enabled_product_data_list, param_enabled_recommend_data_list, param_monthly_limit_date);
       ui_shop->Show();
       if (init_select_tab_index != 0) {
@@ -129,18 +114,18 @@ void ShopScene::updateConnectShopList() {
       } else if (!param_enabled_recommend_data_list.empty()) {
         startLoadMainBanner(param_enabled_recommend_data_list.front().product_id);
       }
-      connect_shop_list_seq = 3;
+      connect_shop_list_seq = ListStep::AwaitPictures;
       break;
     }
-    case 3:
-      if (!is_load_frame && !is_load_main_banner) connect_shop_list_seq = 100;
+    case ListStep::AwaitPictures:
+      if (!is_load_frame && !is_load_main_banner) connect_shop_list_seq = ListStep::Done;
       break;
-    case 100:
+    case ListStep::Done:
       ConnectManager::ClearDownloadProgress();
       if (!FadeManager::IsOn()) FadeManager::In();
       is_connect_shop_list = false;
       break;
-    default:
+    case ListStep::AwaitAnswer:  // The answer moves it on.
       break;
   }
 }
@@ -162,7 +147,7 @@ void ShopScene::ConnectProductShopListComplete(ApiConnect& connect) {
   const auto monthly =
       std::ranges::find(answer.subscription_info, kMonthlyProductId, &ApiResponseProductSubscription::product_id);
   if (monthly != answer.subscription_info.end()) param_monthly_limit_date = monthly->expiring;
-  ++connect_shop_list_seq;
+  connect_shop_list_seq = ListStep::Show;
 }
 
 void ShopScene::startLoadMainBanner(int product_id) {
@@ -170,18 +155,20 @@ void ShopScene::startLoadMainBanner(int product_id) {
   const auto* recommend = MasterDataManager::GetShopRecommendData(product_id);
   load_main_banner_param_name = recommend ? recommend->banner : std::string();
   is_load_main_banner = true;
-  load_main_banner_seq = ResourceManager::Instance().GetShopRecommendBanner(load_main_banner_param_name) ? 100 : 0;
+  load_main_banner_seq = ResourceManager::Instance().GetShopRecommendBanner(load_main_banner_param_name)
+                             ? LoadStep::Place
+                             : LoadStep::Request;
 }
 
 void ShopScene::updateLoadMainBanner() {
   if (!is_load_main_banner) return;
   ResourceManager& resources = ResourceManager::Instance();
-  if (load_main_banner_seq == 0) {
+  if (load_main_banner_seq == LoadStep::Request) {
     resources.LoadShopRecommendBanner(load_main_banner_param_name);
-    load_main_banner_seq = 1;
-  } else if (load_main_banner_seq == 1) {
-    if (!ConnectManager::IsAssetConnect()) load_main_banner_seq = 100;
-  } else if (load_main_banner_seq == 100) {
+    load_main_banner_seq = LoadStep::AwaitDownloads;
+  } else if (load_main_banner_seq == LoadStep::AwaitDownloads) {
+    if (!ConnectManager::IsAssetConnect()) load_main_banner_seq = LoadStep::Place;
+  } else if (load_main_banner_seq == LoadStep::Place) {
     ConnectManager::ClearDownloadProgress();
     ui_shop->SetMainBannerImage(resources.GetShopRecommendBanner(load_main_banner_param_name));
     is_load_main_banner = false;
@@ -195,18 +182,18 @@ void ShopScene::startLoadFrame(std::vector<ApiResponseMasterShopProduct> product
   load_frame_param_after_panel_index = after_panel_index;
   load_frame_param_show_detail_product_data = std::move(show_detail_product_data);
   is_load_frame = true;
-  load_frame_seq = 0;
+  load_frame_seq = LoadStep::Request;
 }
 
 void ShopScene::updateLoadFrame() {
   if (!is_load_frame) return;
-  if (load_frame_seq == 0) {
+  if (load_frame_seq == LoadStep::Request) {
     for (const auto& product : load_frame_param_product_data_array)
       ResourceManager::Instance().LoadShopItemBanner(product.image_file);
-    load_frame_seq = 1;
-  } else if (load_frame_seq == 1) {
-    if (!ConnectManager::IsAssetConnect()) load_frame_seq = 100;
-  } else if (load_frame_seq == 100) {
+    load_frame_seq = LoadStep::AwaitDownloads;
+  } else if (load_frame_seq == LoadStep::AwaitDownloads) {
+    if (!ConnectManager::IsAssetConnect()) load_frame_seq = LoadStep::Place;
+  } else if (load_frame_seq == LoadStep::Place) {
     ConnectManager::ClearDownloadProgress();
     if (load_frame_param_after_panel_index != -1) {
       ui_shop->ChangePanel(load_frame_param_after_panel_index);
@@ -231,13 +218,14 @@ void ShopScene::startConnectStaminaRecovery(int use_item, int use_num) {
     ConnectManager::ConnectItemUse(use_item, use_num, ApiItemUse::Mode::GET_ITEM);
   }
   is_connect_stamina_recovery = true;
-  connect_stamina_recovery_seq = 0;
+  connect_stamina_recovery_seq = RecoveryStep::AwaitAnswer;
 }
 
 void ShopScene::updateConnectStaminaRecovery() {
   if (!is_connect_stamina_recovery) return;
-  if (connect_stamina_recovery_seq == 0 && !ConnectManager::IsApiConnecting()) connect_stamina_recovery_seq = 100;
-  if (connect_stamina_recovery_seq != 100) return;
+  if (connect_stamina_recovery_seq == RecoveryStep::AwaitAnswer && !ConnectManager::IsApiConnecting())
+    connect_stamina_recovery_seq = RecoveryStep::Refresh;
+  if (connect_stamina_recovery_seq != RecoveryStep::Refresh) return;
   ui_stamina_recovery->Init();
   is_connect_stamina_recovery = false;
 }
@@ -333,16 +321,16 @@ void ShopScene::UICreditCardActionListener(UIBase&, std::string_view action, con
     SAudio::PlaySE("CANCEL");
     card.Hide();
   } else if (action == "Register_Payment") {
-    if (purchase_sec != kAwaitChoice) return;
+    if (purchase_sec != AwaitChoice) return;
     SAudio::PlaySE("DECIDE");
-    purchase_sec = kCardPaying;
+    purchase_sec = CardPaying;
     PaymentConnectManager::ConnectGMOPurchaseExec(
         card.GetTolvarToken(), card.GetNextToken(), card.GetRegisterCardNumber(), card.GetRegisterCardLimit(),
         card.GetRegisterSecurityCode(), product, lang, card.GetIsCardRegister(), {this, &ShopScene::CardPaymentAnswer});
   } else if (action == "List_Payment") {
-    if (purchase_sec != kAwaitChoice) return;
+    if (purchase_sec != AwaitChoice) return;
     SAudio::PlaySE("DECIDE");
-    purchase_sec = kCardPaying;
+    purchase_sec = CardPaying;
     PaymentConnectManager::ConnectGMOPurchaseExecSequence(card.GetTolvarToken(), card.GetNextToken(), card.GetCardSeq(),
                                                           product, lang, {this, &ShopScene::CardPaymentAnswer});
   } else if (action == "Remove_Card") {
@@ -350,10 +338,10 @@ void ShopScene::UICreditCardActionListener(UIBase&, std::string_view action, con
     SAudio::PlaySE("DECIDE");
     PaymentConnectManager::ConnectGMOPurchaseRemoveSequence(
         card.GetTolvarToken(), card.GetNextToken(), card.GetDeleteCardSeq(), {this, &ShopScene::CardRemovalAnswer});
-    purchase_sec = kCardRemoving;
+    purchase_sec = CardRemoving;
   } else if (action == "Cancel" || action == "List_Cancel" || action == "Register_Cancel") {
     SAudio::PlaySE("CANCEL");
-    purchase_sec = kAwaitChoice;
+    purchase_sec = AwaitChoice;
     is_purchase = false;
   }
 }
@@ -367,13 +355,13 @@ void ShopScene::startPurchase(int product_id, int type) {
   purchase_lang = UIShop::LanguageCode();
   if (type == 1) {
     PurchasePaypal(product_id, purchase_lang);
-    purchase_sec = kAwaitPage;
+    purchase_sec = AwaitPage;
   } else if (type != 0) {
     PurchaseUnionPay(product_id, purchase_lang);
-    purchase_sec = kAwaitPage;
+    purchase_sec = AwaitPage;
   } else {
     PurchaseGMO(product_id, purchase_lang);
-    purchase_sec = kAwaitChoice;
+    purchase_sec = AwaitChoice;
   }
   is_purchase = true;
 }
@@ -418,14 +406,14 @@ void ShopScene::WebPaymentComplete(ApiPaymentConnect& connect) {
     return OpenPaymentPage(union_pay->ret->PageUrl());
   // Refused, say for a product no longer on sale: no page will open, so the purchase ends as if it had closed.
   LOG_WARNING("Shop: the payment server gave no payment page");
-  purchase_sec = kReload;
+  purchase_sec = Reload;
 }
 
 // Only a web address is opened; anything else ends the purchase as if the page had been closed.
 void ShopScene::OpenPaymentPage(const std::string& url) {
   if (!ParseWebUrl(url)) {
     LOG_WARNING("Shop: the payment page's address is not a web address");
-    purchase_sec = kReload;
+    purchase_sec = Reload;
     return;
   }
   SceneManager::AddScene(scene_name::kFullWebView, {{"URL", url}});
@@ -443,25 +431,25 @@ void ShopScene::CardPaymentAnswer(ApiPaymentConnect& connect) {
     return;
   }
   ui_credit_card->Hide();
-  ++purchase_sec;
+  purchase_sec = CardPaid;
 }
 
-void ShopScene::CardRemovalAnswer(ApiPaymentConnect&) { ++purchase_sec; }
+void ShopScene::CardRemovalAnswer(ApiPaymentConnect&) { purchase_sec = CardRemoved; }
 
 void ShopScene::updatePurchase() {
   if (!is_purchase) return;
   switch (purchase_sec) {
-    case kCardPaid:
+    case CardPaid:
       ui_shop->HideDetailPanel();
-      purchase_sec = kShowItems;
+      purchase_sec = ShowItems;
       break;
-    case kShowItems: {
+    case ShowItems: {
       const auto product =
           std::ranges::find(param_enabled_product_data_list, purchase_product_id, &ApiResponseMasterShopProduct::id);
       // Without the scene of received items the reload follows at once.
       if (product == param_enabled_product_data_list.end() || product->items.empty() ||
           !World::HasScene(scene_name::kItemGetEffect)) {
-        purchase_sec = kReload;
+        purchase_sec = Reload;
         break;
       }
       std::vector<std::pair<int, int>> merged;
@@ -479,42 +467,42 @@ void ShopScene::updatePurchase() {
         params.Set(std::to_string(i) + "_Num", merged[i].second);
       }
       SceneManager::AddScene(scene_name::kItemGetEffect, params);
-      purchase_sec = kAwaitItemsShown;
+      purchase_sec = AwaitItemsShown;
       break;
     }
-    case kAwaitItemsShown:
-      if (SceneManager::IsActiveScene(scene_name::kItemGetEffect)) purchase_sec = kAwaitItemsClosed;
+    case AwaitItemsShown:
+      if (SceneManager::IsActiveScene(scene_name::kItemGetEffect)) purchase_sec = AwaitItemsClosed;
       break;
-    case kAwaitItemsClosed:
-      if (!SceneManager::IsActiveScene(scene_name::kItemGetEffect)) purchase_sec = kReload;
+    case AwaitItemsClosed:
+      if (!SceneManager::IsActiveScene(scene_name::kItemGetEffect)) purchase_sec = Reload;
       break;
-    case kAwaitPage:
-      if (SceneManager::IsActiveScene(scene_name::kFullWebView)) purchase_sec = kAwaitPageClosed;
+    case AwaitPage:
+      if (SceneManager::IsActiveScene(scene_name::kFullWebView)) purchase_sec = AwaitPageClosed;
       break;
-    case kAwaitPageClosed:
+    case AwaitPageClosed:
       if (SceneManager::IsActiveScene(scene_name::kFullWebView)) break;
       ui_shop->HideDetailPanel();
-      purchase_sec = kReload;
+      purchase_sec = Reload;
       break;
-    case kReload:
+    case Reload:
       init_select_tab_index = ui_shop->GetHeaderIndex();
       startConnectShopList();
-      purchase_sec = kAwaitReload;
+      purchase_sec = AwaitReload;
       break;
-    case kAwaitReload:
+    case AwaitReload:
       if (is_connect_shop_list) break;
       ConnectManager::ConnectUpdateInventoryInfo();
-      purchase_sec = kAwaitInventory;
+      purchase_sec = AwaitInventory;
       break;
-    case kAwaitInventory:
-      if (!ConnectManager::IsApiConnecting()) purchase_sec = kDone;
+    case AwaitInventory:
+      if (!ConnectManager::IsApiConnecting()) purchase_sec = Done;
       break;
-    case kCardRemoved:
+    case CardRemoved:
       PurchaseGMO(purchase_product_id, purchase_lang);
-      purchase_sec = kAwaitChoice;
+      purchase_sec = AwaitChoice;
       break;
-    case kDone:
-      purchase_sec = kAwaitChoice;
+    case Done:
+      purchase_sec = AwaitChoice;
       is_purchase = false;
       break;
     default:

@@ -26,6 +26,27 @@ class ShopScene : public SceneBase {
   using OnPushHomeButton = Callback;
   using OnPushBackButton = Callback;
 
+  // The main banner's and the product frames' loaders.
+  enum class LoadStep { Request = 0, AwaitDownloads = 1, Place = 100 };
+  enum class RecoveryStep { AwaitAnswer = 0, Refresh = 100 };
+  enum class ListStep { Request = 0, AwaitAnswer = 1, Show = 2, AwaitPictures = 3, Done = 100 };
+  enum class PurchaseStep {
+    AwaitChoice = 0,
+    CardPaying = 1,
+    CardPaid = 2,
+    ShowItems = 3,
+    AwaitItemsShown = 4,
+    AwaitItemsClosed = 5,
+    AwaitPage = 10,
+    AwaitPageClosed = 11,
+    Reload = 50,
+    AwaitReload = 51,
+    AwaitInventory = 52,
+    CardRemoving = 90,
+    CardRemoved = 91,
+    Done = 100,
+  };
+
   static constexpr int kMonthlyProductId = 300;
 
   void SetOnPushHomeButton(OnPushHomeButton callback) { mOnPushHomeButton = std::move(callback); }
@@ -43,7 +64,7 @@ class ShopScene : public SceneBase {
   bool IsConnectStaminaRecovery() const { return is_connect_stamina_recovery; }
   bool isConnectShopList() const { return is_connect_shop_list; }
   bool IsPurchase() const { return is_purchase; }
-  int PurchaseStep() const { return purchase_sec; }
+  PurchaseStep GetPurchaseStep() const { return purchase_sec; }
 
   Handle<UIHeader> ui_header;
   Handle<UIStaminaRecovery> ui_stamina_recovery;
@@ -97,19 +118,19 @@ class ShopScene : public SceneBase {
   std::string param_monthly_limit_date;
   int init_select_tab_index = 0;
   bool is_load_main_banner = false;
-  int load_main_banner_seq = 0;
+  LoadStep load_main_banner_seq = LoadStep::Request;
   std::string load_main_banner_param_name;
   bool is_load_frame = false;
-  int load_frame_seq = 0;
+  LoadStep load_frame_seq = LoadStep::Request;
   std::vector<ApiResponseMasterShopProduct> load_frame_param_product_data_array;
   int load_frame_param_after_panel_index = -1;
   std::optional<ApiResponseMasterShopProduct> load_frame_param_show_detail_product_data;
   bool is_connect_stamina_recovery = false;
-  int connect_stamina_recovery_seq = 0;
+  RecoveryStep connect_stamina_recovery_seq = RecoveryStep::AwaitAnswer;
   bool is_connect_shop_list = false;
-  int connect_shop_list_seq = 0;
+  ListStep connect_shop_list_seq = ListStep::Request;
   bool is_purchase = false;
-  int purchase_sec = 0;
+  PurchaseStep purchase_sec = PurchaseStep::AwaitChoice;
   int purchase_product_id = 0;
   int purchase_type = 0;
   std::string purchase_lang;

@@ -28,6 +28,7 @@ namespace hexwatch {
 namespace {
 
 using Language = UserSettingData::Language;
+using enum HomeScene::LoadStep;
 
 constexpr int kRotationBanner = 1;
 constexpr std::string_view kHomeSignature = "y";
@@ -107,7 +108,7 @@ bool HomeScene::readyScene() {
   ui_side_menu->Hide();
   Common().ClearBattleCompanions();
   Common().keepFriendData.reset();
-  load_resource_seq = 0;
+  load_resource_seq = Request;
   is_load_resource = true;
   return true;
 }
@@ -117,7 +118,7 @@ void HomeScene::UpdateLoadResource() {
   const UnitID partner = UserDataManager::GetPartnerID();
   const int rank = UserDataManager::GetPartnerRank();
   ResourceManager& resources = ResourceManager::Instance();
-  if (load_resource_seq == 0) {
+  if (load_resource_seq == Request) {
     resources.LoadBackgroundHome(UserDataManager::GetBgImage());
     if (static_cast<int>(partner) > 0) {
       if (const UCharacterData* picture = HomePicture(partner, rank))
@@ -127,9 +128,9 @@ void HomeScene::UpdateLoadResource() {
       if (banner.valid != 0 && Util::IsOpenNow(banner.available_start, banner.available_end))
         resources.LoadHomeBanner(UIHome::BannerImageName(banner));
     }
-    load_resource_seq = 1;
-  } else if (load_resource_seq == 1) {
-    if (!ConnectManager::IsAssetConnect()) load_resource_seq = 100;
+    load_resource_seq = AwaitDownloads;
+  } else if (load_resource_seq == AwaitDownloads) {
+    if (!ConnectManager::IsAssetConnect()) load_resource_seq = Draw;
   } else {
     ui_home->SetBackground(resources.GetBackgroundHome(UserDataManager::GetBgImage()));
     if (static_cast<int>(partner) > 0) {

@@ -24,6 +24,7 @@ struct ApiResponseMasterHomeBanner;
 class HomeScene : public SceneBase {
  public:
   enum class FetchStatus { Idle = 0, Due = 1, Queued = 2 };
+  enum class LoadStep { Request = 0, AwaitDownloads = 1, Draw = 100 };
 
   static constexpr int kBadgeRefetchSeconds = 600;
 
@@ -87,7 +88,7 @@ class HomeScene : public SceneBase {
 
   ShopStaminaFlow flow_;
   bool is_load_resource = false;
-  int load_resource_seq = 0;
+  LoadStep load_resource_seq = LoadStep::Request;
   FetchStatus connect_announce_status = FetchStatus::Idle;
   FetchStatus connect_mail_status = FetchStatus::Idle;
   RoutineHandle change_character_image_col;

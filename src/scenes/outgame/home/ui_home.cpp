@@ -144,7 +144,8 @@ void UIHome::OnRankButton(int rank) {
 void UIHome::UpdateRankButton() {
   for (Button* button : rank_button_array) {
     button->object().SetActive(false);
-    if (auto* picture = button->object().GetComponent<Image>()) picture->SetColor({1, 1, 1, 0.5f});
+    if (auto* picture = button->object().GetComponent<Image>())
+      picture->SetColor(Color::White().WithAlpha(other_rank_alpha));
   }
   const CharacterData* master = CharacterMaster::Instance().GetCharacterData(param_partner_id);
   if (!master || rank_button_array.size() < 3) return;
@@ -158,7 +159,8 @@ void UIHome::UpdateRankButton() {
   for (int rank = 0; rank < 3; ++rank) {
     GameObject& button = rank_button_array[rank]->object();
     button.SetActive(shown[rank]);
-    if (auto* picture = button.GetComponent<Image>()) picture->SetAlpha(rank == param_partner_rank ? 1 : 0.5f);
+    if (auto* picture = button.GetComponent<Image>())
+      picture->SetAlpha(rank == param_partner_rank ? 1 : other_rank_alpha);
   }
 }
 

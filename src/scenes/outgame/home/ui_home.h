@@ -75,8 +75,10 @@ class UIHome : public UIBase {
   Handle<GameObject> announce_new_object;
   Handle<GameObject> mail_new_object;
   std::vector<Handle<Button>> rank_button_array;
+  // The opacity of the rank buttons other than the partner's.
+  float other_rank_alpha = 0;
   DERIVED_FIELDS(UIBase, character_image, background_image, stage_name_text, stage_title_text, main_banner_button_array,
-                 announce_new_object, mail_new_object, rank_button_array)
+                 announce_new_object, mail_new_object, rank_button_array, other_rank_alpha)
 
  private:
   void uiAwake() override;

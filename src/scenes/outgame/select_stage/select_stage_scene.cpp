@@ -30,7 +30,7 @@ constexpr int kEpisodeQuestion = 13011;
 constexpr int kStar4Question = 13012;
 constexpr int kEmptyPartyText = 13016;
 
-constexpr int kDone = 100;
+using enum SelectStageScene::ReadyStep;
 
 bool IsStoryOnly(const StoryChapterData& chapter) { return chapter.ResourceLinkString.empty(); }
 
@@ -86,7 +86,7 @@ void SelectStageScene::awakeScene() {
   MasterDataManager::AllReleaseHexChip();
   MasterDataManager::AllReleaseStageData();
   MasterDataManager::AllReleaseVisualMapObject();
-  resource_ready_state = 0;
+  resource_ready_state = GatherFields;
   is_resource_ready = true;
 }
 
@@ -101,7 +101,7 @@ const ApiResponseMasterEvent* SelectStageScene::FindEvent() const {
 bool SelectStageScene::UpdateResourceReady() {
   HandOver::KeepStoryData& story_data = Common().keepStoryData;
   switch (resource_ready_state) {
-    case 0: {
+    case GatherFields: {
       story_data.use_story_field_data_array.clear();
       story_data.use_story_chapter_data_array.clear();
       const auto& chapters = MasterDataManager::GetStoryChapterDataArray();
@@ -116,10 +116,10 @@ bool SelectStageScene::UpdateResourceReady() {
           if (chapter.StoryFieldID == field.StoryFieldID) story_data.use_story_chapter_data_array.push_back(chapter);
         }
       }
-      resource_ready_state = 1;
+      resource_ready_state = RequestPictures;
       break;
     }
-    case 1:
+    case RequestPictures:
       MasterDataManager::AllReleaseFieldBackground();
       if (!MasterDataManager::GetFieldBackground(param_story_id))
         MasterDataManager::LoadFieldBackground(param_story_id);
@@ -129,22 +129,22 @@ bool SelectStageScene::UpdateResourceReady() {
           MasterDataManager::LoadFieldSymbolObject(field.StoryFieldID);
         }
       }
-      resource_ready_state = 2;
+      resource_ready_state = AwaitPictures;
       break;
-    case 2:
+    case AwaitPictures:
       if (ConnectManager::IsAssetConnect()) break;
       if (!param_story_category_data || param_story_category_data->EventID == 0 || param_event_id == 0) {
-        resource_ready_state = kDone;
+        resource_ready_state = Done;
         break;
       }
       MasterDataManager::LoadEventExchangeTopImage(param_event_id);
       MasterDataManager::LoadEventExchangeTokenIcon(param_event_id);
-      resource_ready_state = 3;
+      resource_ready_state = AwaitEventPictures;
       break;
-    case 3:
-      if (!ConnectManager::IsAssetConnect()) resource_ready_state = kDone;
+    case AwaitEventPictures:
+      if (!ConnectManager::IsAssetConnect()) resource_ready_state = Done;
       break;
-    case kDone:
+    case Done:
       ConnectManager::ClearDownloadProgress();
       is_resource_ready = false;
       break;
@@ -405,18 +405,18 @@ void SelectStageScene::startConnectStaminaRecovery(int use_item, int use_count) 
 void SelectStageScene::StartLoadMapImage(int chapter_id) {
   if (is_load_map_image) return;
   load_map_chapter_id = chapter_id;
-  load_map_image_state = 0;
+  load_map_image_state = MapImageStep::Request;
   is_load_map_image = true;
 }
 
 void SelectStageScene::UpdateLoadMapImage() {
   if (!is_load_map_image) return;
-  if (load_map_image_state == 0) {
+  if (load_map_image_state == MapImageStep::Request) {
     MasterDataManager::AllReleaseStageMapImage();
     if (!MasterDataManager::GetStageMapImage(load_map_chapter_id)) {
       MasterDataManager::LoadStageMapImage(load_map_chapter_id);
     }
-    load_map_image_state = 1;
+    load_map_image_state = MapImageStep::AwaitDownload;
   } else if (!ConnectManager::IsAssetConnect()) {
     ui_chapter_list->SetMapImage(MasterDataManager::GetStageMapImage(load_map_chapter_id));
     ui_chapter_list->ShowInfoPanel(load_map_chapter_id);

@@ -43,6 +43,8 @@ class SelectStageScene : public SceneBase {
     RELEASE_UNITS = 108,
     CLOSING = 200,
   };
+  enum class ReadyStep { GatherFields = 0, RequestPictures = 1, AwaitPictures = 2, AwaitEventPictures = 3, Done = 100 };
+  enum class MapImageStep { Request = 0, AwaitDownload = 1 };
 
   // Whether the tutorial's battle has been won; the header's buttons wait for it.
   static bool checkTutorialStoryClear();
@@ -117,12 +119,12 @@ class SelectStageScene : public SceneBase {
   int param_clear_chapter_id = 0;
   int select_field_id = 0;
   bool is_resource_ready = true;
-  int resource_ready_state = 0;
+  ReadyStep resource_ready_state = ReadyStep::GatherFields;
   bool is_battle_result = false;
   ResultStep battle_result_seq = ResultStep::WAIT_BATTLE_RESULT;
   std::optional<std::vector<UnitID>> battle_result_get_unit_list;
   bool is_load_map_image = false;
-  int load_map_image_state = 0;
+  MapImageStep load_map_image_state = MapImageStep::Request;
   int load_map_chapter_id = -1;
   ShopStaminaFlow flow_;
   OverlayVisit exchange_visit_;

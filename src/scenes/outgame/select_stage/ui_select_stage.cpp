@@ -124,9 +124,11 @@ void UISelectStage::UpdateStageActive() {
 }
 
 Vec2 UISelectStage::GetScrollCenter(const UIStageObject& symbol) const {
+  // Measured from the middle of the view.
   const Vec2 p = symbol.GetPosition();
-  const float x = p.x - 960 < 0 ? 0 : -std::min(p.x - 960, limit_size_.x);
-  const float y = p.y + 540 > 0 ? 0 : std::min(-(p.y + 540), limit_size_.y);
+  const Vec2 half = kScreenSize / 2.0f;
+  const float x = p.x - half.x < 0 ? 0 : -std::min(p.x - half.x, limit_size_.x);
+  const float y = p.y + half.y > 0 ? 0 : std::min(-(p.y + half.y), limit_size_.y);
   return {x, y};
 }
 

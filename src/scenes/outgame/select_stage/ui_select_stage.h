@@ -11,6 +11,7 @@
 
 #include "data/master/story_masters.h"
 #include "engine/core/date_time.h"
+#include "engine/platform/screen.h"
 #include "framework/panel/ui_base.h"
 #include "scenes/outgame/select_stage/ui_stage_object.h"
 
@@ -26,7 +27,7 @@ class UISelectStage : public UIBase {
   enum class Action { SelectField, SymbolOpen, SymbolOpenEnd, ScrollStart, Exchange };
 
   static constexpr double STAGE_OPEN_TIME = 1.0;
-  static constexpr Vec2 kScreenSize{1920, 1080};
+  static constexpr Vec2 kScreenSize{kReferenceWidth, kReferenceHeight};
 
   void Init(const StoryData& story, int select_field_id);
   void UpdateStageActive();

@@ -14,7 +14,7 @@
 namespace hexwatch {
 namespace {
 
-constexpr int kDone = 100;
+using enum SelectStoryScene::ReadyStep;
 
 }  // namespace
 
@@ -28,7 +28,7 @@ void SelectStoryScene::awakeScene() {
 bool SelectStoryScene::UpdateResourceReady() {
   HandOver::KeepStoryData& story_data = Common().keepStoryData;
   switch (resource_ready_state_) {
-    case 0:
+    case GatherStories:
       story_data.use_category_data_array = MasterDataManager::GetStoryCategoryDataArray();
       story_data.use_story_data_array.clear();
       for (const StoryCategoryData& category : story_data.use_category_data_array) {
@@ -36,21 +36,21 @@ bool SelectStoryScene::UpdateResourceReady() {
           if (story.StoryCategoryID == category.StoryCategoryID) story_data.use_story_data_array.push_back(story);
         }
       }
-      resource_ready_state_ = 1;
+      resource_ready_state_ = RequestBanners;
       break;
-    case 1:
+    case RequestBanners:
       MasterDataManager::AllReleaseStoryCategoryBanner();
       for (const StoryCategoryData& category : story_data.use_category_data_array) {
         MasterDataManager::LoadStoryCategoryBanner(category.StoryCategoryID);
       }
       MasterDataManager::AllReleaseStoryBanner();
       for (const StoryData& story : story_data.use_story_data_array) MasterDataManager::LoadStoryBanner(story.StoryID);
-      resource_ready_state_ = 2;
+      resource_ready_state_ = AwaitDownloads;
       break;
-    case 2:
-      if (!ConnectManager::IsAssetConnect()) resource_ready_state_ = kDone;
+    case AwaitDownloads:
+      if (!ConnectManager::IsAssetConnect()) resource_ready_state_ = Done;
       break;
-    default:
+    case Done:
       ConnectManager::ClearDownloadProgress();
       is_resource_ready_ = false;
       break;

@@ -14,6 +14,8 @@ class UIStaminaRecovery;
 
 class SelectStoryScene : public SceneBase {
  public:
+  enum class ReadyStep { GatherStories = 0, RequestBanners = 1, AwaitDownloads = 2, Done = 100 };
+
   void StartShop();
   void startConnectStaminaRecovery(int use_item, int use_count);
   bool IsConnectStaminaRecovery() const { return flow_.IsConnectStaminaRecovery(); }
@@ -37,7 +39,7 @@ class SelectStoryScene : public SceneBase {
   void UISelectStoryActionListener(UIBase& panel, std::string_view action, const Params& params);
 
   bool is_resource_ready_ = true;
-  int resource_ready_state_ = 0;
+  ReadyStep resource_ready_state_ = ReadyStep::GatherStories;
   ShopStaminaFlow flow_;
 };
 

@@ -7,6 +7,7 @@
 
 #include "data/master_data_manager.h"
 #include "data/user_data_manager.h"
+#include "engine/platform/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
@@ -21,7 +22,7 @@ namespace {
 
 using StageStatus = UserStoryData::StageStatus;
 
-constexpr float kScreenWidth = 1920;
+constexpr float kScreenWidth = kReferenceWidth;
 
 template <class T>
 T* ChildComponent(GameObject& object, std::string_view name) {

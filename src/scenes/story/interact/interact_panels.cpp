@@ -14,9 +14,6 @@
 namespace hexwatch {
 namespace {
 
-constexpr Color kWhite{1, 1, 1, 1};
-constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
-constexpr Color kRed{1, 0, 0, 1};
 constexpr const char* kInvisible = "<alpha=#00>";
 constexpr int kStillTextNo = 30002;
 constexpr int kNotAvailableTextNo = 61;
@@ -99,11 +96,11 @@ void FavPresentPanel::OnCreate() {
 
 void FavPresentPanel::SetItemNum(int itemNum) {
   const bool held = itemNum != 0;
-  const Color tint = held ? kWhite : kGrey;
+  const Color tint = held ? held_tint : empty_tint;
   mImgImage->SetColor(tint);
   mImgFavLabel->SetColor(tint);
   mTmpFavText->SetColor(tint);
-  mTmpValue->SetColor(held ? kWhite : kRed);
+  mTmpValue->SetColor(held ? held_tint : empty_count_color);
   mBtnPanel->SetInteractable(held);
   mTmpValue->SetText(std::to_string(itemNum));
 }

@@ -72,7 +72,12 @@ class FavPresentPanel : public Component {
   Handle<RichText> mTmpFavNumText;
   Handle<RichText> mTmpValue;
   Handle<Button> mBtnPanel;
-  FIELDS(mItemID, mImgImage, mImgFavLabel, mTmpItemName, mTmpFavText, mTmpFavNumText, mTmpValue, mBtnPanel)
+  // The icon, the label and the count while some are held; the first three and the count when none is.
+  Color held_tint;
+  Color empty_tint;
+  Color empty_count_color;
+  FIELDS(mItemID, mImgImage, mImgFavLabel, mTmpItemName, mTmpFavText, mTmpFavNumText, mTmpValue, mBtnPanel, held_tint,
+         empty_tint, empty_count_color)
 
  private:
   void OnCreate() override;
