@@ -19,12 +19,34 @@ function(hexwatch_find_sources variable)
 endfunction()
 
 # The library hexwatch_NAME from FOLDERS under src/. Its users also get what it USES, but not what it HIDES.
+# Its include path is not src/ but a folder of the build that links only its own source folders
+# (include/NAME/FOLDER -> src/FOLDER), so "FOLDER/file.h" is found where the layer of FOLDER is used, and nowhere else.
+# A quoted include is also looked up beside the including file, which is why includes never climb out with "..";
+# tests/layers_test.sh checks that, and that a header names only the layers below its own.
 function(hexwatch_layer name)
   cmake_parse_arguments(layer "" "" "FOLDERS;USES;HIDES" ${ARGN})
+  set(include_folder ${CMAKE_BINARY_DIR}/include/${name})
+  file(MAKE_DIRECTORY ${include_folder})
+  foreach(folder ${layer_FOLDERS})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${include_folder}/${folder} SYMBOLIC)
+  endforeach()
+  # What the layer sees, for the check of includes: its folders and all that the layers below it see.
+  set(seen ${layer_FOLDERS})
+  foreach(used ${layer_USES})
+    get_property(below GLOBAL PROPERTY hexwatch_sees_${used})
+    list(APPEND seen ${below})
+  endforeach()
+  list(REMOVE_DUPLICATES seen)
+  set_property(GLOBAL PROPERTY hexwatch_sees_hexwatch_${name} ${seen})
+  list(JOIN seen " " seen)
+  foreach(folder ${layer_FOLDERS})
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/layers/${folder} CONTENT "${seen}\n")
+  endforeach()
+
   list(TRANSFORM layer_FOLDERS PREPEND "src/")
   hexwatch_find_sources(sources ${layer_FOLDERS})
   add_library(hexwatch_${name} STATIC ${sources} ${CMAKE_BINARY_DIR}/precompiled.cpp)
-  target_include_directories(hexwatch_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_include_directories(hexwatch_${name} PUBLIC ${include_folder})
   target_link_libraries(hexwatch_${name} PUBLIC ${layer_USES} PRIVATE ${layer_HIDES})
   target_precompile_headers(hexwatch_${name} REUSE_FROM hexwatch_precompiled)
 endfunction()
@@ -37,4 +59,13 @@ function(hexwatch_program name)
   endif()
   target_link_libraries(${name} PRIVATE ${program_USES})
   target_precompile_headers(${name} REUSE_FROM hexwatch_precompiled)
+endfunction()
+
+# A program of all of the layer's library and only the layers that it uses, built with everything. It links only while
+# no file of the layer calls into a layer above it, which in a program of the whole game would pass unseen.
+function(hexwatch_layer_alone name)
+  add_executable(hexwatch_${name}_alone ${PROJECT_SOURCE_DIR}/cmake/layer_alone.cpp)
+  target_link_libraries(hexwatch_${name}_alone PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,hexwatch_${name}>")
+  set_target_properties(hexwatch_${name}_alone PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/layers)
+  target_precompile_headers(hexwatch_${name}_alone REUSE_FROM hexwatch_precompiled)
 endfunction()

@@ -1,9 +1,9 @@
 #include "assets/asset_cache.h"
 
-#include "assets/asset_load_manager.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/references.h"
+#include "net/asset_load_manager.h"
 
 namespace hexwatch {
 

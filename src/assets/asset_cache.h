@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "assets/asset_load_connect.h"
 #include "engine/core/handle.h"
+#include "net/asset_load_connect.h"
 
 namespace hexwatch {
 

@@ -1,9 +1,9 @@
 #include "assets/battle_resource_manager.h"
 
-#include "assets/asset_load_manager.h"
 #include "data/battle/stage_data.h"
 #include "data/master/find_row.h"
 #include "engine/scene/layout.h"
+#include "net/asset_load_manager.h"
 
 namespace hexwatch {
 namespace {

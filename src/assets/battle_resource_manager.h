@@ -10,12 +10,13 @@
 #include "assets/asset_cache.h"
 #include "data/battle/battle_event_script.h"
 #include "data/battle/hex/hex_chip.h"
+#include "data/master/master_sources.h"
 
 namespace hexwatch {
 
 struct StageData;
 
-class BattleResourceManager : public Trackable {
+class BattleResourceManager : public Trackable, public BattleResources {
  public:
   // Each is followed by the name of a stage or, the last, of a scenery.
   static constexpr const char* kStagePrefix = "BattleData_Stage_";
@@ -30,32 +31,34 @@ class BattleResourceManager : public Trackable {
   static BattleResourceManager& Instance();
 
   // The stage is cached before its three parts arrive.
-  void LoadStageData(const std::string& stageName);
+  void LoadStageData(const std::string& stageName) override;
   // Logs an error for a stage that is not cached.
-  std::shared_ptr<StageData> GetStageData(const std::string& stageName) const;
-  void ReleaseStageData(const std::string& stageName);
-  void AllReleaseStageData();
+  std::shared_ptr<StageData> GetStageData(const std::string& stageName) const override;
+  void ReleaseStageData(const std::string& stageName) override;
+  void AllReleaseStageData() override;
 
   // The catalogue of hex chips. It is built in, so it is there at once.
-  void LoadVisualMapData();
-  const std::shared_ptr<VisualMapData>& GetVisualMapData() const { return mVisualMapData; }
-  void ReleaseVisualMapData() { mVisualMapData.reset(); }
+  void LoadVisualMapData() override;
+  const std::shared_ptr<VisualMapData>& GetVisualMapData() const override { return mVisualMapData; }
+  void ReleaseVisualMapData() override { mVisualMapData.reset(); }
 
-  void LoadVisualMapObject(const std::string& mapName) { mDictVisualMapObject.Load(kSceneryPrefix + mapName); }
-  std::shared_ptr<Template> GetVisualMapPrefab(const std::string& mapName) const {
+  void LoadVisualMapObject(const std::string& mapName) override { mDictVisualMapObject.Load(kSceneryPrefix + mapName); }
+  std::shared_ptr<Template> GetVisualMapPrefab(const std::string& mapName) const override {
     return mDictVisualMapObject.Get(kSceneryPrefix + mapName);
   }
-  void ReleaseVisualMapObject(const std::string& mapName) { mDictVisualMapObject.Release(kSceneryPrefix + mapName); }
-  void AllReleaseVisualMapObject() { mDictVisualMapObject.ReleaseAll(); }
+  void ReleaseVisualMapObject(const std::string& mapName) override {
+    mDictVisualMapObject.Release(kSceneryPrefix + mapName);
+  }
+  void AllReleaseVisualMapObject() override { mDictVisualMapObject.ReleaseAll(); }
 
   // Chips are numbered in the order in which they are asked for, whatever order they arrive in.
-  void LoadHexChip(const std::string& hexChipPath);
+  void LoadHexChip(const std::string& hexChipPath) override;
   // The same from the built-in layout "TemporaryHexChip/" + path, at once.
   void LoadBuiltInHexChip(const std::string& hexChipPath);
   // Hands the loaded chips to their catalogue.
   void SetHexChipObjects();
-  void AllReleaseHexChip();
-  void AllReleaseData();
+  void AllReleaseHexChip() override;
+  void AllReleaseData() override;
 
   void LoadBattleEventScriptData();
   // None while the scripts are not loaded, and for a stage without one. It lasts until they are released.

@@ -1,8 +1,8 @@
 #include "assets/components.h"
 
-#include "assets/asset_load_manager.h"
 #include "assets/font_manager.h"
 #include "data/user_data_manager.h"
+#include "net/asset_load_manager.h"
 
 namespace hexwatch {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "assets/asset_load_manager.h"
 #include "data/master/find_row.h"
 #include "engine/core/log.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/ui/diced_image.h"
+#include "net/asset_load_manager.h"
 
 namespace hexwatch {
 namespace {

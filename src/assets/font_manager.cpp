@@ -1,9 +1,9 @@
 #include "assets/font_manager.h"
 
-#include "assets/asset_load_manager.h"
 #include "assets/by_language.h"
 #include "engine/text/font.h"
 #include "engine/text/typefaces.h"
+#include "net/asset_load_manager.h"
 
 namespace hexwatch {
 namespace {

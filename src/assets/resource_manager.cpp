@@ -5,11 +5,11 @@
 #include <algorithm>
 
 #include "assets/asset_lists.h"
-#include "assets/asset_load_manager.h"
 #include "assets/by_language.h"
 #include "data/character_master.h"
 #include "data/master_data_manager.h"
 #include "data/user_data_manager.h"
+#include "net/asset_load_manager.h"
 
 namespace hexwatch {
 namespace {

@@ -30,8 +30,7 @@ int Stat(UnitKey unit_id, int level, int promotion_num, RankValue min_of, RankVa
 CharacterMaster& CharacterMaster::Instance() { return Shared<CharacterMaster>(); }
 
 void CharacterMaster::LoadUnitMaster() {
-  RequestMasters({ApiMaster::MASTER_ID::UNIT_MASTER},
-                 [](const ApiResponseMasterData& bundle) { Instance().Fill(bundle); });
+  RequestMasters({MasterGroup::UNIT_MASTER}, [](const ApiResponseMasterData& bundle) { Instance().Fill(bundle); });
 }
 
 void CharacterMaster::ReleaseUnitMaster() {

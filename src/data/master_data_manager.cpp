@@ -1,17 +1,16 @@
 #include "data/master_data_manager.h"
 
-#include "assets/asset_load_manager.h"
 #include "data/master/find_row.h"
 #include "data/master/master_request.h"
+#include "data/master/master_sources.h"
 #include "data/master/server_masters.h"
 #include "data/user_data_manager.h"
 #include "engine/core/log.h"
-#include "net/connect_manager.h"
 
 namespace hexwatch {
 namespace {
 
-using enum ApiMaster::MASTER_ID;
+using enum MasterGroup;
 using Language = MasterDataManager::Language;
 
 constexpr int kNotLoaded = -1;
@@ -52,11 +51,11 @@ const Master& OrEmpty(const std::shared_ptr<Master>& master) {
 // `take` also gets a failed load's empty pointer.
 template <typename Master, typename Take>
 void LoadAssetWith(const std::string& address, Take take) {
-  AssetLoadManager::Instance().Load<Master>(address, AssetCallback::Unowned([take](AssetLoadConnect* record) {
-                                              std::shared_ptr<Master> master = record->GetAsset<Master>();
-                                              if (!master) LOG_ERROR("The master {} did not load", record->path);
-                                              take(std::move(master));
-                                            }));
+  LoadMasterFile<Master>(
+      address, Delegate<void(std::shared_ptr<Master>)>::Unowned([take, address](std::shared_ptr<Master> master) {
+        if (!master) LOG_ERROR("The master {} did not load", address);
+        take(std::move(master));
+      }));
 }
 
 template <typename Master>
@@ -115,7 +114,7 @@ void MasterDataManager::ReleaseLocalizeMaster(Category category, Language langua
     LOG_WARNING("ReleaseLocalizeMaster error : asset_path is null");
     return;
   }
-  AssetLoadManager::Release(address);
+  ReleaseMasterFile(address);
   Masters().localizeMaster.ReleaseData(static_cast<int>(category));
 }
 
@@ -234,7 +233,7 @@ void MasterDataManager::LoadGuestPartyMaster() {
 }
 
 void MasterDataManager::ReleaseGuestPartyMaster() {
-  AssetLoadManager::Release(GUEST_PARTY_MASTER_ASSET_PATH);
+  ReleaseMasterFile(GUEST_PARTY_MASTER_ASSET_PATH);
   Masters().guestPartyMaster.reset();
 }
 
@@ -247,7 +246,7 @@ void MasterDataManager::LoadUnitPositionMaster() {
 }
 
 void MasterDataManager::ReleaseUnitPositionMaster() {
-  AssetLoadManager::Release(UNIT_POSITION_MASTER_ASSET_PATH);
+  ReleaseMasterFile(UNIT_POSITION_MASTER_ASSET_PATH);
   Masters().unitPositionMaster.reset();
 }
 
@@ -268,7 +267,7 @@ void MasterDataManager::LoadShopReactionMaster() {
 }
 
 void MasterDataManager::ReleaseShopReactionMaster() {
-  AssetLoadManager::Release(SHOP_REACTION_MASTER_ASSET_PATH);
+  ReleaseMasterFile(SHOP_REACTION_MASTER_ASSET_PATH);
   Masters().shop_reaction_master.clear();
 }
 
@@ -285,7 +284,7 @@ void MasterDataManager::LoadFavReactionMaster() {
 }
 
 void MasterDataManager::ReleaseFavReactionMaster() {
-  AssetLoadManager::Release(FAV_REACTION_MASTER_ASSET_PATH);
+  ReleaseMasterFile(FAV_REACTION_MASTER_ASSET_PATH);
   Masters().fav_reaction_master.reset();
 }
 
@@ -341,9 +340,8 @@ const std::vector<ApiResponseMasterHomeBanner>& MasterDataManager::GetHomeBanner
 }
 
 void MasterDataManager::LoadMailMaster() {
-  ConnectManager::ConnectGetMail([](ApiConnect& connect) {
-    if (const auto* response = connect.GetResponse<ApiResponseMailBase>()) Masters().mail_master = response->ret;
-  });
+  MasterSources::Instance().request_mail(
+      [](const std::optional<ApiResponseMail>& mail) { Masters().mail_master = mail; });
 }
 
 const ApiResponseMail* MasterDataManager::GetMailMaster() {

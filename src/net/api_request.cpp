@@ -1,5 +1,6 @@
 #include "net/api_request.h"
 
+#include "data/master/master_sources.h"
 #include "data/user_data_manager.h"
 #include "engine/core/clock.h"
 #include "engine/io/url.h"
@@ -35,7 +36,9 @@ HttpRequest MakeJsonRequest(HttpMethod method, std::string url, std::string body
 }
 
 void ApiRequest::OnCreate() {
-  if (!Instance()) Slot<ApiRequest>() = this;
+  if (Instance()) return;
+  Slot<ApiRequest>() = this;
+  MasterSources::Instance().server_time = {this, [] { return FromUnixMilliseconds(GetServerTime()); }};
 }
 
 Routine ApiRequest::Post(std::shared_ptr<ApiConnect> api_connect, std::string data, ResponseType response_type,

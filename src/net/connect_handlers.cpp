@@ -1,11 +1,11 @@
 // Copying replies into the player data.
 #include "data/user_data_manager.h"
+#include "data/util/csv_converter.h"
+#include "data/util/record_util.h"
 #include "engine/core/log.h"
 #include "engine/core/string_utils.h"
-#include "framework/common/common_scene.h"
-#include "framework/util/csv_converter.h"
-#include "framework/util/util.h"
 #include "net/connect_manager.h"
+#include "net/connection_ui.h"
 
 namespace hexwatch {
 namespace {
@@ -102,7 +102,7 @@ void ConnectManager::UpdateParties(const std::vector<ApiResponsePartyData>& part
     const std::optional<std::vector<int>> ids =
         row.unit_list.empty() ? std::vector<int>() : CSVConverter::CSVToIntArray(row.unit_list);
     if (!ids) continue;
-    UserDataManager::UpdatePartyData(row.number, Util::IntArrayToUnitIDs(*ids));
+    UserDataManager::UpdatePartyData(row.number, RecordUtil::IntArrayToUnitIDs(*ids));
     UserDataManager::UpdatePartyName(row.number, row.name);
   }
 }
@@ -131,7 +131,7 @@ void ConnectManager::DefaultLoginComplete(ApiConnect& connect) {
   }
   // Home compares this with the server's time to notice a new game day. A device clock that lags would keep it logging
   // in.
-  if (CommonScene* common = CommonScene::Instance()) common->login_time = GetServerTimeAtDateTime_UTC();
+  ConnectionScreen::Instance().note_login(GetServerTimeAtDateTime_UTC());
 }
 
 void ConnectManager::DefaultUpdateQuestInfoComplete(ApiConnect& connect) {

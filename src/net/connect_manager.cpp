@@ -3,10 +3,12 @@
 
 #include <algorithm>
 
+#include "data/master/master_sources.h"
 #include "engine/core/clock.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/layout.h"
+#include "net/api/master_response.h"
 #include "net/api_request.h"
 #include "net/connection_ui.h"
 #include "net/server_settings.h"
@@ -30,6 +32,26 @@ void ConnectManager::OnCreate() {
   select_server_address = settings.game_servers.at(static_cast<int>(select_server_direction));
   select_launcher_server_address = settings.account_servers.at(static_cast<int>(select_launcher_server_direction));
   app_version = HEXWATCH_VERSION;
+  ServeMasterRequests();
+}
+
+void ConnectManager::ServeMasterRequests() {
+  MasterSources& sources = MasterSources::Instance();
+  sources.request_masters = {
+      this, [](const std::vector<MASTER_ID>& groups, std::function<void(const ApiResponseMasterData&)> take) {
+        const auto unwrap = [take = std::move(take)](ApiConnect& connect) {
+          const auto* response = connect.GetResponse<ApiResponseMasterBase>();
+          if (response && response->ret) take(*response->ret);
+        };
+        ConnectGetMaster(groups, ApiConnectCallback::Unowned(unwrap));
+      }};
+  sources.request_mail = {this, [](std::function<void(const std::optional<ApiResponseMail>&)> take) {
+                            const auto unwrap = [take = std::move(take)](ApiConnect& connect) {
+                              if (const auto* response = connect.GetResponse<ApiResponseMailBase>())
+                                take(response->ret);
+                            };
+                            ConnectGetMail(ApiConnectCallback::Unowned(unwrap));
+                          }};
 }
 
 void ConnectManager::OnUpdate() {

@@ -12,13 +12,13 @@
 #include <string_view>
 #include <vector>
 
-#include "assets/asset_load_manager.h"
 #include "data/unit_id.h"
 #include "engine/core/date_time.h"
 #include "engine/scene/component.h"
 #include "net/api/requests.h"
 #include "net/api/responses.h"
 #include "net/api_connect.h"
+#include "net/asset_load_manager.h"
 
 namespace hexwatch {
 
@@ -267,6 +267,8 @@ class ConnectManager : public Component {
   };
 
   static ConnectManager& Self() { return *Slot<ConnectManager>(); }
+  // Lets the master data ask for the server's master groups and the mail box.
+  void ServeMasterRequests();
   static AssetLoadManager& Assets() { return AssetLoadManager::Instance(); }
 
   static void Enqueue(std::string base_address, std::unique_ptr<IApi> api_class, ResponseType response_type,

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "data/user_data_manager.h"
-#include "framework/util/util.h"
+#include "data/util/record_util.h"
 #include "net/api/debug_requests.h"
 #include "net/api/master_response.h"
 #include "net/connect_manager.h"
@@ -171,7 +171,7 @@ void ConnectManager::ConnectPresent2(const std::vector<int>& charIDs, int like, 
 
 void ConnectManager::ConnectPresent2(const std::vector<UnitID>& unitIDs, int like, int itemID, int itemQty,
                                      int addItemID, ApiConnectCallback callback) {
-  ConnectPresent2(Util::UnitIDsToIntArray(unitIDs), like, itemID, itemQty, addItemID, std::move(callback));
+  ConnectPresent2(RecordUtil::UnitIDsToIntArray(unitIDs), like, itemID, itemQty, addItemID, std::move(callback));
 }
 
 void ConnectManager::ConnectPresent2(const std::vector<int>& charIDs, const std::vector<int>& likes, int itemID,
@@ -182,7 +182,7 @@ void ConnectManager::ConnectPresent2(const std::vector<int>& charIDs, const std:
 
 void ConnectManager::ConnectPresent2(const std::vector<UnitID>& unitIDs, const std::vector<int>& likes, int itemID,
                                      int itemQty, int addItemID, ApiConnectCallback callback) {
-  ConnectPresent2(Util::UnitIDsToIntArray(unitIDs), likes, itemID, itemQty, addItemID, std::move(callback));
+  ConnectPresent2(RecordUtil::UnitIDsToIntArray(unitIDs), likes, itemID, itemQty, addItemID, std::move(callback));
 }
 
 void ConnectManager::ConnectSetCharacterFavorite(const std::vector<UnitID>& unit_ids,

@@ -3,8 +3,6 @@
 #include "engine/core/log.h"
 #include "engine/io/http.h"
 #include "engine/platform/device.h"
-#include "framework/scene/scene_manager.h"
-#include "framework/scene/scene_names.h"
 #include "net/connect_manager.h"
 #include "net/connection_ui.h"
 #include "net/server_settings.h"
@@ -147,7 +145,7 @@ void ConnectManager::UIDialogActionListener() {
 
 void ConnectManager::UIDialogBanActionListener() {
   const std::string url = Shared<ServerSettings>().ContactUrl(UserDataManager::GetSettingData().language);
-  SceneManager::AddScene(scene_name::kWebView, Params{{"URL", url}});
+  ConnectionScreen::Instance().open_web_page(url);
   HideConnectionError();
   is_ban_error = true;
   ban_error_state = BanState::AwaitingPageOpen;
@@ -155,7 +153,7 @@ void ConnectManager::UIDialogBanActionListener() {
 
 void ConnectManager::StepBanFlow() {
   if (!is_ban_error) return;
-  const bool page_is_open = SceneManager::IsActiveScene(scene_name::kWebView);
+  const bool page_is_open = ConnectionScreen::Instance().is_web_page_open();
   if (ban_error_state == BanState::AwaitingPageOpen) {
     if (page_is_open) ban_error_state = BanState::AwaitingPageClose;
   } else if (!page_is_open) {

@@ -1,7 +1,7 @@
 #include "framework/util/util.h"
 
+#include "data/util/csv_converter.h"
 #include "framework/params.h"
-#include "framework/util/csv_converter.h"
 #include "framework/util/object_instance.h"
 #include "framework/util/object_pool.h"
 #include "support/engine_test.h"

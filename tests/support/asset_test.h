@@ -1,9 +1,10 @@
 // The base of tests that need the asset loader, with a content server behind it. Put the files, then call StartLoader.
 #pragma once
 
-#include "assets/asset_load_manager.h"
+#include "assets/master_resources.h"
 #include "engine/io/http.h"
 #include "engine/render/sprite_atlas.h"
+#include "net/asset_load_manager.h"
 #include "net/server_settings.h"
 #include "support/content_server.h"
 #include "support/engine_test.h"
@@ -12,7 +13,8 @@ namespace hexwatch {
 
 class AssetTest : public EngineTest {
  protected:
-  // Makes the loader and has it fetch the catalogue.
+  // Makes the loader and has it fetch the catalogue. As in the game, MasterDataManager then hands the story's and the
+  // battle's files on to their holders.
   void StartLoader();
   // Steps until the loader is idle.
   void Settle();
@@ -36,6 +38,7 @@ class AssetTest : public EngineTest {
 inline void AssetTest::StartLoader() {
   Shared<HttpClient>().SetLockstep(true);
   Shared<ServerSettings>().catalogue_url = server.CatalogUrl();
+  ProvideMasterResources();
   GameObject::Create("Loader").AddComponent<AssetLoadManager>().Initialize();
   ASSERT_TRUE(StepUntil([] { return Loader().IsInitializeCompleted(); }));
 }

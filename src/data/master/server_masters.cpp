@@ -1,8 +1,8 @@
 #include "data/master/server_masters.h"
 
-#include "assets/asset_load_manager.h"
 #include "data/master/find_row.h"
 #include "data/master/master_request.h"
+#include "data/master/master_sources.h"
 #include "engine/core/format.h"
 #include "engine/render/sprite.h"
 
@@ -23,7 +23,7 @@ void EventMaster::ConnectLoadEventMaster() {
   // Only the callback holds the ticket, so a call that the queue refuses or gives up cannot leave the title waiting.
   const auto ticket = std::make_shared<char>();
   request_ = ticket;
-  RequestMasters({ApiMaster::MASTER_ID::EVENT},
+  RequestMasters({MasterGroup::EVENT},
                  [ticket](const ApiResponseMasterData& bundle) { Instance().ConnectLoadEventMasterCompleted(bundle); });
 }
 
@@ -60,12 +60,12 @@ std::vector<ApiResponseMasterEventExchangeItem> EventMaster::GetEventExchangeIte
 
 void EventMaster::LoadPicture(Picture& picture, int event_id, const char* name) {
   picture.path = FormatText(EVENT_BASE_ASSET_PATH, event_id) + "/" + name + ".png";
-  const auto store = [&picture](AssetLoadConnect* record) { picture.sprite = record->GetAsset<Sprite>(); };
-  AssetLoadManager::Instance().Load<Sprite>(picture.path, {this, store});
+  const auto store = [&picture](std::shared_ptr<Sprite> sprite) { picture.sprite = std::move(sprite); };
+  LoadMasterFile<Sprite>(picture.path, {this, store});
 }
 
 void EventMaster::ReleasePicture(Picture& picture) {
-  AssetLoadManager::Release(picture.path);
+  ReleaseMasterFile(picture.path);
   picture = {};
 }
 

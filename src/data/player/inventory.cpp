@@ -1,11 +1,11 @@
 // UserDataManager: the inventory.
 #include <algorithm>
 
+#include "data/master/master_sources.h"
 #include "data/master_data_manager.h"
 #include "data/player/player_state.h"
 #include "data/user_data_manager.h"
 #include "engine/core/clock.h"
-#include "net/connect_manager.h"
 
 namespace hexwatch {
 namespace {
@@ -15,7 +15,7 @@ std::optional<DateTime> ExpiryOf(const UserInventoryData& entry) { return ParseD
 
 bool HasExpired(const UserInventoryData& entry) {
   const std::optional<DateTime> expiry = ExpiryOf(entry);
-  return expiry && *expiry < ConnectManager::GetServerTimeAtDateTime_UTC();
+  return expiry && *expiry < ServerTimeUtc();
 }
 
 bool IsInCategories(int item_id, const std::vector<int>& categories) {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "net/api/rows.h"
+#include "data/player/rows.h"
 
 namespace hexwatch {
 

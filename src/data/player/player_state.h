@@ -8,9 +8,9 @@
 #include "data/master/unit_position_master.h"
 #include "data/player/login_bonus_record.h"
 #include "data/player/records.h"
+#include "data/player/rows.h"
 #include "engine/core/instances.h"
 #include "engine/core/ordered_map.h"
-#include "net/api/rows.h"
 
 namespace hexwatch {
 

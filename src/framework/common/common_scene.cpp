@@ -1,5 +1,6 @@
 #include "framework/common/common_scene.h"
 
+#include "assets/master_resources.h"
 #include "data/master_data_manager.h"
 #include "data/user_data_manager.h"
 #include "engine/platform/device.h"
@@ -10,6 +11,7 @@
 #include "framework/scene/fade_manager.h"
 #include "framework/scene/scene_manager.h"
 #include "net/connect_manager.h"
+#include "net/connection_ui.h"
 
 namespace hexwatch {
 namespace {
@@ -34,10 +36,40 @@ void ShowIndicator(GameObject& indicator) {
   for (LocalizeRichText* text : indicator.GetComponentsInChildren<LocalizeRichText>()) text->UpdateIfLoaded();
 }
 
+// What the connections show through this scene, and where they open the web view. It all goes with the scene.
+void ProvideConnectionScreen(CommonScene& common) {
+  ConnectionScreen& screen = ConnectionScreen::Instance();
+  screen.show_connecting = {&common, [](bool visible) {
+                              if (visible) {
+                                CommonScene::ShowConnecting();
+                              } else {
+                                CommonScene::HideConnecting();
+                              }
+                            }};
+  screen.show_error = {&common, [&common](const std::string& title, const std::string& message, Callback on_ok) {
+                         const auto listener = [on_ok = std::move(on_ok)](UIBase&, std::string_view action,
+                                                                          const Params&) {
+                           if (action == "OK") on_ok();
+                         };
+                         CommonScene::ShowFatalErrorDialog(title, message, {&common, listener});
+                       }};
+  screen.hide_error = {&common, [] {
+                         CommonScene::HideFatalErrorDialog();
+                         CommonScene::HideDebugWindow();
+                       }};
+  screen.open_web_page = {&common, [](const std::string& url) {
+                            SceneManager::AddScene(scene_name::kWebView, Params{{"URL", url}});
+                          }};
+  screen.is_web_page_open = {&common, [] { return SceneManager::IsActiveScene(scene_name::kWebView); }};
+  screen.note_login = {&common, [&common](DateTime utc) { common.login_time = utc; }};
+}
+
 }  // namespace
 
 void CommonScene::awakeScene() {
   Slot<CommonScene>() = this;
+  ProvideConnectionScreen(*this);
+  ProvideMasterResources();
   tolvar_token = getIntentData();
   HideConnecting();
   HideLoading();

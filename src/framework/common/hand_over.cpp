@@ -4,13 +4,6 @@
 
 namespace hexwatch {
 
-int HandOver::KeepResultData::GetStarNum() const {
-  constexpr int kChallengeStars = 4;
-  if (IsGameOver) return 0;
-  if (Is4StarChallenge) return kChallengeStars;
-  return 1 + (IsNoDamage ? 1 : 0) + (IsNoUnitDeath ? 1 : 0);
-}
-
 std::vector<UnitID> HandOver::keep_use_unit_id_array() const {
   return Util::IntArrayToUnitIDs(keep_use_character_id_array);
 }

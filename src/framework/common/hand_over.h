@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/battle/battle_result.h"
 #include "data/master/guest_party_master.h"
 #include "data/master/story_masters.h"
 #include "data/unit_id.h"
@@ -65,18 +66,7 @@ struct HandOver {
   };
 
   // How the last battle went.
-  struct KeepResultData {
-    // From 0 to 4.
-    int GetStarNum() const;
-
-    bool IsGameOver = false;
-    bool Is4StarChallenge = false;
-    bool IsNoDamage = false;
-    bool IsNoUnitDeath = false;
-    bool IsFirstClear = false;
-    bool IsFirstStar3Clear = false;
-    bool IsFirstStar4Clear = false;
-  };
+  using KeepResultData = hexwatch::KeepResultData;
 
   // The three character fields as unit ids.
   UnitID keep_character_list_target_unit_id() const { return UnitID{keep_character_list_target_character_id}; }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "assets/font_manager.h"
-#include "data/unit_id.h"
+#include "data/util/record_util.h"
 #include "engine/core/date_time.h"
 #include "engine/scene/component.h"
 
@@ -23,36 +23,13 @@ class RichText;
 class ScrollView;
 class SpriteRenderer;
 
-class Util {
+class Util : public RecordUtil {
  public:
-  // --- Dates
+  // --- Dates. The game's clock, the periods and the unit ids of the records come from RecordUtil.
 
-  // The game's clock is this far ahead of UTC, and its day changes at this hour.
-  static constexpr std::chrono::hours kGameClockOffset{9};
-  static constexpr std::chrono::hours kGameDayStart{4};
-
-  // The empty format gives "2024/05/01 9:30:00".
-  static std::string ConvDateTimeString_UTC(DateTime utc_date, std::string_view format = {});
-  static std::string ConvDateTimeString_Local(DateTime utc_date, std::string_view format = {});
-  // Nothing for a text that is not a date, such as an open bound.
-  static std::optional<DateTime> ConvDateTimeParse_UTC(std::string_view utc_date_string) {
-    return ParseDate(utc_date_string);
-  }
-  static std::optional<DateTime> ConvDateTimeParse_Local(std::string_view utc_date_string);
-  static DateTime ConvUnixTimestampToDateTime(std::int64_t unix_timestamp) {
-    return FromUnixMilliseconds(unix_timestamp);
-  }
-  // The next change of the game day, on the game's clock.
-  static DateTime GetGameChangeDate(DateTime utc_login_time);
   // "5 min ago" and the like.
   static std::string GetLastLoginText_UTC(DateTime last_login_time);
-
-  // Whether a bound is empty or "0000-00-00 00:00:00", which leaves its side of a period open.
-  static bool IsOpenBound(std::string_view bound);
-  // Both bounds belong to the period. A time or a bound that cannot be read gives false.
-  static bool CheckBetweenTime(std::string_view t, std::string_view start, std::string_view end);
-  static bool CheckBetweenTime(DateTime t, std::string_view start, std::string_view end);
-  // The same for the server's present time.
+  // Whether the server's present time lies in the period.
   static bool IsOpenNow(std::string_view start, std::string_view end);
 
   // --- Finding things. A search goes depth first below `start`, inactive objects included. Where it finds nothing it
@@ -113,9 +90,6 @@ class Util {
                                  std::optional<std::string> CN = {});
 
   // --- Records
-
-  static std::vector<UnitID> IntArrayToUnitIDs(const std::vector<int>& intarray);
-  static std::vector<int> UnitIDsToIntArray(const std::vector<UnitID>& unitids);
 
   template <class T>
   static T DeepClone(const T& src) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/player/rows.h"
 #include "engine/core/fields.h"
 
 namespace hexwatch {
@@ -19,9 +20,6 @@ inline constexpr std::string_view kFollowRefused = "E-3001";
 inline constexpr std::string_view kPlayerNotFound = "E-3002";
 inline constexpr std::string_view kQuestRefused = "E-5000";
 }  // namespace api_error
-
-// Marks envelopes and their payloads.
-struct IApiResponse {};
 
 struct ApiResponseAssetVersion {
   std::string target;

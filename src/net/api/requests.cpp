@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "data/util/csv_converter.h"
 #include "engine/core/string_utils.h"
 #include "engine/io/url.h"
 #include "engine/io/wipe.h"
-#include "framework/util/csv_converter.h"
 #include "net/api/envelope.h"
 
 namespace hexwatch {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/master/master_groups.h"
 #include "net/api/request.h"
 
 namespace hexwatch {
@@ -473,16 +474,7 @@ struct ApiMailDelete : MailIdsApi<ApiMailDelete> {
 
 struct ApiMaster : Api<ApiMaster> {
   static constexpr std::string_view URL = "master/bundle";
-  enum class MASTER_ID {
-    ANNOUNCE = 100,
-    EVENT = 2001,
-    UNIT_MASTER = 3001,
-    PRODUCT = 6001,
-    SHOP_RECOMMEND = 7001,
-    GACHA_MASTER = 8001,
-    ITEM_MASTER = 9001,
-    LOGIN_BONUS = 9101,
-  };
+  using MASTER_ID = MasterGroup;
   struct SendParamater {
     std::vector<int> groups;
     FIELDS(groups)

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "data/player/rows.h"
 #include "engine/core/date_time.h"
 #include "net/api/envelope.h"
-#include "net/api/rows.h"
 
 namespace hexwatch {
 
@@ -358,22 +358,6 @@ struct ApiResponseRecommendedPlayerParam : IApiResponse {
 };
 using ApiResponseRecommendedPlayerParamBase = ApiEnvelope<ApiResponseRecommendedPlayerParam>;
 
-struct ApiResponseMailData {
-  int id = 0;
-  std::string title;
-  std::string icon;
-  std::string description;
-  std::string created_at;
-  std::string limit_date;
-  std::string received_date;                   // Empty while unread.
-  std::vector<ApiResponseAttachedItem> items;  // Amounts to be gained.
-  FIELDS(id, title, icon, description, created_at, limit_date, received_date, items)
-};
-
-struct ApiResponseMail : IApiResponse {
-  std::vector<ApiResponseMailData> mails;
-  FIELDS(mails)
-};
 using ApiResponseMailBase = ApiEnvelope<ApiResponseMail>;
 
 struct ApiResponseMailReceive : IApiResponse {

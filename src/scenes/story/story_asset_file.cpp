@@ -1,10 +1,10 @@
 #include "scenes/story/story_asset_file.h"
 
-#include "assets/asset_load_manager.h"
 #include "assets/dicing_texture_manager.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/scene/world.h"
+#include "net/asset_load_manager.h"
 
 namespace hexwatch {
 namespace {

@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 
 #include "data/master/master_constants.h"
+#include "data/util/record_util.h"
 #include "engine/core/codec.h"
 #include "engine/io/catalog.h"
-#include "framework/util/util.h"
 #include "server/find.h"
 
 namespace hexwatch::server {
@@ -137,7 +137,7 @@ class Loader {
 }  // namespace
 
 bool IsInPeriod(DateTime now, const std::string& start, const std::string& end) {
-  return Util::CheckBetweenTime(now, start, end);
+  return RecordUtil::CheckBetweenTime(now, start, end);
 }
 
 Result<Masters> Masters::Load(const Path& folder) {

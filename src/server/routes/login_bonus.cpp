@@ -1,6 +1,6 @@
 #include "server/routes/login_bonus.h"
 
-#include "framework/util/util.h"
+#include "data/util/record_util.h"
 #include "server/find.h"
 
 namespace hexwatch::server {
@@ -146,7 +146,7 @@ void DeliverMails(Player& player, const Masters& masters) {
 ApiResponseLogin GrantLoginBonuses(Player& player, const Masters& masters) {
   ApiResponseLogin reply;
   // Dates in this form compare as texts. A clock that goes back and forth again earns nothing twice.
-  const std::string next_day = FormatDate(Util::GetGameChangeDate(player.Now()));
+  const std::string next_day = FormatDate(RecordUtil::GetGameChangeDate(player.Now()));
   const bool is_new_day = next_day > player.next_bonus_day;
   if (is_new_day) {
     player.next_bonus_day = next_day;

@@ -1,7 +1,7 @@
 // Stages: starting one checks that it may be played, and finishing it charges the stamina and gives the rewards.
+#include "data/battle/battle_result.h"
 #include "data/master/master_constants.h"
-#include "framework/common/hand_over.h"
-#include "framework/util/csv_converter.h"
+#include "data/util/csv_converter.h"
 #include "net/api/requests.h"
 #include "server/routes/router.h"
 
@@ -149,7 +149,7 @@ Sortie TakeSortie(Player& player, int chapter_id) {
 
 StageStatus StatusReached(const StoryChapterData& chapter, const Sortie& sortie, const ApiBattleEnd::BattleEnd& end) {
   if (IsStoryOnly(chapter)) return StageStatus::STAR4;
-  HandOver::KeepResultData result;
+  KeepResultData result;
   result.IsGameOver = !end.win_flag;
   result.Is4StarChallenge = sortie.is_star4;
   result.IsNoDamage = !end.damage_flag;

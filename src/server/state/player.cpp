@@ -5,8 +5,8 @@
 #include <array>
 
 #include "data/master/master_constants.h"
+#include "data/util/csv_converter.h"
 #include "engine/core/format.h"
-#include "framework/util/csv_converter.h"
 #include "server/find.h"
 #include "server/refusal.h"
 

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "assets/asset_load_connect.h"
-#include "assets/asset_load_manager.h"
 #include "battle/flow/setup_manager.h"
 #include "battle/flow/update_manager.h"
 #include "data/battle/stage_data.h"
@@ -21,6 +19,8 @@
 #include "framework/common/indicators.h"
 #include "framework/web/webview_base.h"
 #include "net/api_connect.h"
+#include "net/asset_load_connect.h"
+#include "net/asset_load_manager.h"
 #include "net/connect_manager.h"
 #include "net/server_settings.h"
 #include "tools/pixel_checker/pixel_checker.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "data/master/guest_party_master.h"
+#include "data/player/rows.h"
 #include "framework/panel/ui_base.h"
-#include "net/api/rows.h"
 #include "scenes/characters/shared/ui_character_frame.h"
 
 namespace hexwatch {

@@ -7,11 +7,11 @@
 #include "data/character_master.h"
 #include "data/master_data_manager.h"
 #include "data/user_data_manager.h"
+#include "data/util/csv_converter.h"
 #include "engine/core/format.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rich_text.h"
-#include "framework/util/csv_converter.h"
 #include "scenes/characters/shared/attack_range.h"
 
 namespace hexwatch {

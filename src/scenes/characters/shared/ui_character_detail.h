@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "data/player/rows.h"
 #include "framework/panel/ui_base.h"
-#include "net/api/rows.h"
 
 namespace hexwatch {
 

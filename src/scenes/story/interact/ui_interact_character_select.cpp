@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "assets/asset_load_connect.h"
 #include "assets/resource_manager.h"
 #include "data/character_master.h"
 #include "data/user_data_manager.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rich_text.h"
+#include "net/asset_load_connect.h"
 #include "scenes/shared/fav_shared_system.h"
 #include "scenes/story/interact/interact_scene.h"
 

@@ -1,7 +1,8 @@
-#include "assets/asset_load_manager.h"
+#include "net/asset_load_manager.h"
 
 #include <algorithm>
 
+#include "data/master/master_sources.h"
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
 #include "engine/io/asset_delivery.h"
@@ -23,6 +24,20 @@ void AssetLoadManager::OnCreate() {
   }
   Slot<AssetLoadManager>() = this;
   delivery_ = std::make_shared<AssetDelivery>(Shared<ServerSettings>().catalogue_url, Device::CacheFolder() / "assets");
+  ServeMasterFiles();
+}
+
+void AssetLoadManager::ServeMasterFiles() {
+  MasterSources& sources = MasterSources::Instance();
+  sources.load = {
+      this, [this](const std::string& path, TypeId type, AssetLoadConnect::Decoder decode, MasterSources::Take take) {
+        const auto hand_on = [type, take = std::move(take)](AssetLoadConnect* record) {
+          const bool loaded = record && !record->is_error && record->type_ == type;
+          take(loaded ? record->asset_ : nullptr);
+        };
+        LoadAs(type, decode, path, AssetCallback::Unowned(hand_on));
+      }};
+  sources.release = {this, [this](const std::string& path) { ReleaseAsset(path); }};
 }
 
 void AssetLoadManager::ShowLog([[maybe_unused]] std::string_view message) { LOG_DEBUG("[AssetLoad] {}", message); }

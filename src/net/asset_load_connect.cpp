@@ -1,4 +1,4 @@
-#include "assets/asset_load_connect.h"
+#include "net/asset_load_connect.h"
 
 #include <algorithm>
 #include <utility>

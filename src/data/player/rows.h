@@ -1,4 +1,5 @@
-// Rows that many of the game server's replies share. Dates are UTC texts "yyyy-MM-dd HH:mm:ss", empty when not set.
+// Rows that many of the game server's replies share, and that the player data and the master data keep. Dates are UTC
+// texts "yyyy-MM-dd HH:mm:ss", empty when not set.
 #pragma once
 
 #include <string>
@@ -7,6 +8,9 @@
 #include "engine/core/fields.h"
 
 namespace hexwatch {
+
+// Marks envelopes and their payloads.
+struct IApiResponse {};
 
 enum class UnitID : int;
 
@@ -92,6 +96,24 @@ struct ApiResponseLoginSheets {
   int master_login_bonus_id = 0;
   std::vector<ApiResponseLoginSheetData> login_sheet;
   FIELDS(master_login_bonus_id, login_sheet)
+};
+
+// The mail box, which the master data keeps.
+struct ApiResponseMailData {
+  int id = 0;
+  std::string title;
+  std::string icon;
+  std::string description;
+  std::string created_at;
+  std::string limit_date;
+  std::string received_date;                   // Empty while unread.
+  std::vector<ApiResponseAttachedItem> items;  // Amounts to be gained.
+  FIELDS(id, title, icon, description, created_at, limit_date, received_date, items)
+};
+
+struct ApiResponseMail : IApiResponse {
+  std::vector<ApiResponseMailData> mails;
+  FIELDS(mails)
 };
 
 }  // namespace hexwatch

@@ -1,4 +1,4 @@
-#include "framework/util/csv_converter.h"
+#include "data/util/csv_converter.h"
 
 #include "engine/core/log.h"
 #include "engine/core/string_utils.h"

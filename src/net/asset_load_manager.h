@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "assets/asset_load_connect.h"
 #include "engine/core/ordered_map.h"
 #include "engine/core/resources.h"
 #include "engine/scene/component.h"
+#include "net/asset_load_connect.h"
 
 namespace hexwatch {
 
@@ -83,6 +83,8 @@ class AssetLoadManager : public Component {
  private:
   using Record = std::shared_ptr<AssetLoadConnect>;
 
+  // Lets the master data load its files through this loader.
+  void ServeMasterFiles();
   Routine InitializeDelivery();
   Routine CheckCatalog();
 
