@@ -34,7 +34,7 @@ constexpr void ApplyRule(const Rule<Key, Signature> (&rules)[N], Key key, Argume
   if (Signature* rule = FindRule(rules, key)) rule(arguments...);
 }
 
-// Whether the rule of `keys` holds for `key`.
+// Whether `key` is among `keys`.
 template <class Key, std::size_t N>
 constexpr bool Listed(const Key (&keys)[N], Key key) {
   for (const Key& listed : keys) {

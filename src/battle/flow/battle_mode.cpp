@@ -23,7 +23,7 @@ namespace hexwatch {
 namespace {
 
 // Units whose skill is a move, so that it waits for a cell.
-constexpr UnitID kSkillsThatWaitForACell[] = {UnitID::kafka_2304};
+constexpr UnitID kUnitsWhoseSkillWaitsForACell[] = {UnitID::kafka_2304};
 
 }  // namespace
 
@@ -162,7 +162,7 @@ void BattleMode::GiveOrder(UnitEntity& unit, const InputEventParams& iep) {
     return unit.Retreat();
   }
   if (unit.UnControlUnit()) return;
-  if (menu.CheckSkillButtonTouched(iep) && !Listed(kSkillsThatWaitForACell, unit.UnitId())) unit.ActivateSkill();
+  if (menu.CheckSkillButtonTouched(iep) && !Listed(kUnitsWhoseSkillWaitsForACell, unit.UnitId())) unit.ActivateSkill();
   if (unit.canUseSkill()) skill_aiming::UseOnCell(unit, HexUtility::Pos2ColRow(iep.PosStage()));
 }
 

@@ -48,6 +48,18 @@ void HealNearestAlly(const BattleParams& bp, UnitEntity& ue) {
 constexpr Rule<SkillID, void(const BattleParams&, UnitEntity&)> kOnCountered[] = {
     {SkillID::hulk_1038, HealSelf}, {SkillID::edgar_1760, HealNearestAlly}};
 
+// Thomas lends a share of his attack and defence to the other units in his range.
+void LendThomasStrength(const BattleParams& bp, UnitEntity& ue) {
+  const UnitEntity* thomas = bp.u;
+  if (!thomas || ue.UnitId() == UnitID::thomas || !thomas->IsInTargetRange(ue.ColRow())) return;
+  ue.SetModData(thomas->PrmAttack() * bp.factorAttack, thomas->PrmDefense() * bp.factorDefense);
+}
+
+// By the range type of an area record that no area knows, for each unit it may reach. Thomas's record carries its
+// skill's id as its range type.
+constexpr Rule<RangeType, void(const BattleParams&, UnitEntity&)> kOnBuffedArea[] = {
+    {static_cast<RangeType>(SkillID::thomas_60060), LendThomasStrength}};
+
 }  // namespace
 
 void Skill::ResetSkill(UnitEntity& ue) {
@@ -66,10 +78,7 @@ float Skill::WhenGetEnemyDamageRate(const BattleParams& bp, const EnemyEntity& e
 }
 
 void Skill::WhenGetBuffedBattleParams(const BattleParams& bp, UnitEntity& ue) {
-  const UnitEntity* thomas = bp.u;
-  if (bp.rangeType != static_cast<RangeType>(SkillID::thomas_60060) || !thomas) return;
-  if (ue.UnitId() == UnitID::thomas || !thomas->IsInTargetRange(ue.ColRow())) return;
-  ue.SetModData(thomas->PrmAttack() * bp.factorAttack, thomas->PrmDefense() * bp.factorDefense);
+  ApplyRule(kOnBuffedArea, bp.rangeType, bp, ue);
 }
 
 void Skill::WhenGetCounteredBattleParams(const BattleParams& bp, UnitEntity& ue) {

@@ -21,6 +21,9 @@ struct UnitEntity::IntakeRules {
     UnitEntity* ally = nullptr;  // a charmed unit, or a partner that passes its own hit on
   };
 
+  // What a rule of the tables below does to a hit.
+  using HitRule = void(UnitEntity&, Hit&);
+
   // --- Before the hit counts. ---
 
   static void StrikeBack(UnitEntity& unit, Hit& hit) {
@@ -42,9 +45,8 @@ struct UnitEntity::IntakeRules {
   }
 
   // By the type of the trait's record: before a barrier may swallow the hit, and after.
-  static constexpr Rule<SkillID, void(UnitEntity&, Hit&)> kBeforeBarrier[] = {{SkillID::mashtora_503490, StrikeBack}};
-  static constexpr Rule<SkillID, void(UnitEntity&, Hit&)> kAfterBarrier[] = {
-      {SkillID::sigvaldi_502790, SometimesFeedOnShot}};
+  static constexpr Rule<SkillID, HitRule> kBeforeBarrier[] = {{SkillID::mashtora_503490, StrikeBack}};
+  static constexpr Rule<SkillID, HitRule> kAfterBarrier[] = {{SkillID::sigvaldi_502790, SometimesFeedOnShot}};
 
   static bool IsUnderDragonsWing(const UnitEntity& unit) {
     const BattleParams* wing = Skills().GetBattleParamsBySkillID(SkillID::barboroszb_9700200, SkillManager::kAnyLevel);
@@ -96,16 +98,14 @@ struct UnitEntity::IntakeRules {
     hit.damage = 0;
   }
 
-  using TraitRule = void(UnitEntity&, Hit&);
-
-  static constexpr Rule<SkillID, TraitRule> kReflexes[] = {
+  static constexpr Rule<SkillID, HitRule> kReflexes[] = {
       {SkillID::younghellion_501890, DodgeWhenHurt},
       {SkillID::hellion_601890, DodgeWhenHurt},
       {SkillID::ragnar_summer_602890, Harden},
   };
 
   // A charmed unit has none of these.
-  static constexpr Rule<SkillID, TraitRule> kLastChances[] = {
+  static constexpr Rule<SkillID, HitRule> kLastChances[] = {
       {SkillID::siddeley_adjust_damage_523, Rally},
       {SkillID::mummycaster_adjust_damage_543, HealOnce},
       {SkillID::harimau_50121, HealOnce},
@@ -117,7 +117,7 @@ struct UnitEntity::IntakeRules {
   }
 
   // By the skill that runs, after the last chances; a charmed unit has none of these either.
-  static constexpr Rule<SkillID, TraitRule> kDuringSkill[] = {{SkillID::rashooni_qv_603500, DrinkTheBlow}};
+  static constexpr Rule<SkillID, HitRule> kDuringSkill[] = {{SkillID::rashooni_qv_603500, DrinkTheBlow}};
 
   // --- The shown defence. Only Summer Hanzo's grows with the welcome bonus, by unit. ---
 
