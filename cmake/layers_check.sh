@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Checks that every file under src/ includes only the folders that its layer sees, as CMake wrote them to
-# BUILD/layers/sees/FOLDER, and that no include climbs out with "..". An include in quotes counts when its first folder
-# is one of src/'s, and one in angle brackets when it names a file under src/ too. The compiler catches most wrong includes by itself, but not one that it finds
-# beside the including file, nor one in a header of a lower layer that only the files of higher layers compile. Nor may
-# a file here or in tests/, fuzz/ or bench/ name a header by its path from the project's root ("src/...").
-# The build runs this before it compiles the layers, and the test layers.includes runs it too.
+# BUILD/layers/sees/FOLDER, and that no include climbs out with "..". An include in quotes counts when its first
+# folder is one of src/'s, and one in angle brackets when it also names a file under src/. The compiler catches most
+# wrong includes by itself, but not one that it finds beside the including file, nor one in a header of a lower layer
+# that only the files of higher layers compile. Nor may a file here or in tests/, fuzz/ or bench/ name a header by its
+# path from the project's root ("src/..."). The build runs this before it compiles the layers, and so does the test
+# layers.includes.
 #   cmake/layers_check.sh SOURCE BUILD
 set -euo pipefail
 source=$1

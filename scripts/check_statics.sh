@@ -56,14 +56,14 @@ candidates=$(printf '%s\n' "${!source_of[@]}" | sort | xargs objdump -tC | awk -
     if (!((name, object) in seen)) { seen[name, object] = 1; print name "\t" object }
   }')
 
-# Prints the quoted includes of a file under src/, and theirs, once each.
+# Prints the headers of src/ that a file under src/ includes, in quotes or angle brackets, and theirs, once each.
 includes_of() {
   local -A done=()
   local queue=("$1") file header
   while [ ${#queue[@]} -gt 0 ]; do
     file=${queue[0]}
     queue=("${queue[@]:1}")
-    for header in $(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file"); do
+    for header in $(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]\([^">]*\)[">].*/\1/p' "$file"); do
       header=$root/src/$header
       [ -f "$header" ] && [ -z "${done[$header]:-}" ] || continue
       done[$header]=1
@@ -184,17 +184,19 @@ while IFS=$'\t' read -r symbol object; do
   scope=${symbol%::*}
   need_static=0
   [[ $scope == *")" || $scope == *") const" ]] && [[ $scope != *"(anonymous namespace)" ]] && need_static=1
-  # The last name of the scope, without its template arguments: "Cache" of "hexwatch::Cache<int>".
+  # The last name of the scope, without its template arguments: "Cache" of "hexwatch::Cache<int>"; "-" for none.
   owner=-
-  [ "$scope" != "$symbol" ] && owner=$(sed -e 's/^reference temporary #[0-9]* for //' -e 's/\[abi:[^]]*\]//g' <<<"$scope" |
-    awk '{ depth = 0; start = 1; out = ""
-           for (i = 1; i <= length($0); i++) {
-             c = substr($0, i, 1)
-             if (c == "<") depth++; else if (c == ">") depth--
-             else if (depth == 0 && substr($0, i, 2) == "::") { start = i + 2; out = ""; i++ }
-             else if (depth == 0) out = out c
-           }
-           print out }')
+  if [ "$scope" != "$symbol" ]; then
+    owner=$(sed -e 's/^reference temporary #[0-9]* for //' -e 's/\[abi:[^]]*\]//g' <<<"$scope" |
+      awk '{ depth = 0; out = ""
+             for (i = 1; i <= length($0); i++) {
+               c = substr($0, i, 1)
+               if (c == "<") depth++; else if (c == ">") depth--
+               else if (depth == 0 && substr($0, i, 2) == "::") { out = ""; i++ }
+               else if (depth == 0) out = out c
+             }
+             print out }')
+  fi
   found=$(declarations "$variable" "$need_static" "$owner" "$source" $(includes_of "$source"))
   problem=
   if [ -z "$found" ]; then

@@ -5,7 +5,8 @@ set -euo pipefail
 check=$(cd "$(dirname "$0")/../.." && pwd)/cmake/layers_check.sh
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-mkdir -p "$scratch/src/data" "$scratch/src/framework/util" "$scratch/src/net" "$scratch/tests" "$scratch/build/layers/sees"
+mkdir -p "$scratch/src/data" "$scratch/src/framework/util" "$scratch/src/net" "$scratch/tests" \
+  "$scratch/build/layers/sees"
 echo "data" >"$scratch/build/layers/sees/data"
 echo "framework data" >"$scratch/build/layers/sees/framework"
 echo "data" >"$scratch/build/layers/sees/net"
