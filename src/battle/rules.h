@@ -2,6 +2,11 @@
 //
 //   static constexpr Rule<UnitID, void(UnitEntity&)> kOnKill[] = {{UnitID::yuno, RefundCost}, ...};
 //   if (auto* rule = FindRule(kOnKill, unit.UnitId())) rule(unit);
+//
+// A rule that is only a yes or a no is a list of the ids it holds for:
+//
+//   static constexpr UnitID kBlocksFlyers[] = {UnitID::dion};
+//   if (Listed(kBlocksFlyers, unit.UnitId())) ...
 #pragma once
 
 #include <cstddef>
@@ -27,6 +32,15 @@ constexpr Signature* FindRule(const Rule<Key, Signature> (&rules)[N], Key key) {
 template <class Key, class Signature, std::size_t N, class... Arguments>
 constexpr void ApplyRule(const Rule<Key, Signature> (&rules)[N], Key key, Arguments&&... arguments) {
   if (Signature* rule = FindRule(rules, key)) rule(arguments...);
+}
+
+// Whether the rule of `keys` holds for `key`.
+template <class Key, std::size_t N>
+constexpr bool Listed(const Key (&keys)[N], Key key) {
+  for (const Key& listed : keys) {
+    if (listed == key) return true;
+  }
+  return false;
 }
 
 }  // namespace hexwatch

@@ -53,6 +53,12 @@ TEST_F(MasterDataTest, TextsSwitchLanguageOneCategoryAtATime) {
   EXPECT_EQ(gem.Name() + "/" + gem.InfoText() + "/" + gem.FlavorText(), "石//光る");
 }
 
+TEST_F(MasterDataTest, WithoutALoaderAMasterFailsAsALoadThatFailed) {
+  Masters::LoadLocalizeUIMaster(Language::JP);
+  EXPECT_EQ(Masters::GetLocalizeData(Category::UI, 1), nullptr);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("LocalizeUI_JP_Master.asset did not load")));
+}
+
 TEST_F(MasterDataTest, AUnitFindsItsTexts) {
   server.Put("LocalizeUI_JP_Master.asset",
              R"({"data": {"0": {"32051": {"text": "HP+"}, "32052": {"text": "Brave"}}}})");

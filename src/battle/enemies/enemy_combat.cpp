@@ -17,6 +17,11 @@ constexpr float kSlowestAttack = 0.1f;
 constexpr float kAttackPerCharmSecond = 100;
 constexpr float kMeleeReach = 1;
 
+// Traits whose unit weakens the attack of every enemy that hits it.
+constexpr SkillID kWeakenAttackers[] = {SkillID::thorkell_adjust_attack_512};
+// Skills during which a blocker takes no blows from the enemies it blocks.
+constexpr SkillID kUntouchableSkills[] = {SkillID::rook_1702};
+
 constexpr std::pair<std::string_view, StatAttack> mStatAttack[] = {
     {"st", StatAttack::stun},    {"ch", StatAttack::charm},   {"p1", StatAttack::poison1}, {"p2", StatAttack::poison2},
     {"p3", StatAttack::poison3}, {"p5", StatAttack::poison5}, {"p7", StatAttack::poison7}, {"px", StatAttack::poison10},
@@ -86,7 +91,7 @@ float EnemyEntity::DamageTo(UnitEntity& unit) {
 float EnemyEntity::getPhysicalDamage(UnitEntity& unit) {
   const BattleParams buff = Skills().GetBuffedBattleParams(unit);
   const float shown_defense = unit.GetPmDefense();
-  if (const BattleParams& trait = unit.TraitRow(); trait.id == SkillID::thorkell_adjust_attack_512) {
+  if (const BattleParams& trait = unit.TraitRow(); Listed(kWeakenAttackers, trait.id)) {
     dbfAttackDown(trait.enemyAttack, trait.generalTimer);
   }
   // The shown defence already has this bonus; against enemies it counts again.
@@ -128,7 +133,7 @@ float EnemyEntity::blockedUpdate(float dt) {
   // A blocker that falls lets go of this enemy at once.
   UnitEntity* blocker = mBlockingUnit;
   if (!blocker) return left_over;
-  if (blocker->IsRunningSkill(SkillID::rook_1702)) return 0;
+  if (blocker->pSkillActiveNow() && Listed(kUntouchableSkills, blocker->SelectedSkill())) return 0;
   ShowAttack(*blocker, IsRangedAttack(*blocker));
   VFXManager::SetUnitHitVFX(blocker->GetCenterPosition());
   StrikeBlocker(*blocker, DamageTo(*blocker));

@@ -13,13 +13,16 @@ constexpr float kInstantKill = 999999;
 constexpr float kNitroSkillCentre = 1.8f;
 constexpr float kNitroTraitSides = 0.3f;
 
+// Units whose shots may kill outright while their skill runs.
+constexpr UnitID kSnipersDuringSkill[] = {UnitID::walther};
+
 UnitEntity* UnitOwner(const Shot& shot) { return dynamic_cast<UnitEntity*>(shot.owner.get()); }
 
 // Single hits answer the target's HP.
 
 float HitEnemy(const Shot& shot, Vec3 position) {
   const UnitEntity* archer = UnitOwner(shot);
-  const bool snipes = archer && archer->UnitId() == UnitID::walther && archer->pSkillActiveNow();
+  const bool snipes = archer && Listed(kSnipersDuringSkill, archer->UnitId()) && archer->pSkillActiveNow();
   const float left =
       shot.target->ApplyDamage(snipes && Roll(shot.target->pHitmanRate()) ? kInstantKill : shot.damage, true);
   VFXManager::SetEnemyHitVFX(position);

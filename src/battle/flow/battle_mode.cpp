@@ -11,6 +11,7 @@
 #include "battle/map/camera_manager.h"
 #include "battle/map/color_hex_manager.h"
 #include "battle/map/logic_map_manager.h"
+#include "battle/rules.h"
 #include "battle/units/unit_entity.h"
 #include "data/battle/hex/hex_utility.h"
 #include "engine/core/log.h"
@@ -19,6 +20,12 @@
 #include "framework/s_audio.h"
 
 namespace hexwatch {
+namespace {
+
+// Units whose skill is a move, so that it waits for a cell.
+constexpr UnitID kSkillsThatWaitForACell[] = {UnitID::kafka_2304};
+
+}  // namespace
 
 bool BattleMode::SetModeGame(BATTLE_MODE_GAME mode) {
   if (mode == mModeGame) return true;
@@ -155,8 +162,7 @@ void BattleMode::GiveOrder(UnitEntity& unit, const InputEventParams& iep) {
     return unit.Retreat();
   }
   if (unit.UnControlUnit()) return;
-  // Kafka's skill is her move, so it waits for a cell.
-  if (menu.CheckSkillButtonTouched(iep) && unit.UnitId() != UnitID::kafka_2304) unit.ActivateSkill();
+  if (menu.CheckSkillButtonTouched(iep) && !Listed(kSkillsThatWaitForACell, unit.UnitId())) unit.ActivateSkill();
   if (unit.canUseSkill()) skill_aiming::UseOnCell(unit, HexUtility::Pos2ColRow(iep.PosStage()));
 }
 

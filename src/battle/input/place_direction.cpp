@@ -26,6 +26,18 @@ constexpr int kLeft = HEX_DEFINES::DIRECTIONS / 2;
 constexpr float kRightAngle = 90;
 constexpr float kRayLength = 300;
 
+// Units with a form of their own for high ground: the dragon.
+constexpr std::pair<UnitID, UnitID> kHighGroundForms[] = {{UnitID::barborosza, UnitID::barboroszb}};
+
+// The unit that is deployed for `unit` at that height.
+UnitID FormAt(UnitID unit, float height) {
+  if (height < HEX_DEFINES::WALL_HEIGHT) return unit;
+  for (const auto& [ground, high] : kHighGroundForms) {
+    if (ground == unit) return high;
+  }
+  return unit;
+}
+
 bool IsOnDisc(Vec3 touch) { return glm::length(touch) < PlaceDirection::CENTER_RANGE; }
 
 }  // namespace
@@ -182,13 +194,11 @@ void PlaceDirection::Deploy() {
   const Cell cell = PlaceCursor::instance()->GetHexColRow();
   const float height = LogicMapManager::instance()->GetMapHeight(cell);
   UnitPanel& panel = *UnitPanelHolder::instance()->GetSelectedPanel();
-  // The dragon has a form of its own for high ground.
-  const bool perches = panel.pUnitId() == UnitID::barborosza && height >= HEX_DEFINES::WALL_HEIGHT;
   // Read first: a cost that depends on who is on the field may change as the unit arrives.
   const int cost = panel.GetCost();
-  UnitEntity* unit = Units().CreateUnitEntity(
-      perches ? UnitID::barboroszb : panel.pUnitId(), panel.RankupNum(), &panel, cell, height, mUnitRange,
-      (mCurrentDirection + HEX_DEFINES::DIRECTIONS) % HEX_DEFINES::DIRECTIONS, FacesLeft());
+  UnitEntity* unit =
+      Units().CreateUnitEntity(FormAt(panel.pUnitId(), height), panel.RankupNum(), &panel, cell, height, mUnitRange,
+                               (mCurrentDirection + HEX_DEFINES::DIRECTIONS) % HEX_DEFINES::DIRECTIONS, FacesLeft());
   if (!unit) return;
   SAudio::PlaySE("DEPLOY");
   UnitPanelHolder::instance()->NotifySetUnit();

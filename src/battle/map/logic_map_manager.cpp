@@ -2,6 +2,7 @@
 
 #include "battle/map/color_hex_manager.h"
 #include "battle/map/logic_map_view.h"
+#include "battle/rules.h"
 #include "battle/units/unit_entity.h"
 #include "battle/units/unit_entity_manager.h"
 #include "data/battle/hex/hex_utility.h"
@@ -18,7 +19,9 @@ bool Allows(CELL_ID kind, PLACEMENT placement) {
 }
 
 // The dragon is so large that nobody can stand next to it.
-bool NeedsRoom(UnitID id) { return id == UnitID::barborosza || id == UnitID::barboroszb; }
+constexpr UnitID kNeedRoom[] = {UnitID::barborosza, UnitID::barboroszb};
+
+bool NeedsRoom(UnitID id) { return Listed(kNeedRoom, id); }
 
 }  // namespace
 

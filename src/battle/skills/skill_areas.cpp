@@ -21,9 +21,11 @@ void GiveSkill(const UnitList& units, SkillID skill, int level, const UnitEntity
   }
 }
 
-// Pino's gift does not stack.
+// Gifts that do not stack.
+constexpr SkillID kGiftsGivenOnce[] = {SkillID::pino_60129};
+
 bool IsGivenAlready(SkillID skill, int level) {
-  return skill == SkillID::pino_60129 && Skills().GetBattleParamsBySkillID(skill, level);
+  return Listed(kGiftsGivenOnce, skill) && Skills().GetBattleParamsBySkillID(skill, level);
 }
 
 // Shows the effect on every cell, and answers the enemies there.

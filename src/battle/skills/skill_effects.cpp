@@ -113,11 +113,14 @@ void GrantHP(Run& run) { run.owner.SetTimerHP(run.record.directHP); }
 void LetGuardFade(Run& run) { run.record.factorDefense -= run.record.sp1; }
 void Bleed(Run& run) { run.owner.ApplyPercentDamage(run.record.factorHP); }
 
+// Neighbours who lend the larger share of the owner's attack.
+constexpr UnitID kStrongNeighbours[] = {UnitID::kafka};
+
 void DrawStrengthFromNeighbours(Run& run) {
   const float attack = run.owner.PrmAttack();
   int bonus = ToInt(run.record.sp0 * attack);
   for (const UnitEntity* unit : Units().GetAllUnitsInRangeExcludeMe(&run.owner, run.owner.pHex6WithoutMe())) {
-    bonus += ToInt((unit->UnitId() == UnitID::kafka ? run.record.sp1 : run.record.sp2) * attack);
+    bonus += ToInt((Listed(kStrongNeighbours, unit->UnitId()) ? run.record.sp1 : run.record.sp2) * attack);
   }
   run.owner.SetModData(static_cast<float>(bonus), 0);
 }
@@ -302,11 +305,14 @@ constexpr Rule<SkillID, void(Run&)> kEffectsById[] = {
     {SkillID::snowbananimal_201790, BuffInCompany},
 };
 
+// Besides the formation types, records of these types have no effect to run.
+constexpr SkillID kNotRunTypes[] = {SkillID::next_attack_3, SkillID::stun_501, SkillID::fu_summer_502200,
+                                    SkillID::baron_603600};
+
 }  // namespace
 
 bool Skill::isNotUpdateSkillType(SkillID skillType) {
-  return SkillManager::IsFormationType(skillType) || skillType == SkillID::next_attack_3 ||
-         skillType == SkillID::stun_501 || skillType == SkillID::fu_summer_502200 || skillType == SkillID::baron_603600;
+  return SkillManager::IsFormationType(skillType) || Listed(kNotRunTypes, skillType);
 }
 
 void Skill::UpdateSub(BattleParams& bp) {

@@ -9,28 +9,60 @@ using namespace battle_services;
 // Baran and Karetovi finish off enemies below this share of their HP.
 constexpr float kWoundedEnemy = 0.4f;
 
-}  // namespace
+// Units whose skill starts a volley of blood anew.
+constexpr UnitID kStartBloodVolley[] = {UnitID::jalam};
 
-void Skill::ResetSkill(UnitEntity& ue) {
-  if (ue.UnitId() == UnitID::jalam) P6004.Init();
-}
-
-void Skill::WhenUnitDeployed(const BattleParams& bp, UnitEntity& ue) {
-  if (bp.skillType != SkillID::equus_60151 || ue.UnitId() == UnitID::equus) return;
+// Equus's gift to each unit deployed after him, but not to himself, heals him too.
+void GiftToNewcomer(const BattleParams& bp, UnitEntity& ue) {
+  if (ue.UnitId() == UnitID::equus) return;
   UnitEntity& equus = *bp.u;
   Skills().AddNewBuff(ue, bp.givenSkill, equus.SkillLevel());
   ue.AddUnitVFX(VFXOBJS::VFX_SKILLKEEP);
   equus.HealExec(equus, equus.MaxHP() * bp.factorHeal);
 }
 
+// By the type of a record, when a unit is deployed.
+constexpr Rule<SkillID, void(const BattleParams&, UnitEntity& deployed)> kOnDeployed[] = {
+    {SkillID::equus_60151, GiftToNewcomer}};
+
+int ShortenTheWait(const BattleParams& bp) { return ToInt(bp.generalTimer); }
+
+// By the id of a record, the seconds it cuts from a retreating unit's wait.
+constexpr Rule<SkillID, int(const BattleParams&)> kOnRetreat[] = {{SkillID::equus_60150, ShortenTheWait}};
+
+// Records that finish off wounded enemies.
+constexpr SkillID kFinishers[] = {SkillID::baran_30051, SkillID::karetovi_40020, SkillID::karetovi_40021};
+
+// Hulk heals himself for each attack.
+void HealSelf(const BattleParams& bp, UnitEntity& ue) { ue.HealExec(ue, ue.MaxHP() * bp.factorHeal); }
+
+// Edgar heals his nearest ally and passes a buff on to him.
+void HealNearestAlly(const BattleParams& bp, UnitEntity& ue) {
+  const UnitList allies = Units().GetAllUnitsInRangeExcludeMe(&ue, ue.pHex18WithoutMe());
+  if (allies.empty()) return;
+  ue.HealExec(*allies.front(), ue.PrmAttack() * bp.factorHeal);
+  Skills().AddNewBuff(*allies.front(), SkillID::edgar_1761, ue.SkillLevel());
+}
+
+// By the id of the merged counted records, before the unit attacks or heals with them.
+constexpr Rule<SkillID, void(const BattleParams&, UnitEntity&)> kOnCountered[] = {
+    {SkillID::hulk_1038, HealSelf}, {SkillID::edgar_1760, HealNearestAlly}};
+
+}  // namespace
+
+void Skill::ResetSkill(UnitEntity& ue) {
+  if (Listed(kStartBloodVolley, ue.UnitId())) P6004.Init();
+}
+
+void Skill::WhenUnitDeployed(const BattleParams& bp, UnitEntity& ue) { ApplyRule(kOnDeployed, bp.skillType, bp, ue); }
+
 int Skill::WhenUnitRetreated(const BattleParams& bp) {
-  return bp.id == SkillID::equus_60150 ? ToInt(bp.generalTimer) : 0;
+  auto* shorten = FindRule(kOnRetreat, bp.id);
+  return shorten ? shorten(bp) : 0;
 }
 
 float Skill::WhenGetEnemyDamageRate(const BattleParams& bp, const EnemyEntity& ee) {
-  const bool finisher =
-      bp.id == SkillID::baran_30051 || bp.id == SkillID::karetovi_40020 || bp.id == SkillID::karetovi_40021;
-  return finisher && ee.getHPPercent() < kWoundedEnemy ? bp.factorDamage : 0;
+  return Listed(kFinishers, bp.id) && ee.getHPPercent() < kWoundedEnemy ? bp.factorDamage : 0;
 }
 
 void Skill::WhenGetBuffedBattleParams(const BattleParams& bp, UnitEntity& ue) {
@@ -41,12 +73,7 @@ void Skill::WhenGetBuffedBattleParams(const BattleParams& bp, UnitEntity& ue) {
 }
 
 void Skill::WhenGetCounteredBattleParams(const BattleParams& bp, UnitEntity& ue) {
-  if (bp.id == SkillID::hulk_1038) ue.HealExec(ue, ue.MaxHP() * bp.factorHeal);
-  if (bp.id != SkillID::edgar_1760) return;
-  const UnitList allies = Units().GetAllUnitsInRangeExcludeMe(&ue, ue.pHex18WithoutMe());
-  if (allies.empty()) return;
-  ue.HealExec(*allies.front(), ue.PrmAttack() * bp.factorHeal);
-  Skills().AddNewBuff(*allies.front(), SkillID::edgar_1761, ue.SkillLevel());
+  ApplyRule(kOnCountered, bp.id, bp, ue);
 }
 
 }  // namespace hexwatch

@@ -34,6 +34,11 @@ std::vector<BattleParams> TableRows(SkillID id, int level) {
 
 bool IsRunning(const BattleParams& record) { return record.u && record.counter <= 0; }
 
+// Trait types that act as the battle begins, for every member of the party: some add to the cost, some register their
+// record for the whole battle.
+constexpr SkillID kAddCostAtStart[] = {SkillID::seals_901};
+constexpr SkillID kRegisterAtStart[] = {SkillID::factoradd_guard_902, SkillID::saturn_604190};
+
 }  // namespace
 
 void SkillManager::OnCreate() {
@@ -56,11 +61,11 @@ void SkillManager::InitSkillEnvironment(std::span<const UnitID> party) {
       continue;
     }
     const BattleParams& row = trait.front();
-    if (row.skillType == SkillID::seals_901) {
+    if (Listed(kAddCostAtStart, row.skillType)) {
       Cost().AddCost(row.givenCost);
       LOG_DEBUG(" skl: 配置系素質: ID={} : cost {}", ToString(id), row.givenCost);
     }
-    if (row.skillType == SkillID::factoradd_guard_902 || row.skillType == SkillID::saturn_604190) {
+    if (Listed(kRegisterAtStart, row.skillType)) {
       LOG_DEBUG(" skl: 配置系素質: ID={} :", ToString(id));
       Register(row, nullptr);
     }

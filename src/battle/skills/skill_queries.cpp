@@ -22,10 +22,12 @@ constexpr float BattleParams::*kAddedFields[] = {
 
 bool IsArea(const BattleParams& record) { return record.rangeType > RangeType::Me; }
 
+// Besides the range of added types, these skills' records buff their owner.
+constexpr SkillID kOwnBuffSkills[] = {SkillID::dward_502090, SkillID::dyne_qv_603300};
+
 // A record of one of these types, without an area, buffs its owner.
 bool IsOwnBuffType(SkillID type) {
-  return (type >= SkillID::AddRange_Start && type <= SkillID::AddRange_End) || type == SkillID::dward_502090 ||
-         type == SkillID::dyne_qv_603300;
+  return (type >= SkillID::AddRange_Start && type <= SkillID::AddRange_End) || Listed(kOwnBuffSkills, type);
 }
 
 // The type of the record that buffs every unit of a class.

@@ -405,6 +405,7 @@ class UnitEntity : public EntityBase {
   struct SpecialRules;
   struct DamageRules;
   struct HitRules;
+  struct HealingRules;
 };
 
 }  // namespace hexwatch

@@ -7,6 +7,7 @@
 #include "battle/flow/update_manager.h"
 #include "battle/hud/sortie_view.h"
 #include "battle/map/logic_map_manager.h"
+#include "battle/rules.h"
 #include "battle/units/battle_unit_data.h"
 #include "battle/units/unit_entity.h"
 
@@ -15,6 +16,10 @@ namespace {
 
 // Summer Fu hides from ranged enemies until this many units are on the field.
 constexpr int kCrowdThatRevealsFu = 4;
+constexpr UnitID kHiddenInSmallCrowds[] = {UnitID::fu_summer};
+
+// Skills during which nobody can aim at their unit.
+constexpr SkillID kUntargetableSkills[] = {SkillID::rook_1702};
 
 UnitEntity* FirstOf(auto&& units, auto matches) {
   for (UnitEntity* unit : units) {
@@ -150,8 +155,8 @@ UnitEntity* UnitEntityManager::GetBeforeUnit(const UnitEntity& ue) const {
 }
 
 bool UnitEntityManager::CanTargetUnit(const UnitEntity& u) const {
-  if (u.IsRunningSkill(SkillID::rook_1702)) return false;
-  return u.UnitId() != UnitID::fu_summer || LiveUnitNum() >= kCrowdThatRevealsFu;
+  if (u.pSkillActiveNow() && Listed(kUntargetableSkills, u.SelectedSkill())) return false;
+  return !Listed(kHiddenInSmallCrowds, u.UnitId()) || LiveUnitNum() >= kCrowdThatRevealsFu;
 }
 
 UnitEntity* UnitEntityManager::GetLastPutUnitInDistance(Vec3 pos, float distance) const {

@@ -4,8 +4,8 @@
 //     the server's master groups and the mail box,
 //   - the asset layer (assets/master_resources.cpp) holds the story's pictures and the battle's files, which
 //     MasterDataManager only hands on.
-// What is not filled in does nothing, as the missing part would have done: nothing loads, and the clock is the
-// device's.
+// What is not filled in does nothing, as the missing part would have done: a master file fails to load (and is
+// logged), the clock is the device's, and nothing is requested or handed on.
 #pragma once
 
 #include <functional>
@@ -111,10 +111,13 @@ void LoadMasterFile(const std::string& address, Delegate<void(std::shared_ptr<T>
   const auto decode = [](std::string bytes, std::string_view name) -> std::shared_ptr<void> {
     return DecodeAsset<T>(std::move(bytes), name);
   };
-  MasterSources::Instance().load(address, kTypeId<T>, decode,
-                                 MasterSources::Take::Unowned([take = std::move(take)](std::shared_ptr<void> asset) {
-                                   take(std::static_pointer_cast<T>(std::move(asset)));
-                                 }));
+  const MasterSources& sources = MasterSources::Instance();
+  // Without a loader nothing can load, which the caller hears as a failed load.
+  if (!sources.load) return take(nullptr);
+  sources.load(address, kTypeId<T>, decode,
+               MasterSources::Take::Unowned([take = std::move(take)](std::shared_ptr<void> asset) {
+                 take(std::static_pointer_cast<T>(std::move(asset)));
+               }));
 }
 
 inline void ReleaseMasterFile(const std::string& address) { MasterSources::Instance().release(address); }

@@ -160,5 +160,25 @@ TEST_F(TraitsTest, DyneAvengesANeighbourOnce) {
   EXPECT_EQ(Attack(dyne), 150);
 }
 
+// Snowbanman's trait heals him by its id, Hellion's by the type of its record.
+TEST_F(TraitsTest, SomeHealWithEachKill) {
+  Row(SkillID::snowbanman_201890).factorHeal = 0.1f;
+  BattleParams& hellions = Row(SkillID::hellion_2304_503390);
+  hellions.skillType = SkillID::hellion_2304_503390;
+  hellions.factorHeal = 0.2f;
+  struct Case {
+    UnitID unit;
+    Cell cell;
+    float healed;
+  };
+  for (const Case& c :
+       {Case{UnitID::snowbanman, {1, 1}, 100}, Case{UnitID::hellion_2304, {1, 5}, 200}, Case{UnitID::sol, {7, 1}, 0}}) {
+    UnitEntity& unit = Deploy(c.unit, c.cell);
+    unit.ApplyDamage(500);
+    unit.callApplyDamage(Stand({c.cell.col + 1, c.cell.row}), 99999);
+    EXPECT_EQ(Lost(unit), 500 - c.healed) << ToString(c.unit);
+  }
+}
+
 }  // namespace
 }  // namespace hexwatch

@@ -78,22 +78,42 @@ struct UnitEntity::AttackRules {
     return hit_anyone;
   }
 
+  static bool SweepGroundDuringSkill(UnitEntity& unit) { return unit.mSkillActiveNow && SweepGroundWithStuns(unit); }
+
+  // In place of a single strike, by unit; answers whether it was done.
+  static constexpr Rule<UnitID, bool(UnitEntity&)> kInsteadOfStrike[] = {
+      {UnitID::jinnosuke_qv, SweepGroundDuringSkill},
+  };
+
   template <bool isMagicFlag>
   static void actionPhysicalAttackSingleRange80(UnitEntity& unit) {
     EnemyEntity* target = unit.getSingleEnemyTarget();
     if (!target) return;
-    if (unit.mUnitID == UnitID::jinnosuke_qv && unit.mSkillActiveNow && SweepGroundWithStuns(unit)) return;
+    if (auto* instead = FindRule(kInsteadOfStrike, unit.mUnitID); instead && instead(unit)) return;
     const float factor = unit.IsRangedAttack(*target) ? kLongReachFactor : 1;
     Strike(unit, *target, isMagicFlag ? unit.getMagicDamage(*target, factor) : unit.getPhysicalDamage(*target, factor),
            ALL);
   }
 
+  // --- The kind of a bomb's blast, by unit. ---
+
+  static RangeDamageType NitrosOwnBlast(const UnitEntity&) { return RangeDamageType::enemyBOMB_NITRO_CHAR; }
+  static RangeDamageType WideBlastDuringSkill(const UnitEntity& unit) {
+    return unit.mSkillActiveNow ? RangeDamageType::enemyBomb_OBS8Hex : RangeDamageType::auto_;
+  }
+  static RangeDamageType PhysicalBlastDuringSkill(const UnitEntity& unit) {
+    return unit.mSkillActiveNow ? RangeDamageType::enemyPhysical : RangeDamageType::auto_;
+  }
+
+  static constexpr Rule<UnitID, RangeDamageType(const UnitEntity&)> kBlasts[] = {
+      {UnitID::nitro, NitrosOwnBlast},
+      {UnitID::bknightbomber, WideBlastDuringSkill},
+      {UnitID::leonhart_summer, PhysicalBlastDuringSkill},
+  };
+
   static RangeDamageType BombTypeOf(const UnitEntity& unit) {
-    using enum RangeDamageType;
-    if (unit.mUnitID == UnitID::nitro) return enemyBOMB_NITRO_CHAR;
-    if (unit.mSkillActiveNow && unit.mUnitID == UnitID::bknightbomber) return enemyBomb_OBS8Hex;
-    if (unit.mSkillActiveNow && unit.mUnitID == UnitID::leonhart_summer) return enemyPhysical;
-    return auto_;
+    auto* blast = FindRule(kBlasts, unit.mUnitID);
+    return blast ? blast(unit) : RangeDamageType::auto_;
   }
 
   static void Shoot(UnitEntity& unit, EnemyEntity& target, float damage, FlyObjID kind,
@@ -149,9 +169,18 @@ struct UnitEntity::AttackRules {
     }
   }
 
+  static bool BountyChainDuringSkill(UnitEntity& unit) {
+    if (!unit.mSkillActiveNow) return false;
+    BountyChain(unit);
+    return true;
+  }
+
+  // In place of a combo, by unit; answers whether it was done.
+  static constexpr Rule<UnitID, bool(UnitEntity&)> kInsteadOfCombo[] = {{UnitID::baron, BountyChainDuringSkill}};
+
   static void actionPhysicalAttackDouble(UnitEntity& unit) {
     if (unit.mEnemyTargets.empty()) return;
-    if (unit.mUnitID == UnitID::baron && unit.mSkillActiveNow) return BountyChain(unit);
+    if (auto* instead = FindRule(kInsteadOfCombo, unit.mUnitID); instead && instead(unit)) return;
 
     auto* own_combo = FindRule(kCombos, unit.mUnitID);
     const Combo combo = own_combo ? own_combo(unit) : Combo{};
@@ -174,15 +203,29 @@ struct UnitEntity::AttackRules {
     }
   }
 
+  static void SweepTheSkyDuringSkill(UnitEntity& unit) {
+    if (unit.mSkillActiveNow) SweepTheSky(unit);
+  }
+
+  // Before a unit strikes everyone it blocks.
+  static constexpr Rule<UnitID, void(UnitEntity&)> kBeforeStrikingAll[] = {{UnitID::forte, SweepTheSkyDuringSkill}};
+
   // Dyne strikes everyone he blocks only in a last stand, which marks his skill's record.
-  static bool StrikesAllBlocked(const UnitEntity& unit) {
-    if (unit.mUnitID != UnitID::dyne_qv) return true;
+  static bool InLastStand(const UnitEntity& unit) {
     const BattleParams* record = Skills().GetBattleParamsBySkillID(unit.mSelectedSkill, unit.SkillRow().level);
     return record && record->sp2 != 0;
   }
 
+  // When a unit strikes everyone it blocks; any other always does.
+  static constexpr Rule<UnitID, bool(const UnitEntity&)> kStrikesAllWhen[] = {{UnitID::dyne_qv, InLastStand}};
+
+  static bool StrikesAllBlocked(const UnitEntity& unit) {
+    auto* when = FindRule(kStrikesAllWhen, unit.mUnitID);
+    return !when || when(unit);
+  }
+
   static void actionPhysicalAttackBlockAll(UnitEntity& unit) {
-    if (unit.mUnitID == UnitID::forte && unit.mSkillActiveNow) SweepTheSky(unit);
+    ApplyRule(kBeforeStrikingAll, unit.mUnitID, unit);
     // Enemies that he blocks but may not aim at are spared as well.
     if (unit.mEnemyTargets.empty()) return;
     if (!unit.isBlockingEnemy() || !StrikesAllBlocked(unit)) return unit.actionSinglePhysicalAttack(NOT_RANGED);
@@ -212,6 +255,31 @@ struct UnitEntity::AttackRules {
   }
 
   static void Wait(UnitEntity&) {}
+
+  // --- Around a single attack. ---
+
+  static void LowerDefences(EnemyEntity& target) {
+    target.dbfCastPDefDown(kPinoDefenseDown, kForever);
+    target.dbfCastMDefDown(kPinoDefenseDown, kForever);
+  }
+
+  // By trait, on the target before the strike.
+  static constexpr Rule<SkillID, void(EnemyEntity& target)> kBeforeStrike[] = {{SkillID::pino_60121, LowerDefences}};
+
+  // Skills that aim a single spell at the weakest enemy.
+  static constexpr SkillID kAimAtTheWeakest[] = {SkillID::baran_30050, SkillID::mummyshooter_20110};
+
+  // Answers how many shots the spell makes, having aimed them.
+  static size_t VolleyWhenCounted(UnitEntity& unit) {
+    if (!unit.mCounterSkillFlag) return 1;
+    unit.targetEnemyInRange();
+    return std::min(unit.mEnemyTargets.size(), kVolleySize);
+  }
+
+  static constexpr Rule<UnitID, size_t(UnitEntity&)> kVolleys[] = {{UnitID::nitro_summer, VolleyWhenCounted}};
+
+  // Units whose spells keep the look of the fire, not of their own weapon.
+  static constexpr UnitID kPlainFireSpells[] = {UnitID::jalam_summer};
 
   using enum ACTION_TYPE;
 
@@ -256,10 +324,7 @@ void UnitEntity::DispatchAction(ACTION_TYPE type) {
 void UnitEntity::actionSinglePhysicalAttack(ATTACK_TYPE at) {
   EnemyEntity* target = getSingleEnemyTarget();
   if (!target) return;
-  if (mChar1 == SkillID::pino_60121) {
-    target->dbfCastPDefDown(AttackRules::kPinoDefenseDown, kForever);
-    target->dbfCastMDefDown(AttackRules::kPinoDefenseDown, kForever);
-  }
+  ApplyRule(AttackRules::kBeforeStrike, mChar1, *target);
   const float factor = GetAttackFactor();
   const float damage = getPhysicalDamage(*target, factor);
   AttackRules::Strike(*this, *target, damage, at);
@@ -269,7 +334,7 @@ void UnitEntity::actionSinglePhysicalAttack(ATTACK_TYPE at) {
 
 void UnitEntity::actionMagicSingleAttack() {
   if (mEnemyTargets.empty()) return;
-  if (IsRunningSkill(SkillID::baran_30050) || IsRunningSkill(SkillID::mummyshooter_20110)) {
+  if (mSkillActiveNow && Listed(AttackRules::kAimAtTheWeakest, mSelectedSkill)) {
     targetEnemyLifePercentage(HPOrder::LowestFirst);
   }
   EnemyEntity* target = getSingleEnemyTarget();
@@ -277,15 +342,12 @@ void UnitEntity::actionMagicSingleAttack() {
 
   const float damage = getMagicDamage(*target, GetAttackFactor());
   const ShotEffect effect = GetStatAttackType();
-  size_t shots = 1;
-  if (mUnitID == UnitID::nitro_summer && mCounterSkillFlag) {
-    targetEnemyInRange();
-    shots = std::min(mEnemyTargets.size(), AttackRules::kVolleySize);
-  }
+  auto* volley = FindRule(AttackRules::kVolleys, mUnitID);
+  const size_t shots = volley ? volley(*this) : 1;
+  const bool plain_fire = Listed(AttackRules::kPlainFireSpells, mUnitID);
   for (size_t shot = 0; shot < shots; ++shot) {
     target = mEnemyTargets[shot];
-    actionShoot(*target, damage, FlyObjID::MagicFire2Enemy, RangeDamageType::auto_, effect,
-                mUnitID == UnitID::jalam_summer);
+    actionShoot(*target, damage, FlyObjID::MagicFire2Enemy, RangeDamageType::auto_, effect, plain_fire);
   }
   setActionAnimation(*target, RANGED);
   mActionable = false;

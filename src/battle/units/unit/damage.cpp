@@ -77,15 +77,25 @@ struct UnitEntity::DamageRules {
       {SkillID::mummyshooter_201190, AgainstTheUnblocked},  {SkillID::kazard_401590, AfterTakingAim},
   };
 
+  static BattleParams Registered(SkillID trait) {
+    return OrNeutral(Skills().GetBattleParamsBySkillID(trait, SkillManager::kAnyLevel));
+  }
+
+  // --- A trait's flat bonus, where it counts. ---
+
+  static void FinishTheWeak(Blow& blow) {
+    if (blow.enemy.getHPPercent() <= kFinishBelow) blow.attack += Registered(blow.unit.mChar1).directAttack;
+  }
+
+  static constexpr Rule<SkillID, void(Blow&)> kTraitFlatBonus[] = {{SkillID::wrecker_50051, FinishTheWeak}};
+
   static void ApplyTrait(Blow& blow) {
     const SkillID id = blow.unit.mChar1;
-    const auto registered = [id] { return OrNeutral(Skills().GetBattleParamsBySkillID(id, SkillManager::kAnyLevel)); };
     if (auto* counts = FindRule(kTraitBonusCounts, id)) {
-      const BattleParams trait = registered();
+      const BattleParams trait = Registered(id);
       if (counts(blow, trait)) blow.attack_bonus += trait.factorAttack;
     }
-    if (id == SkillID::wrecker_50051 && blow.enemy.getHPPercent() <= kFinishBelow)
-      blow.attack += registered().directAttack;
+    ApplyRule(kTraitFlatBonus, id, blow);
   }
 
   // --- By the id of the counted record that the hit draws on. ---
@@ -183,6 +193,32 @@ struct UnitEntity::DamageRules {
       {UnitID::fu_summer, CountedPoison},     {UnitID::nitro_summer, CountedChanceOfStun},
       {UnitID::folker_2305, SlowDuringSkill},
   };
+
+  // Skills that make the unit's physical hits magic.
+  static constexpr SkillID kEnchantedHits[] = {SkillID::alec_98001, SkillID::billford_60090};
+
+  // --- What a unit adds to its attack, by unit. ---
+
+  static float SacrificesFeedTheSpell(const UnitEntity&) {
+    return static_cast<float>(Skill::ZahaMulti()) * kAttackPerSacrifice;
+  }
+
+  static float SacrificesFeedTheArm(const UnitEntity& unit) {
+    return unit.SkillRow().sp2 * static_cast<float>(Skill::ZahaMulti());
+  }
+
+  static constexpr Rule<UnitID, float(const UnitEntity&)> kSpellAttack[] = {
+      {UnitID::zacharoff, SacrificesFeedTheSpell}};
+  static constexpr Rule<UnitID, float(const UnitEntity&)> kShownAttack[] = {{UnitID::zacharoff, SacrificesFeedTheArm}};
+
+  // The factor of a unit's next attack, by unit; any other's is 1.
+  static float SometimesTraitFactor(const UnitEntity& unit) {
+    return Roll(unit.TraitRow().sp0) ? unit.TraitRow().factorAttack : 1;
+  }
+
+  static constexpr Rule<UnitID, float(const UnitEntity&)> kAttackFactors[] = {
+      {UnitID::billford_summer, SometimesTraitFactor},
+  };
 };
 
 BattleParams UnitEntity::TakeCounteredParams() {
@@ -192,7 +228,7 @@ BattleParams UnitEntity::TakeCounteredParams() {
 }
 
 float UnitEntity::getPhysicalDamage(EnemyEntity& eneE, float factor) {
-  const bool enchanted = IsRunningSkill(SkillID::alec_98001) || IsRunningSkill(SkillID::billford_60090);
+  const bool enchanted = mSkillActiveNow && Listed(DamageRules::kEnchantedHits, mSelectedSkill);
   const float defense = eneE.pDefense() * eneE.DefPhysics();
   return DamageRules::DamageOf(DamageRules::calcDamage(enchanted, {*this, eneE, mPrmAttack * factor, defense}));
 }
@@ -200,13 +236,13 @@ float UnitEntity::getPhysicalDamage(EnemyEntity& eneE, float factor) {
 float UnitEntity::getMagicDamage(EnemyEntity& eneE, float factor) {
   const float defense = eneE.DefMagic() + static_cast<float>(eneE.Resistance());
   DamageRules::Blow blow = DamageRules::calcDamage(true, {*this, eneE, mPrmAttack * factor, defense});
-  if (mUnitID == UnitID::zacharoff)
-    blow.attack += static_cast<float>(Skill::ZahaMulti()) * DamageRules::kAttackPerSacrifice;
+  if (auto* extra = FindRule(DamageRules::kSpellAttack, mUnitID)) blow.attack += extra(*this);
   return DamageRules::DamageOf(blow);
 }
 
 float UnitEntity::GetAttackFactor() const {
-  return mUnitID == UnitID::billford_summer && Roll(TraitRow().sp0) ? TraitRow().factorAttack : 1;
+  auto* factor = FindRule(DamageRules::kAttackFactors, mUnitID);
+  return factor ? factor(*this) : 1;
 }
 
 UnitEntity::ShotEffect UnitEntity::GetStatAttackType() const {
@@ -234,7 +270,7 @@ float UnitEntity::GetPmAttack() const {
   if (mUnitClass == UNIT_CLASS::SHOOTER) bonus += bonus_of(SkillID::leonhart_summer_602490, SkillManager::kAnyLevel);
 
   float attack = mModAttack + mPrmAttack + mCorrectAtk * mOrgAttack + mPrmAttack * mChr5011_Param;
-  if (mUnitID == UnitID::zacharoff) attack += SkillRow().sp2 * static_cast<float>(Skill::ZahaMulti());
+  if (auto* extra = FindRule(DamageRules::kShownAttack, mUnitID)) attack += extra(*this);
 
   const float vigour = IsBurning() ? std::max(kLeastWhileBurning, 1 - kLossPerFireRate * pFlareParam()) : 1;
   return vigour * (mCurrentBuff.directAttack + attack + bonus * attack + mFavAttack);

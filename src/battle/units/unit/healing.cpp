@@ -7,8 +7,6 @@ using namespace battle_services;
 
 namespace {
 
-constexpr float kRestThatBoostsHeal = 4;
-
 // How many allies a skill lets its healer treat at once.
 struct WiderHeal {
   SkillID skill;
@@ -18,10 +16,19 @@ struct WiderHeal {
 constexpr WiderHeal kWiderHeals[] = {
     {SkillID::morgan_50060, 2}, {SkillID::karetovi_vl_503000, 3}, {SkillID::pugi_summer_602900, 2}};
 
+int SometimesSeveral(const BattleParams& trait, int) { return Roll(trait.sp0) ? ToInt(trait.sp1) : 1; }
+
+// By the type of the healer's trait.
+constexpr Rule<SkillID, int(const BattleParams& trait, int usual)> kPatientsByTrait[] = {
+    {SkillID::pius_502190, SometimesSeveral}};
+
+// Healers who give each patient the whole heal, not a share of it.
+constexpr UnitID kHealEachInFull[] = {UnitID::karetovi_vl};
+
 int PatientsAtOnce(const UnitEntity& healer, int usual) {
   const BattleParams& trait = healer.TraitRow();
   int patients = usual;
-  if (trait.skillType == SkillID::pius_502190) patients = Roll(trait.sp0) ? ToInt(trait.sp1) : 1;
+  if (auto* by_trait = FindRule(kPatientsByTrait, trait.skillType)) patients = by_trait(trait, usual);
   for (const WiderHeal& wider : kWiderHeals) {
     if (healer.IsRunningSkill(wider.skill)) patients = wider.patients;
   }
@@ -30,18 +37,41 @@ int PatientsAtOnce(const UnitEntity& healer, int usual) {
 
 }  // namespace
 
-void UnitEntity::actionMagicHeal(int maxShots) {
+struct UnitEntity::HealingRules {
+  static constexpr float kRestThatBoostsHeal = 4;
+
   // Summer Pugi turns on the enemy when she has a hand free.
-  if (IsRunningSkill(SkillID::pugi_summer_602900) && mUnitTargets.size() <= 1) {
-    targetBlockingEnemiesOrEnemyClose2GoalAirPriority();
-    actionMagicSingleAttack();
+  static void AttackWithFreeHand(UnitEntity& healer) {
+    if (healer.mUnitTargets.size() > 1) return;
+    healer.targetBlockingEnemiesOrEnemyClose2GoalAirPriority();
+    healer.actionMagicSingleAttack();
   }
+
+  // Before the healer heals, by the skill that runs.
+  static constexpr Rule<SkillID, void(UnitEntity&)> kBeforeHeal[] = {{SkillID::pugi_summer_602900, AttackWithFreeHand}};
+
+  static float StrongerAfterRest(const UnitEntity& healer, float power) {
+    return healer.mTimerAfterLastAction >= kRestThatBoostsHeal ? power + power * healer.TraitRow().factorHeal : power;
+  }
+
+  // By trait, the power of the healer's heals.
+  static constexpr Rule<SkillID, float(const UnitEntity&, float power)> kHealPower[] = {
+      {SkillID::charlotte_adjust_heal_517, StrongerAfterRest}};
+
+  static float TraitFactor(const UnitEntity& patient) { return 1 + patient.TraitRow().factorHeal; }
+
+  // By the patient, how much more a heal gives.
+  static constexpr Rule<UnitID, float(const UnitEntity& patient)> kHealTaken[] = {{UnitID::brut, TraitFactor}};
+};
+
+void UnitEntity::actionMagicHeal(int maxShots) {
+  if (mSkillActiveNow) ApplyRule(HealingRules::kBeforeHeal, mSelectedSkill, *this);
   if (mUnitTargets.empty()) return;
 
   const int patients = Clamp(PatientsAtOnce(*this, maxShots), 1, static_cast<int>(mUnitTargets.size()));
   PutIsolateVfx(VFXOBJS::VFX_HEAL);
   setActionAnimation(*mUnitTargets.front(), ATTACK_TYPE::ALL);
-  const bool shared = mUnitID != UnitID::karetovi_vl;
+  const bool shared = !Listed(kHealEachInFull, mUnitID);
   const float amount = getFactorHeal() / static_cast<float>(shared ? patients : 1);
   for (int i = 0; i < patients; ++i) HealExec(*mUnitTargets[i], amount);
   mActionable = false;
@@ -51,15 +81,13 @@ float UnitEntity::getFactorHeal() {
   const BattleParams counted = TakeCounteredParams();
   float power =
       mPrmAttack + mPrmAttack * counted.factorHeal + mPrmAttack * (mCurrentBuff.factorHeal + mCurrentBuff.factorAttack);
-  if (mChar1 == SkillID::charlotte_adjust_heal_517 && mTimerAfterLastAction >= kRestThatBoostsHeal) {
-    power += power * TraitRow().factorHeal;
-  }
-  return power;
+  auto* by_trait = FindRule(HealingRules::kHealPower, mChar1);
+  return by_trait ? by_trait(*this, power) : power;
 }
 
 void UnitEntity::HealExec(UnitEntity& ue, float healval, bool vfx, bool sound) {
   float amount = healval;
-  if (ue.mUnitID == UnitID::brut) amount *= 1 + ue.TraitRow().factorHeal;
+  if (auto* taken = FindRule(HealingRules::kHealTaken, ue.mUnitID)) amount *= taken(ue);
   if (const UnitEntity* gymnos = Units().IsUnitExistInRange(pHex6WithoutMe(), UnitID::gymnos_qv)) {
     amount += gymnos->TraitRow().factorHeal * healval;
   }

@@ -99,6 +99,11 @@ struct UnitEntity::HitRules {
       {SkillID::saturn_604190, SharpenWithKill},
   };
 
+  // The same, by the type of the trait's record.
+  static constexpr Rule<SkillID, void(UnitEntity&)> kOnKillByTraitType[] = {
+      {SkillID::hellion_2304_503390, HealWithKill},
+  };
+
   // --- On a kill while the skill runs, by unit. ---
 
   static void CollectBounty(UnitEntity& unit, EnemyEntity&) { Cost().AddCost(unit.SkillRow().givenCost); }
@@ -124,7 +129,7 @@ struct UnitEntity::HitRules {
     ++unit.mKillCount;
     if (unit.mUnitClass == UNIT_CLASS::VANGUARD) Cost().AddCost(1);
     ApplyRule(kOnKill, unit.mChar1, unit);
-    if (unit.TraitRow().skillType == SkillID::hellion_2304_503390) HealWithKill(unit);
+    ApplyRule(kOnKillByTraitType, unit.TraitRow().skillType, unit);
     if (unit.mSkillActiveNow) ApplyRule(kOnKillDuringSkill, unit.mUnitID, unit, fallen);
   }
 };

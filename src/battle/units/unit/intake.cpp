@@ -23,7 +23,7 @@ struct UnitEntity::IntakeRules {
 
   // --- Before the hit counts. ---
 
-  static void StrikeBack(UnitEntity& unit, const Hit& hit) {
+  static void StrikeBack(UnitEntity& unit, Hit& hit) {
     if (hit.enemy) hit.enemy->ApplyDamage(unit.GetPmAttack() * unit.TraitRow().factorAttack);
   }
 
@@ -40,6 +40,11 @@ struct UnitEntity::IntakeRules {
     unit.HealPercent(unit, unit.TraitRow().sp1);
     hit.damage = 0;
   }
+
+  // By the type of the trait's record: before a barrier may swallow the hit, and after.
+  static constexpr Rule<SkillID, void(UnitEntity&, Hit&)> kBeforeBarrier[] = {{SkillID::mashtora_503490, StrikeBack}};
+  static constexpr Rule<SkillID, void(UnitEntity&, Hit&)> kAfterBarrier[] = {
+      {SkillID::sigvaldi_502790, SometimesFeedOnShot}};
 
   static bool IsUnderDragonsWing(const UnitEntity& unit) {
     const BattleParams* wing = Skills().GetBattleParamsBySkillID(SkillID::barboroszb_9700200, SkillManager::kAnyLevel);
@@ -106,6 +111,20 @@ struct UnitEntity::IntakeRules {
       {SkillID::harimau_50121, HealOnce},
       {SkillID::ninjared_201390, HealOnce},
   };
+
+  static void DrinkTheBlow(UnitEntity& unit, Hit& hit) {
+    if (hit.enemy) unit.HealExec(unit, hit.damage * unit.SkillRow().factorHeal);
+  }
+
+  // By the skill that runs, after the last chances; a charmed unit has none of these either.
+  static constexpr Rule<SkillID, TraitRule> kDuringSkill[] = {{SkillID::rashooni_qv_603500, DrinkTheBlow}};
+
+  // --- The shown defence. Only Summer Hanzo's grows with the welcome bonus, by unit. ---
+
+  static float WelcomeBonusDefense(const UnitEntity& unit) { return unit.mPrmDefense * unit.mChr5011_Param; }
+
+  static constexpr Rule<UnitID, float(const UnitEntity&)> kShownDefense[] = {
+      {UnitID::hanzo_summer, WelcomeBonusDefense}};
 };
 
 float UnitEntity::ApplyDamage(float attackDamage, bool isFly, EntityBase* atker) {
@@ -121,9 +140,9 @@ float UnitEntity::ApplyDamage(float attackDamage, bool isFly, EntityBase* atker)
                  .ally = dynamic_cast<UnitEntity*>(atker)};
   if (hit.ally) LOG_WARNING("{} : ApplyDamageをユーザーが投げてきた ", ToString(hit.ally->UnitId()));
 
-  if (TraitRow().skillType == SkillID::mashtora_503490) Rules::StrikeBack(*this, hit);
+  ApplyRule(Rules::kBeforeBarrier, TraitRow().skillType, *this, hit);
   if (Rules::AbsorbWithBarrier(*this, hit)) return hp_before;
-  if (TraitRow().skillType == SkillID::sigvaldi_502790) Rules::SometimesFeedOnShot(*this, hit);
+  ApplyRule(Rules::kAfterBarrier, TraitRow().skillType, *this, hit);
   if (Rules::IsUnderDragonsWing(*this)) return LastApplyDamage(mCurrentHP, 0);
 
   hit.hp_ratio = getHPPercent();
@@ -135,7 +154,7 @@ float UnitEntity::ApplyDamage(float attackDamage, bool isFly, EntityBase* atker)
   ApplyRule(Rules::kReflexes, mChar1, *this, hit);
   if (!IsCharmed()) {
     ApplyRule(Rules::kLastChances, mChar1, *this, hit);
-    if (hit.enemy && IsRunningSkill(SkillID::rashooni_qv_603500)) HealExec(*this, hit.damage * SkillRow().factorHeal);
+    if (mSkillActiveNow) ApplyRule(Rules::kDuringSkill, mSelectedSkill, *this, hit);
   }
   return LastApplyDamage(hit.hp_left, hit.damage);
 }
@@ -159,7 +178,7 @@ void UnitEntity::OnceHPHeal(float& rHp, float aValue) {
 
 float UnitEntity::GetPmDefense() const {
   float defense = mModDefense + mPrmDefense + mCorrectDef * mOrgDefense;
-  if (mUnitID == UnitID::hanzo_summer) defense += mPrmDefense * mChr5011_Param;
+  if (auto* extra = FindRule(IntakeRules::kShownDefense, mUnitID)) defense += extra(*this);
   return std::max(0.0f, mCurrentBuff.directDefense + defense * (1 + mCurrentBuff.factorDefense) + mFavDefense);
 }
 

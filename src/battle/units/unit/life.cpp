@@ -18,6 +18,12 @@ constexpr float kDeathSeconds = 2;  // of which the last one fades
 constexpr float kSlowestPace = 0.01f;
 constexpr int kZakharovEntrance = 101;  // an enter action code
 
+// Units that block flying enemies as well as walking ones.
+constexpr UnitID kBlocksFlyers[] = {UnitID::dion};
+
+// Units that give their cost back when they leave whatever their class, with their trait's bonus on top.
+constexpr UnitID kRefundWithBonus[] = {UnitID::rook_aniv};
+
 const CharacterData& BaseMaster(UnitID id) {
   return *CharacterMaster::Instance().GetCharacterData(UnitCharDef::GetBaseUnitID(id));
 }
@@ -68,7 +74,7 @@ void UnitEntity::UpdateActive(float dt) {
   if (mTimerSkillOnlyOnce > 0) mTimerSkillOnlyOnce -= dt;
   if (std::exchange(mSkillOnNextAttack, false)) Skills().RegListBattleParams(*this, mSelSkillBpList);
   skillUpdate(dt);
-  UpDateBlockStatus(mUnitID == UnitID::dion ? BlockTarget::both : BlockTarget::ground);
+  UpDateBlockStatus(Listed(kBlocksFlyers, mUnitID) ? BlockTarget::both : BlockTarget::ground);
   UpdateUnitActionModule(dt);
   if (canUseSkill() && InvokeAutoSkill()) ActivateSkill();
   if (!isBlockingEnemy() && !mIsAnimating) SetFlip(mFlipOriginal);
@@ -159,9 +165,9 @@ void UnitEntity::Retreat() {
 }
 
 void UnitEntity::UnitCostBack() {
-  const bool is_rook = mUnitID == UnitID::rook_aniv;
-  if (!is_rook && mUnitClass != UNIT_CLASS::VANGUARD) return;
-  const int cost = BaseMaster(mUnitID).GetCost(OwnerRank()) + (is_rook ? ToInt(TraitRow().sp0) : 0);
+  const bool with_bonus = Listed(kRefundWithBonus, mUnitID);
+  if (!with_bonus && mUnitClass != UNIT_CLASS::VANGUARD) return;
+  const int cost = BaseMaster(mUnitID).GetCost(OwnerRank()) + (with_bonus ? ToInt(TraitRow().sp0) : 0);
   Cost().AddCost(ToInt(BattleGameManager::pExPlCost() * static_cast<float>(cost)));
 }
 

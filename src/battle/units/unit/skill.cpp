@@ -156,10 +156,11 @@ struct UnitEntity::SkillRules {
     unit.setMultiAction(ToInt(row.sp0));
   }
 
+  // Skills whose records their own rules register.
+  static constexpr SkillID kRegisteredByOwnRule[] = {SkillID::beelzebub_501700, SkillID::dyne_qv_603300};
+
   static void StartAnyOther(UnitEntity& unit, const BattleParams&) {
-    const bool registered_by_own_rule =
-        unit.mSelectedSkill == SkillID::beelzebub_501700 || unit.mSelectedSkill == SkillID::dyne_qv_603300;
-    if (registered_by_own_rule) return;
+    if (Listed(kRegisteredByOwnRule, unit.mSelectedSkill)) return;
     unit.RemoveUnitVFX();
     unit.AddUnitVFX(VFXOBJS::VFX_SKILLUP);
     Register(unit);
@@ -207,6 +208,14 @@ struct UnitEntity::SkillRules {
     if (too_hurt == std::exchange(unit.mSkill_P553_Active, too_hurt)) return;
     too_hurt ? unit.zeroBlockCapacity() : unit.resetBlockCapacity();
   }
+
+  // By trait: after each gathering of SP, and when the skill ends.
+  static constexpr Rule<SkillID, void(UnitEntity&)> kWhileGathering[] = {
+      {SkillID::rook_zeroblock_553, BlockOnlyWhenHealthy}};
+  static constexpr Rule<SkillID, void(UnitEntity&)> kAtSkillEnd[] = {{SkillID::edgar_adjust_sp_521, SometimesKeepSp}};
+
+  // A summoner's skill lasts while its companions live; for these, with more than one it lasts as long as its record.
+  static constexpr UnitID kEndsWithManyCompanions[] = {UnitID::anima};
 };
 
 bool UnitEntity::canUseSkill() const {
@@ -265,13 +274,13 @@ void UnitEntity::skillUpdate(float dt) {
   const float boost = std::min(kMaxSpBoost, mModSpBoost + 1 + mCurrentBuff.modSp);
   AddSp(BattleGameManager::pExSpAdd() * (dt * kSpPerSecond * boost));
   ShowSkillGauge();
-  if (mChar1 == SkillID::rook_zeroblock_553) SkillRules::BlockOnlyWhenHealthy(*this);
+  ApplyRule(SkillRules::kWhileGathering, mChar1, *this);
 }
 
 bool UnitEntity::IsSkillOver() const {
   const UnitID companion = UnitCharDef::GetCompanionUnitID(mUnitID);
   const int companions = companion == UnitID::None ? 0 : Units().CountLivedUnits(companion);
-  if (companions == 1 || (companions > 1 && mUnitID != UnitID::anima)) return false;
+  if (companions == 1 || (companions > 1 && !Listed(SkillRules::kEndsWithManyCompanions, mUnitID))) return false;
   return !Skills().IsExistMySkill(*this, mSelectedSkill);
 }
 
@@ -279,7 +288,7 @@ void UnitEntity::EndSkill() {
   SkillEndProc();
   mSkillActiveNow = false;
   mCoolTimeAfterSkill = SkillRow().coolTime;
-  if (mChar1 == SkillID::edgar_adjust_sp_521) SkillRules::SometimesKeepSp(*this);
+  ApplyRule(SkillRules::kAtSkillEnd, mChar1, *this);
 }
 
 void UnitEntity::SkillEndProc() { ApplyRule(SkillRules::kOnEnd, mSelectedSkill, *this); }

@@ -42,9 +42,15 @@ struct UnitEntity::TraitRules {
 
   // --- What any unit with a trait receives from others. ---
 
+  // Units that hand their trait over, once, to the unit deployed after them.
+  static constexpr UnitID kHandOverTrait[] = {UnitID::flet_summer};
+
+  // Units that bond only once in a stay.
+  static constexpr UnitID kBondOnce[] = {UnitID::kankuro};
+
   static void TakeHandOver(UnitEntity& unit) {
     UnitEntity* giver = Units().GetBeforeUnit(unit);
-    if (!giver || giver->mUnitID != UnitID::flet_summer || giver->mSkillOnlyOnce) return;
+    if (!giver || !Listed(kHandOverTrait, giver->mUnitID) || giver->mSkillOnlyOnce) return;
     giver->mSkillOnlyOnce = true;
     GiveForGood(unit, giver->mChar1);
     unit.AddSp(kHandOverSp);
@@ -239,7 +245,7 @@ void UnitEntity::ProcessLinkCut(bool flag, bool dead) {
   if (dead) partner->startDeadProcess();
   if (flag) partner->ProcessLinkCut(false, false);
   mLinkTarget = nullptr;
-  mLinkUse = mUnitID == UnitID::kankuro;  // He bonds only once in a stay.
+  mLinkUse = Listed(TraitRules::kBondOnce, mUnitID);
 }
 
 }  // namespace hexwatch

@@ -34,6 +34,13 @@ constexpr int kPackCategory = 2;
 
 using enum ShopScene::PurchaseStep;
 
+// An answer raises its routine's step by one from wherever the step stands: a late answer, after the player cancelled,
+// moves it on from there and not to the step that the answer usually leads to.
+template <class Step>
+Step OneStepOn(Step step) {
+  return static_cast<Step>(static_cast<int>(step) + 1);
+}
+
 }  // namespace
 
 void ShopScene::startScene() {
@@ -147,7 +154,7 @@ void ShopScene::ConnectProductShopListComplete(ApiConnect& connect) {
   const auto monthly =
       std::ranges::find(answer.subscription_info, kMonthlyProductId, &ApiResponseProductSubscription::product_id);
   if (monthly != answer.subscription_info.end()) param_monthly_limit_date = monthly->expiring;
-  connect_shop_list_seq = ListStep::Show;
+  connect_shop_list_seq = OneStepOn(connect_shop_list_seq);
 }
 
 void ShopScene::startLoadMainBanner(int product_id) {
@@ -431,10 +438,10 @@ void ShopScene::CardPaymentAnswer(ApiPaymentConnect& connect) {
     return;
   }
   ui_credit_card->Hide();
-  purchase_sec = CardPaid;
+  purchase_sec = OneStepOn(purchase_sec);
 }
 
-void ShopScene::CardRemovalAnswer(ApiPaymentConnect&) { purchase_sec = CardRemoved; }
+void ShopScene::CardRemovalAnswer(ApiPaymentConnect&) { purchase_sec = OneStepOn(purchase_sec); }
 
 void ShopScene::updatePurchase() {
   if (!is_purchase) return;
