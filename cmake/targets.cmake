@@ -18,14 +18,19 @@ function(hexwatch_find_sources variable)
   set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
+file(REMOVE_RECURSE ${CMAKE_BINARY_DIR}/layers/sees)
+
 # The library hexwatch_NAME from FOLDERS under src/. Its users also get what it USES, but not what it HIDES.
 # Its include path is not src/ but a folder of the build that links only its own source folders
 # (include/NAME/FOLDER -> src/FOLDER), so "FOLDER/file.h" is found where the layer of FOLDER is used, and nowhere else.
 # A quoted include is also looked up beside the including file, which is why includes never climb out with "..";
-# tests/layers_test.sh checks that, and that a header names only the layers below its own.
+# cmake/layers_check.sh checks that, and that every file names only the folders its layer sees, before the libraries
+# build. Each configure lays the links and BUILD/layers/sees/FOLDER, the list of what FOLDER sees, anew, so nothing of
+# a former layout stays.
 function(hexwatch_layer name)
   cmake_parse_arguments(layer "" "" "FOLDERS;USES;HIDES" ${ARGN})
   set(include_folder ${CMAKE_BINARY_DIR}/include/${name})
+  file(REMOVE_RECURSE ${include_folder})
   file(MAKE_DIRECTORY ${include_folder})
   foreach(folder ${layer_FOLDERS})
     file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${include_folder}/${folder} SYMBOLIC)
@@ -40,7 +45,7 @@ function(hexwatch_layer name)
   set_property(GLOBAL PROPERTY hexwatch_sees_hexwatch_${name} ${seen})
   list(JOIN seen " " seen)
   foreach(folder ${layer_FOLDERS})
-    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/layers/${folder} CONTENT "${seen}\n")
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/layers/sees/${folder} CONTENT "${seen}\n")
   endforeach()
 
   list(TRANSFORM layer_FOLDERS PREPEND "src/")

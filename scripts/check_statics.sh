@@ -6,17 +6,20 @@
 # data or thread-local storage is a candidate, whether it stands at namespace scope, as a static member or as a
 # function-local static. The compiler also puts there constants that are initialised at run time (a `const
 # std::string`, a `static const std::map`) and some `constexpr` ones that several objects share, so a candidate passes
-# when every declaration of its name in its source (or, failing that, in the headers that the source includes)
-# declares the object itself `const` or `constexpr`. What the libraries of others keep is theirs.
+# when its declarations in its source and in the headers of src/ that the source includes are found, and every one
+# declares the object itself `const` or `constexpr`. A declaration counts when it stands in the class or namespace
+# that the symbol names, or is qualified by it (`int Cache::hits = 0;`); a function-local static counts by name. So a
+# local or a member of another class with the same name neither hides nor stands for the symbol. What the libraries
+# of others keep is theirs.
 set -euo pipefail
 build=$(cd "${1:?usage: scripts/check_statics.sh BUILD_FOLDER}" && pwd)
 root=$(cd "${2:-$(dirname "$0")/..}" && pwd)
 
-# The only mutable statics there may be, each with why.
+# The only mutable statics there may be, each as symbol and source, with why.
 declare -A allowed=(
   # What every single instance is reached through; one for each thread that runs a game, and it points only at an
   # `Instances` object that lives on that thread's stack or in its `Engine`.
-  ["hexwatch::(anonymous namespace)::current"]=1
+  ["hexwatch::(anonymous namespace)::current src/engine/core/instances.cpp"]=1
 )
 
 # The objects of the sources under src/ in the current build; objects of files that are gone may still lie about.
@@ -38,7 +41,7 @@ if [ "$missing" -gt 0 ]; then
   exit 1
 fi
 
-# symbol <TAB> object, each symbol once: writable or thread-local data, without what the compiler adds or what comes
+# symbol <TAB> object, each pair once: writable or thread-local data, without what the compiler adds or what comes
 # from the headers of the libraries that we use.
 candidates=$(printf '%s\n' "${!source_of[@]}" | sort | xargs objdump -tC | awk -F'\t' '
   /: +file format / { object = $0; sub(/: +file format .*/, "", object); next }
@@ -50,17 +53,17 @@ candidates=$(printf '%s\n' "${!source_of[@]}" | sort | xargs objdump -tC | awk -
     name = $2; sub(/^[0-9a-f]+ /, "", name); sub(/^\.hidden /, "", name)
     if (name ~ /^(DW\.ref\.|__|\.L|guard variable for |vtable for |VTT for |typeinfo |construction vtable )/) next
     if (name ~ /^(std|__gnu_cxx|CLI|fmt|nlohmann|spdlog|YAML|httplib|SQLite|glm|litehtml)::/) next
-    if (!(name in seen)) { seen[name] = 1; print name "\t" object }
+    if (!((name, object) in seen)) { seen[name, object] = 1; print name "\t" object }
   }')
 
-# Prints the quoted includes of a file under src/, and theirs, once each.
+# Prints the headers of src/ that a file under src/ includes, in quotes or angle brackets, and theirs, once each.
 includes_of() {
   local -A done=()
   local queue=("$1") file header
   while [ ${#queue[@]} -gt 0 ]; do
     file=${queue[0]}
     queue=("${queue[@]:1}")
-    for header in $(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file"); do
+    for header in $(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]\([^">]*\)[">].*/\1/p' "$file"); do
       header=$root/src/$header
       [ -f "$header" ] && [ -z "${done[$header]:-}" ] || continue
       done[$header]=1
@@ -71,13 +74,30 @@ includes_of() {
 }
 
 # For the variable NAME, prints "const|mutable <TAB> file:line" for each of its declarations in the files. With
-# NEED_STATIC=1 only those with `static` or `thread_local` count, as a function-local static has them.
+# NEED_STATIC=1 only those with `static` or `thread_local` count, as a function-local static has them; otherwise only
+# those right inside the class or namespace SCOPE (its last name; "-" outside every one) or qualified by it.
 declarations() {
-  awk -v name="$1" -v need_static="$2" '
+  awk -v name="$1" -v need_static="$2" -v scope="$3" '
     function emit(text, at) { n++; tok[n] = text; line_of[n] = FILENAME ":" at }
+    # scope_of[i]: the class or namespace that token i stands right inside, "-" outside all, "" in any other block.
+    function scopes(   i, t, top, stack, pending, want) {
+      top = 0; pending = ""; want = 0
+      for (i = 1; i <= n; i++) {
+        t = tok[i]
+        scope_of[i] = top ? stack[top] : "-"
+        if (t == "namespace") { pending = "(anonymous namespace)"; want = 2 }
+        else if ((t == "struct" || t == "class" || t == "union") && tok[i - 1] != "<" && tok[i - 1] != ",") want = 1
+        else if (t == "{") { stack[++top] = pending; pending = ""; want = 0 }
+        else if (t == "}") { if (top) top-- }
+        else if (t == ";" || t == "(" || t == "=") { pending = ""; want = 0 }
+        else if (want && t ~ /^[A-Za-z_]/) { pending = t; if (want == 1) want = 0 }
+      }
+    }
     function flush(   i, j, k, depth, has_type, is_static, last_const, constant, t) {
+      scopes()
       for (i = 1; i <= n; i++) {
         if (tok[i] != name || !(tok[i + 1] in ends) || tok[i - 1] == ".") continue
+        if (!need_static && (tok[i - 1] == "::" ? tok[i - 2] != scope : scope_of[i] != scope)) continue
         # The declaration runs from the end of the statement, block or label before it.
         for (j = i - 1; j >= 1 && !(tok[j] in starts); j--) {}
         if (j == i - 1) continue
@@ -97,7 +117,7 @@ declarations() {
         if (k < i || !has_type || (need_static && !is_static)) continue
         print ((constant || last_const) ? "const" : "mutable") "\t" line_of[i]
       }
-      n = 0; split("", tok)
+      n = 0; split("", tok); split("", scope_of)
     }
     BEGIN {
       split("= { ; [ (", list, " "); for (i in list) ends[list[i]] = 1
@@ -144,13 +164,14 @@ declarations() {
         emit(c, FNR); text = substr(text, 2)
       }
     }
-    END { flush() }' "${@:3}"
+    END { flush() }' "${@:4}"
 }
 
 failures=0
+declare -A reported=()
 while IFS=$'\t' read -r symbol object; do
-  [ -n "$symbol" ] && [ -z "${allowed[$symbol]:-}" ] || continue
   source=${source_of[$object]}
+  [ -n "$symbol" ] && [ -z "${allowed[$symbol ${source#"$root"/}]:-}" ] && [ -z "${reported[$symbol]:-}" ] || continue
   # The last name of the symbol, outside brackets: "kNone" of "hexwatch::NovelMessage::kNone[abi:cxx11]".
   variable=$(sed -e 's/^reference temporary #[0-9]* for //' -e 's/\[abi:[^]]*\]//g' <<<"$symbol" |
     awk '{ depth = 0; start = 1
@@ -163,8 +184,20 @@ while IFS=$'\t' read -r symbol object; do
   scope=${symbol%::*}
   need_static=0
   [[ $scope == *")" || $scope == *") const" ]] && [[ $scope != *"(anonymous namespace)" ]] && need_static=1
-  found=$(declarations "$variable" "$need_static" "$source")
-  [ -n "$found" ] || found=$(declarations "$variable" "$need_static" $(includes_of "$source"))
+  # The last name of the scope, without its template arguments: "Cache" of "hexwatch::Cache<int>"; "-" for none.
+  owner=-
+  if [ "$scope" != "$symbol" ]; then
+    owner=$(sed -e 's/^reference temporary #[0-9]* for //' -e 's/\[abi:[^]]*\]//g' <<<"$scope" |
+      awk '{ depth = 0; out = ""
+             for (i = 1; i <= length($0); i++) {
+               c = substr($0, i, 1)
+               if (c == "<") depth++; else if (c == ">") depth--
+               else if (depth == 0 && substr($0, i, 2) == "::") { out = ""; i++ }
+               else if (depth == 0) out = out c
+             }
+             print out }')
+  fi
+  found=$(declarations "$variable" "$need_static" "$owner" "$source" $(includes_of "$source"))
   problem=
   if [ -z "$found" ]; then
     problem="its declaration was not found"
@@ -173,6 +206,7 @@ while IFS=$'\t' read -r symbol object; do
   fi
   if [ -n "$problem" ]; then
     echo "A mutable static: $symbol in ${object#"$build"/} ($problem)." >&2
+    reported[$symbol]=1
     failures=$((failures + 1))
   fi
 done <<<"$candidates"

@@ -1,7 +1,8 @@
 // Where single instances live. Classes keep their static accessors, but what those reach belongs to the Instances
-// object of the running game, so destroying it resets everything. The pointer to each thread's current Instances is
-// the only mutable static in src/, the server and the builder included; scripts/check_statics.sh, run as the test
-// scripts.statics, reads the symbols of the built objects and fails on any other.
+// object of the running game, so destroying it resets everything. The pointer to each thread's current Instances, in
+// instances.cpp, is the only mutable static in src/, the server and the builder included. scripts/check_statics.sh,
+// run as the test scripts.statics on a full build, reads the symbols in the writable and thread-local data of every
+// object built from src/ and fails on each one whose declarations are not all const or constexpr, but for that one.
 //
 //   static FadeManager& Instance() { return Shared<FadeManager>(); }   // made on first use
 //   static CommonScene* Instance() { return Slot<CommonScene>(); }     // set by the component when it is created
