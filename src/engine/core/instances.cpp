@@ -20,14 +20,19 @@ Instances::~Instances() {
     const auto newest = std::move(by_age_.back());
     by_age_.pop_back();
     by_type_.erase(newest.first);
+    if (Recent& recent = recent_[RecentIndex(newest.first)]; recent.type == newest.first) recent = {};
   }
   current = outer_;
 }
 
 void* Instances::Find(TypeId type) {
   if (!current) return nullptr;
+  Recent& recent = current->recent_[RecentIndex(type)];
+  if (recent.type == type) return recent.instance;
   const auto found = current->by_type_.find(type);
-  return found == current->by_type_.end() ? nullptr : found->second;
+  if (found == current->by_type_.end()) return nullptr;
+  recent = {type, found->second};
+  return found->second;
 }
 
 void* Instances::Add(TypeId type, std::shared_ptr<void> instance) {
@@ -36,6 +41,7 @@ void* Instances::Add(TypeId type, std::shared_ptr<void> instance) {
     std::abort();
   }
   current->by_type_[type] = instance.get();
+  current->recent_[RecentIndex(type)] = {type, instance.get()};
   return current->by_age_.emplace_back(type, std::move(instance)).second.get();
 }
 

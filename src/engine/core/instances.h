@@ -10,6 +10,8 @@
 // Instances belong to the thread that made them. Code that also runs in the server or the builder does not use them.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -33,7 +35,19 @@ class Instances {
   static void* Add(TypeId type, std::shared_ptr<void> instance);
 
  private:
+  // The instances found last, one for each of a few slots by type: a battle step asks for its managers thousands of
+  // times, and a look here costs a fraction of one in the map.
+  struct Recent {
+    TypeId type = nullptr;
+    void* instance = nullptr;
+  };
+  static constexpr int kRecentBits = 6;
+  static std::size_t RecentIndex(TypeId type) {
+    return (reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15u) >> (64 - kRecentBits);
+  }
+
   Instances* outer_;
+  std::array<Recent, std::size_t{1} << kRecentBits> recent_{};
   std::unordered_map<TypeId, void*> by_type_;
   std::vector<std::pair<TypeId, std::shared_ptr<void>>> by_age_;
 };

@@ -53,6 +53,24 @@ TEST(Instances, DestroyingTheOwnerResetsEverything) {
   EXPECT_EQ(FindShared<Counter>(), nullptr);
 }
 
+// Made first, so destroyed last: by then the counter, found just before, is gone and must not be found again.
+struct LastToGo {
+  explicit LastToGo(bool& seen) : counter_seen(seen) {}
+  ~LastToGo() { counter_seen = FindShared<Counter>() != nullptr; }
+  bool& counter_seen;
+};
+
+TEST(Instances, AnInstanceFoundBeforeTheEndIsNotFoundAfterItsDestruction) {
+  bool counter_seen = true;
+  {
+    Instances instances;
+    Instances::Add(kTypeId<LastToGo>, std::make_shared<LastToGo>(counter_seen));
+    Shared<Counter>().total = 3;
+    EXPECT_EQ(FindShared<Counter>()->total, 3);
+  }
+  EXPECT_FALSE(counter_seen);
+}
+
 class Worker : public Component {
  public:
   Routine Work() {
