@@ -18,12 +18,13 @@ for layer in "$source"/src/*/; do folders+=("$(basename "$layer")"); done
 includes() {
   grep -rnE '^\s*#\s*include\s*["<]' "$1" --include='*.h' --include='*.cpp' --include='*.inc' || true
 }
-# The path between the quotes or the brackets of an include line.
+# Sets path to what stands between the quotes or the brackets of an include line; without a subshell, since it runs
+# for every include of the project on every build.
 included() {
   local text=${1#*include}
   text=${text#"${text%%[\"<]*}"}
   text=${text:1}
-  printf '%s' "${text%%[\">]*}"
+  path=${text%%[\">]*}
 }
 
 for folder in "${folders[@]}"; do
@@ -34,7 +35,7 @@ for folder in "${folders[@]}"; do
   fi
   read -r -a seen <"$build/layers/sees/$folder"
   while IFS=: read -r file line text; do
-    path=$(included "$text")
+    included "$text"
     case "$path" in
       *..*) echo "${file#"$source"/}:$line: climbs out of its folder: $path"; status=1; continue ;;
       src/*) echo "${file#"$source"/}:$line: names a header from the project's root: $path"; status=1; continue ;;
@@ -57,7 +58,7 @@ done
 for other in tests fuzz bench; do
   [ -d "$source/$other" ] || continue
   while IFS=: read -r file line text; do
-    path=$(included "$text")
+    included "$text"
     if [[ $path == src/* ]]; then
       echo "${file#"$source"/}:$line: names a header from the project's root: $path"
       status=1
