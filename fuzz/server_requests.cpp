@@ -95,7 +95,7 @@ Player MakePlayer(Service& service) {
     player.account_token = call.store.IssueToken(server::TokenKind::Account, call.store.LocalAccount());
   });
   const std::string body = R"({"name":"Mira","tolvar_token":")" + player.account_token + "\"}";
-  const ServerReply created = service.Answer({.is_post = true, .path = "api/player/create", .body = body});
+  const ServerReply created = service.AnswerAndWait({.is_post = true, .path = "api/player/create", .body = body});
   const Result<Json> json = Json::Parse(created.body);
   Require(created.status == ServerReply::kOk && json, "the player is made");
   player.uuid = (*json)["player"]["uuid"].AsString();
@@ -121,7 +121,7 @@ void ServerRequests(std::string_view input) {
 
   for (const std::string_view text : Requests(input)) {
     std::string body;
-    const ServerReply reply = service.Answer(ReadRequest(text, player, body));
+    const ServerReply reply = service.AnswerAndWait(ReadRequest(text, player, body));
     // A failure inside the server, not a refusal of what was asked.
     Require(reply.status != static_cast<int>(server::Refusal::Status::ServerError), "the server does not fail");
     if (std::string_view(reply.content_type) == ServerReply::kJson) {
@@ -130,7 +130,7 @@ void ServerRequests(std::string_view input) {
   }
   // Whatever the requests left in the database, the server can still read it.
   const ServerReply after =
-      service.Answer({.path = "api/player/" + player.uuid + "/unit", .headers = {{"api-token", player.token}}});
+      service.AnswerAndWait({.path = "api/player/" + player.uuid + "/unit", .headers = {{"api-token", player.token}}});
   Require(after.status != static_cast<int>(server::Refusal::Status::ServerError), "the player still reads");
 }
 

@@ -1,6 +1,7 @@
 // A request and its reply, free of the HTTP library.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -16,7 +17,7 @@ struct ServerRequest {
   std::string path;  // Decoded, without the leading "/".
   std::map<std::string, std::string> query;
   std::map<std::string, std::string> headers;
-  std::string_view body;
+  std::string body;
   std::string address;  // The client's, as numbers.
 
  private:
@@ -35,5 +36,8 @@ struct ServerReply {
   const char* content_type = kJson;
   int status = kOk;
 };
+
+// Takes the reply to one request. Called once, on any thread, and possibly after the call that was handed it returned.
+using ReplyTo = std::function<void(ServerReply)>;
 
 }  // namespace hexwatch::server

@@ -67,7 +67,7 @@ Result<std::unique_ptr<LocalServer>> LocalServer::Start(ServerOptions options) {
 
 LocalServer::LocalServer(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {
   parts_->listener->Start(
-      [service = parts_->service.get()](const ServerRequest& request) { return service->Answer(request); });
+      [service = parts_->service.get()](const ServerRequest& request) { return service->AnswerAndWait(request); });
 }
 
 LocalServer::~LocalServer() = default;

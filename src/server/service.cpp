@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include <array>
+#include <future>
 #include <stdexcept>
 
 #include "engine/core/log.h"
@@ -32,7 +33,16 @@ Service::Service(std::shared_ptr<const Masters> masters, const Path& database_fi
   }
 }
 
-ServerReply Service::Answer(const ServerRequest& request) {
+void Service::Answer(ServerRequest request, ReplyTo reply) { reply(AnswerNow(request)); }
+
+ServerReply Service::AnswerAndWait(ServerRequest request) {
+  std::promise<ServerReply> reply;
+  std::future<ServerReply> answered = reply.get_future();
+  Answer(std::move(request), [&reply](ServerReply made) { reply.set_value(std::move(made)); });
+  return answered.get();
+}
+
+ServerReply Service::AnswerNow(const ServerRequest& request) {
   // What a browser may open too: the content and the web pages, which answer no one in particular.
   if (std::optional<ServerReply> reply = ServeSite(request, *masters_)) return std::move(*reply);
 

@@ -21,7 +21,11 @@ class Service {
   Service(std::shared_ptr<const Masters> masters, const Path& database_file, std::string base_url, Clock clock,
           std::uint64_t seed);
 
-  ServerReply Answer(const ServerRequest& request);
+  // Answers through `reply`, at once or later on another thread: a log-in's password is hashed on threads of the
+  // service's own, so the caller is never kept waiting for it.
+  void Answer(ServerRequest request, ReplyTo reply);
+  // The same, waiting for the reply: for tools and tests that call the service without a socket.
+  ServerReply AnswerAndWait(ServerRequest request);
 
   // From then on every call must show this secret in the header kOwnerHeader, but for what a browser opens: the web
   // pages, the content and the pages of a web payment, which carry their own token. Before the first request only.
@@ -32,6 +36,7 @@ class Service {
   void ChangeSwitches(const std::function<void(ServerSwitches&)>& change);
 
  private:
+  ServerReply AnswerNow(const ServerRequest& request);
   ServerReply AnswerLocked(const ServerRequest& request, const Route* route, std::vector<std::string> path_values,
                            const PasswordOutcome* password_outcome);
   bool IsFromOwner(const ServerRequest& request, const Route* route) const;
