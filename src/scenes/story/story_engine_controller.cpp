@@ -37,7 +37,7 @@ Routine StoryEngineStarter::LoadScenarioAsync() {
     RequestChapter(requested.back());
   }
   for (const std::shared_ptr<NovelFile>& file : requested) co_await LoadChapterAsync(file);
-  LOG_INFO("Load All Chapters");
+  LOG_WARNING("Load All Chapters");
   LoadAllChapters = true;
 }
 

@@ -16,8 +16,9 @@ class HeldChapter final : public NovelFile {
     complete_ = std::move(on_complete);
     failed_ = std::move(on_failed);
   }
-  void Answer(bool loaded) {
-    if (loaded) text = "*" + FileName() + "\nend\n";
+  // A loaded chapter holds one scenario of its own name.
+  void Answer(bool loaded, std::string_view body = "end") {
+    if (loaded) text = "*" + FileName() + "\n" + std::string(body) + "\n";
     SetLoadEnd(loaded);
     loaded ? complete_() : failed_();
   }
@@ -78,6 +79,18 @@ TEST_F(StoryEngineStarterTest, AsksForEveryChapterAtOnceAndAddsThemInTheirOrder)
   EXPECT_EQ(player->Chapters()[0].name, "first");
   EXPECT_EQ(player->Chapters()[1].name, "third");
   for (const auto& [key, file] : files) EXPECT_EQ(file->asked, 1) << key << " is loaded once";
+}
+
+TEST_F(StoryEngineStarterTest, WarnsOnceAllChaptersAreIn) {
+  std::vector<std::string> warned;
+  Shared<Log>().written.Add({this, [&](const LogLine& line) {
+                               if (line.level == LogLevel::Warning) warned.emplace_back(line.Message());
+                             }});
+  controller->StartLoadEngine();
+  Step();
+  for (const auto& [key, file] : files) file->Answer(true);
+  ASSERT_TRUE(StepUntil([&] { return player->IsBooted(); }));
+  EXPECT_THAT(warned, testing::ElementsAre("Load All Chapters"));
 }
 
 }  // namespace
