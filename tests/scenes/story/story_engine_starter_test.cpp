@@ -93,5 +93,30 @@ TEST_F(StoryEngineStarterTest, WarnsOnceAllChaptersAreIn) {
   EXPECT_THAT(warned, testing::ElementsAre("Load All Chapters"));
 }
 
+TEST_F(StoryEngineStarterTest, EveryJumpCallsItsOwnCallback) {
+  controller->StartLoadEngine();
+  Step();
+  files["first"]->Answer(true, "wait 1\nend");
+  files["second"]->Answer(true, "wait 1\nend");
+  files["third"]->Answer(true);
+  ASSERT_TRUE(StepUntil([&] { return player->IsBooted(); }));
+
+  std::vector<std::string> called;
+  const auto says = [&](std::string word) { return Callback::Unowned([&called, word] { called.push_back(word); }); };
+  controller->JumpScenario("first", says("first"));
+  Step();
+  controller->JumpScenario("second", says("second"));
+  Step();
+  EXPECT_THAT(called, testing::IsEmpty());
+  // The first jump's scenario was cut short, and its callback comes with the end that the engine reports next.
+  ASSERT_TRUE(StepUntil([&] { return !called.empty(); }));
+  EXPECT_THAT(called, testing::UnorderedElementsAre("first", "second"));
+
+  controller->JumpScenario("third", says("third"));
+  EXPECT_THAT(called, testing::ElementsAre(testing::_, testing::_, "third")) << "an end in the jump's own step";
+  Step(90);
+  EXPECT_EQ(called.size(), 3U) << "each callback runs once";
+}
+
 }  // namespace
 }  // namespace hexwatch
