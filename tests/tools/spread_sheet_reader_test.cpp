@@ -112,5 +112,22 @@ TEST(DataItemTest, TheSampleRowReadsItsKeys) {
   EXPECT_EQ(DataItem().StringIdentity(), "");
 }
 
+TEST(DataItemTest, TheIdAndTheTypeMustBeWholeIntegers) {
+  const auto row = [](std::string_view id, std::string_view type) {
+    return *Json::Parse(fmt::format(R"({{"ID": "{}", "Name": "Mira", "Type": "{}"}})", id, type));
+  };
+  const std::pair<std::string_view, int> integers[] = {{"12", 12}, {"-4", -4}, {" 7 ", 7}, {"+3", 3}};
+  for (const auto& [text, number] : integers) {
+    TestItem item;
+    item.Setup(row(text, text));
+    EXPECT_EQ(item.ID, number) << text;
+    EXPECT_EQ(item.Type, number) << text;
+  }
+  for (const std::string_view text : {"12abc", "1.5", "3x", "", "-", "99999999999"}) {
+    EXPECT_ANY_THROW(TestItem().Setup(row(text, "3"))) << "ID " << text;
+    EXPECT_ANY_THROW(TestItem().Setup(row("12", text))) << "Type " << text;
+  }
+}
+
 }  // namespace
 }  // namespace hexwatch

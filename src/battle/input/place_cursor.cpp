@@ -13,6 +13,7 @@ void PlaceCursor::OnCreate() {
   BattleInstances::Claim(this);
   SetVisible(false);
   mPosition = transform().LocalPosition();
+  mPictureRest = mSprCursor->transform().LocalPosition();
   UpdateManager::RegisterSystemUpdateMethod({this, &PlaceCursor::updateMethod});
 }
 
@@ -36,12 +37,18 @@ void PlaceCursor::SetFlip(bool b) { mSprCursor->flip_x = b; }
 void PlaceCursor::HoldAt(Vec3 ground_point) {
   const Sprite* sprite = mSprCursor->sprite.get();
   const float middle = sprite ? sprite->Bounds().Center().y : 0;
-  mPosition = ground_point - mSprCursor->transform().Rotation() * Vec3(0, middle, 0);
+  mPosition = ground_point;
+  mPictureShift = -(mSprCursor->transform().Rotation() * Vec3(0, middle, 0));
 }
 
 void PlaceCursor::SetHexColRow(Cell cell) {
   mPositionColRow = cell;
-  mPosition = LogicMapManager::instance()->StandingPosition(cell);
+  SetPosition(LogicMapManager::instance()->StandingPosition(cell));
+}
+
+void PlaceCursor::updateMethod(float) {
+  transform().SetLocalPosition(mPosition);
+  mSprCursor->transform().SetLocalPosition(mPictureRest + mPictureShift);
 }
 
 }  // namespace hexwatch

@@ -31,8 +31,12 @@ class PlaceCursor : public Component {
   void SetHexColRow(Cell cell);
   // The cell that it last snapped to.
   Cell GetHexColRow() const { return mPositionColRow; }
-  void SetPosition(Vec3 position) { mPosition = position; }
-  // Off the cells, the figure in hand is held by its middle, so that the pointer lies on it rather than under its feet.
+  void SetPosition(Vec3 position) {
+    mPosition = position;
+    mPictureShift = {};
+  }
+  // Off the cells the cursor stands where it is given, on the ground under the pointer, and only its picture moves:
+  // the figure in hand is held by its middle, so that the pointer lies on it rather than under its feet.
   void HoldAt(Vec3 ground_point);
   Vec3 GetPosition() const { return mPosition; }
 
@@ -42,10 +46,12 @@ class PlaceCursor : public Component {
 
  private:
   void OnCreate() override;
-  void updateMethod(float) { transform().SetLocalPosition(mPosition); }
+  void updateMethod(float);
 
   Cell mPositionColRow;
   Vec3 mPosition;
+  Vec3 mPictureRest;   // where the picture stands on the cursor in the layout
+  Vec3 mPictureShift;  // and how far from there it is held now
 };
 
 }  // namespace hexwatch

@@ -28,10 +28,15 @@ void FillScreen::OnStart() {
 
 void WaveInformation::OnCreate() {
   BattleInstances::Claim(this);
+  const GameObject* holder = object().Find("Text");
+  mTxmText = holder ? holder->GetComponent<RichText>() : nullptr;
+  if (!mTxmText) LOG_WARNING("{} has no text named Text", object().Path());
   SetActive(false);
 }
 
-void WaveInformation::SetWaveInformation(std::string text) { mTxmText->SetText(std::move(text)); }
+void WaveInformation::SetWaveInformation(std::string text) {
+  if (mTxmText) mTxmText->SetText(std::move(text));
+}
 
 void UIEnemyInfoIcon::SetNewVisible(bool flag) { new_image->object().SetActive(flag); }
 

@@ -21,16 +21,16 @@ class FillScreen : public Component {
   void OnStart() override;
 };
 
-// A banner for messages about waves. It starts hidden.
+// A banner for messages about waves. It starts hidden, and writes into the text of its descendant named "Text".
 class WaveInformation : public Component {
  public:
   static WaveInformation* instance() { return BattleInstances::WaveInformationI(); }
 
   void SetActive(bool flag) { object().SetActive(flag); }
+  // Without a text to write into it shows nothing new.
   void SetWaveInformation(std::string text);
 
-  Handle<RichText> mTxmText;
-  FIELDS(mTxmText)
+  Handle<RichText> mTxmText;  // found when the object is made
 
  private:
   void OnCreate() override;

@@ -2,6 +2,7 @@
 
 #include "assets/dicing_texture_manager.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/io/asset_delivery.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/scene/world.h"
 #include "net/asset_load_manager.h"
@@ -34,12 +35,17 @@ void StoryAssetFile::LoadAsync(Callback on_complete, Callback on_failed) {
   LoadAsyncNormal(std::move(on_complete), std::move(on_failed));
 }
 
+// The loader ends a failed download phase like any other, so what tells is the cache: the download worked when the
+// catalogue knows the address and nothing of it is left to fetch.
 void StoryAssetFile::DownLoadAsync(Callback on_complete, Callback on_failed) {
   LOG_DEBUG("DownLoad [ {} ]", GetAdress());
   AssetLoadManager::Instance().DownloadOnly(
       GetAdress(), AssetCallback::Unowned([on_complete = std::move(on_complete),
                                            on_failed = std::move(on_failed)](AssetLoadConnect* record) {
-        record && record->IsFinishDownload() ? on_complete() : on_failed();
+        const AssetDelivery& delivery = AssetLoadManager::Instance().Delivery();
+        const bool cached = record && record->IsFinishDownload() && delivery.Locate(record->path) &&
+                            delivery.DownloadSize(record->path) == 0;
+        cached ? on_complete() : on_failed();
       }));
 }
 

@@ -37,7 +37,7 @@ Routine StoryEngineStarter::LoadScenarioAsync() {
     RequestChapter(requested.back());
   }
   for (const std::shared_ptr<NovelFile>& file : requested) co_await LoadChapterAsync(file);
-  LOG_INFO("Load All Chapters");
+  LOG_WARNING("Load All Chapters");
   LoadAllChapters = true;
 }
 
@@ -71,9 +71,12 @@ Routine StoryEngineStarter::LoadChapterAsync(std::shared_ptr<NovelFile> file) {
 
 void StoryEngineController::StartLoadEngine() { StartRoutine(advEngineStarter->LoadEngineAsync()); }
 
+// Each jump waits on its own, and a later jump does not call an earlier one off: its callback still runs, when the
+// engine next reports an end or a pause, which may be that of the later scenario. The callers are ready for that: the
+// interaction jumps with no callback but for its stills, during which it makes no other jump, and the story scene's
+// callback does nothing more than reset the time scale under the interaction's base label.
 void StoryEngineController::JumpScenario(std::string label, OnComplete on_complete) {
-  StopRoutine(jump_);
-  jump_ = StartRoutine(JumpScenarioAsync(std::move(label), std::move(on_complete)));
+  StartRoutine(JumpScenarioAsync(std::move(label), std::move(on_complete)));
 }
 
 void StoryEngineController::JumpScenario(std::string label, const OnStart& on_start, OnComplete on_complete,

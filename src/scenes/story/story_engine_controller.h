@@ -80,7 +80,6 @@ class StoryEngineController : public Component {
   Routine JumpScenarioAsync(std::string label, OnComplete on_complete);
 
   float defaultSpeed = -1;
-  RoutineHandle jump_;
 };
 
 }  // namespace hexwatch

@@ -26,9 +26,13 @@ std::vector<int> QuotesAfter(std::string_view text) {
   return after;
 }
 
+// The whole text must be an integer that an int holds, with at most a sign before it and blanks around it: "12abc",
+// "1.5" and "3x" are none.
 int StoiOrThrow(const Json* value) {
   const std::string text = value ? value->AsString() : "";
-  return std::stoi(text);
+  const std::optional<int> number = ParseInt(text);
+  if (!number) throw std::invalid_argument("\"" + text + "\" is not an integer");
+  return *number;
 }
 
 }  // namespace

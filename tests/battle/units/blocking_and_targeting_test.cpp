@@ -133,6 +133,32 @@ TEST_F(TargetingTest, EachRulePicksItsOwnOrder) {
   EXPECT_EQ(Targets(unit, EnemyAirPrioClose2Goal), "h");
 }
 
+TEST_F(TargetingTest, AirPriorityPassesOverEnemiesAThousandSegmentsFromTheGoal) {
+  // A route that keeps its enemy beside the unit with that many segments still to walk.
+  const auto zigzag = [&](int segments) {
+    std::vector<MainRoutePoint> points{{3, 2, ROUTE_MODE::WAIT, 9999}};
+    for (int point = 1; point <= segments; ++point) points.push_back({point % 2 == 1 ? 2.0f : 3.0f, 2});
+    stage->mLogicMapData->mListEnemyRoute.push_back({.mListMainRoutePoint = std::move(points)});
+    return static_cast<int>(stage->mLogicMapData->mListEnemyRoute.size()) - 1;
+  };
+  const int far = zigzag(1000);
+  const int nearly_as_far = zigzag(999);
+  const auto named = [](EnemyEntity& enemy, char letter) -> EnemyEntity& {
+    enemy.object().SetName({letter});
+    return enemy;
+  };
+  Master(UnitID::sol).Rank1_LowerRange = kAllAround;
+  UnitEntity& unit = Deploy(UnitID::sol);
+  ASSERT_EQ(named(Spawn(Flyer(), far), 'F').goalDistance(), 1000);
+  EnemyEntity& walker = named(Stand({5, 3}), 'g');
+  EXPECT_EQ(Targets(unit, TARGET_TYPE::EnemyAirPrioClose2Goal), "gF");
+
+  ASSERT_EQ(named(Spawn(Dummy(), nearly_as_far), 'W').goalDistance(), 999);
+  EXPECT_EQ(Targets(unit, TARGET_TYPE::EnemyAirPrioClose2Goal), "gFW");
+  walker.KillYou();
+  EXPECT_EQ(Targets(unit, TARGET_TYPE::EnemyAirPrioClose2Goal), "") << "with no leader nobody is a target";
+}
+
 TEST_F(TargetingTest, AHealerPicksTheWeakestWhoMayBeHealed) {
   Master(UnitID::elaine).Rank1_LowerRange = kAllAround;
   UnitEntity& healer = Deploy(UnitID::elaine);

@@ -165,7 +165,7 @@ TEST_F(FolioSceneTest, AFullSceneReadsTheKeptLabelAndStoresTheDefaultHeroName) {
   EXPECT_TRUE(story.IsEnding());
 }
 
-TEST_F(FolioSceneTest, TheNameInputWaitsForANameAndTheInteractionLabelNeverEnds) {
+TEST_F(FolioSceneTest, TheNameInputWaitsForAName) {
   FolioScene& story = Open({{"scenariokey", "t_name"}});
   ASSERT_NE(FindShown("NameInput/NameField"), nullptr) << "an unknown message does not wait";
   EXPECT_THAT(TextOf("Text_Info_001"), HasSubstr("Input protagonist's name."));
@@ -177,8 +177,13 @@ TEST_F(FolioSceneTest, TheNameInputWaitsForANameAndTheInteractionLabelNeverEnds)
   Step();
   EXPECT_EQ(TextOf("Window/NamePlate/Name"), "Sol");
   EXPECT_EQ(story.strHeroName, "Sol");
+}
 
-  story.advController->JumpScenario(FolioScene::kInteractLabel);
+// As the interaction opens it, and then jumps it about: no end that the engine reports ends the overlay.
+TEST_F(FolioSceneTest, TheInteractionLabelNeverEnds) {
+  FolioScene& story = Open({{"scenariokey", std::string(FolioScene::kInteractLabel)}});
+  Step(120);
+  story.advController->JumpScenario("t_end");
   Step(120);
   EXPECT_TRUE(SceneManager::ContainsScene(scene_name::kFolio));
   for (const char* part : {"TapCatcher", "Window/Message", "MenuContainer", "Blocker"}) {

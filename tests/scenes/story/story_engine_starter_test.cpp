@@ -16,8 +16,9 @@ class HeldChapter final : public NovelFile {
     complete_ = std::move(on_complete);
     failed_ = std::move(on_failed);
   }
-  void Answer(bool loaded) {
-    if (loaded) text = "*" + FileName() + "\nend\n";
+  // A loaded chapter holds one scenario of its own name.
+  void Answer(bool loaded, std::string_view body = "end") {
+    if (loaded) text = "*" + FileName() + "\n" + std::string(body) + "\n";
     SetLoadEnd(loaded);
     loaded ? complete_() : failed_();
   }
@@ -78,6 +79,43 @@ TEST_F(StoryEngineStarterTest, AsksForEveryChapterAtOnceAndAddsThemInTheirOrder)
   EXPECT_EQ(player->Chapters()[0].name, "first");
   EXPECT_EQ(player->Chapters()[1].name, "third");
   for (const auto& [key, file] : files) EXPECT_EQ(file->asked, 1) << key << " is loaded once";
+}
+
+TEST_F(StoryEngineStarterTest, WarnsOnceAllChaptersAreIn) {
+  std::vector<std::string> warned;
+  Shared<Log>().written.Add({this, [&](const LogLine& line) {
+                               if (line.level == LogLevel::Warning) warned.emplace_back(line.Message());
+                             }});
+  controller->StartLoadEngine();
+  Step();
+  for (const auto& [key, file] : files) file->Answer(true);
+  ASSERT_TRUE(StepUntil([&] { return player->IsBooted(); }));
+  EXPECT_THAT(warned, testing::ElementsAre("Load All Chapters"));
+}
+
+TEST_F(StoryEngineStarterTest, EveryJumpCallsItsOwnCallback) {
+  controller->StartLoadEngine();
+  Step();
+  files["first"]->Answer(true, "wait 1\nend");
+  files["second"]->Answer(true, "wait 1\nend");
+  files["third"]->Answer(true);
+  ASSERT_TRUE(StepUntil([&] { return player->IsBooted(); }));
+
+  std::vector<std::string> called;
+  const auto says = [&](std::string word) { return Callback::Unowned([&called, word] { called.push_back(word); }); };
+  controller->JumpScenario("first", says("first"));
+  Step();
+  controller->JumpScenario("second", says("second"));
+  Step();
+  EXPECT_THAT(called, testing::IsEmpty());
+  // The first jump's scenario was cut short, and its callback comes with the end that the engine reports next.
+  ASSERT_TRUE(StepUntil([&] { return !called.empty(); }));
+  EXPECT_THAT(called, testing::UnorderedElementsAre("first", "second"));
+
+  controller->JumpScenario("third", says("third"));
+  EXPECT_THAT(called, testing::ElementsAre(testing::_, testing::_, "third")) << "an end in the jump's own step";
+  Step(90);
+  EXPECT_EQ(called.size(), 3U) << "each callback runs once";
 }
 
 }  // namespace

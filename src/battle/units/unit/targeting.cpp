@@ -7,6 +7,9 @@ using namespace battle_services;
 
 namespace {
 
+// The air-priority pick passes over an enemy this far from its goal or farther, as the roster's own single picks do.
+constexpr float kFarFromGoal = 999;
+
 bool Flies(const EnemyEntity* enemy) { return enemy->IsFly(); }
 
 // Keeps only the flyers, if there are any.
@@ -75,9 +78,21 @@ void UnitEntity::targetBlockingEnemiesOrEnemyClose2GoalAirPriority() {
   mEnemyTargets = mBlockingEnemies;
   if (isBlockingEnemy()) return;
   targetEnemyInRange();
-  const auto leader = std::ranges::min_element(
-      mEnemyTargets, {}, [](const EnemyEntity* enemy) { return std::pair(!enemy->IsFly(), enemy->goalDistance()); });
-  if (leader != mEnemyTargets.end()) std::rotate(mEnemyTargets.begin(), leader, leader + 1);
+  // The nearest flyer, else the nearest walker; one this far from its goal or farther is never the leader, and with no
+  // leader nobody is a target.
+  struct Best {
+    std::vector<Handle<EnemyEntity>>::iterator at;
+    float distance = kFarFromGoal;
+  };
+  Best flyer{mEnemyTargets.end()};
+  Best walker{mEnemyTargets.end()};
+  for (auto enemy = mEnemyTargets.begin(); enemy != mEnemyTargets.end(); ++enemy) {
+    Best& best = (*enemy)->IsFly() ? flyer : walker;
+    if ((*enemy)->goalDistance() < best.distance) best = {enemy, (*enemy)->goalDistance()};
+  }
+  const auto leader = flyer.at != mEnemyTargets.end() ? flyer.at : walker.at;
+  if (leader == mEnemyTargets.end()) return mEnemyTargets.clear();
+  std::rotate(mEnemyTargets.begin(), leader, leader + 1);
 }
 
 void UnitEntity::EnemyAirPrioHPOrder(HPOrder mode) {
