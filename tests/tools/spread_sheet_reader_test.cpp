@@ -127,6 +127,14 @@ TEST(DataItemTest, TheIdAndTheTypeMustBeWholeIntegers) {
     EXPECT_ANY_THROW(TestItem().Setup(row(text, "3"))) << "ID " << text;
     EXPECT_ANY_THROW(TestItem().Setup(row("12", text))) << "Type " << text;
   }
+  // Written as JSON numbers, whole ones read as their text would; others fail alike.
+  TestItem numbers;
+  numbers.Setup(*Json::Parse(R"({"ID": 12, "Name": "Mira", "Type": -4})"));
+  EXPECT_EQ(numbers.ID, 12);
+  EXPECT_EQ(numbers.Type, -4);
+  for (const char* bad : {R"({"ID": 1.5, "Type": 3})", R"({"ID": 12, "Type": 99999999999})"}) {
+    EXPECT_ANY_THROW(TestItem().Setup(*Json::Parse(bad))) << bad;
+  }
 }
 
 }  // namespace

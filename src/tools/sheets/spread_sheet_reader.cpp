@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/instances.h"
@@ -27,8 +28,12 @@ std::vector<int> QuotesAfter(std::string_view text) {
 }
 
 // The whole text must be an integer that an int holds, with at most a sign before it and blanks around it: "12abc",
-// "1.5" and "3x" are none.
+// "1.5" and "3x" are none. A whole JSON number reads as its text would.
 int StoiOrThrow(const Json* value) {
+  if (value && value->IsInteger() && value->AsInteger() >= std::numeric_limits<int>::min() &&
+      value->AsInteger() <= std::numeric_limits<int>::max()) {
+    return static_cast<int>(value->AsInteger());
+  }
   const std::string text = value ? value->AsString() : "";
   const std::optional<int> number = ParseInt(text);
   if (!number) throw std::invalid_argument("\"" + text + "\" is not an integer");
