@@ -215,18 +215,14 @@ TEST_F(LogInTest, OtherPlayersReadsStayQuickWhileSixtyFourLogIn) {
   fmt::print("reads while {} log in: median {} ms, slowest {} ms\n", kLogIns,
              std::chrono::duration_cast<std::chrono::milliseconds>(median).count(),
              std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count());
-  // Before, the workers waited for the hashes: 1.1 s at the median.
+  // Before, the workers waited for the hashes: 1.5 s at the median and 1.8 s at worst.
   EXPECT_LT(median, 100ms * kSlowdown);
   EXPECT_LT(slowest, 500ms * kSlowdown);
 }
 
 TEST_F(LogInTest, ALogInIsAnsweredLaterAndAServiceThatGoesDropsWhatWaits) {
-  auto service = std::make_unique<Service>(
-      masters, folder.path() / "other.sqlite", "http://127.0.0.1/",
-      [] {
-        return MakeDateTime({2026, 4, 1, 12});
-      },
-      1);
+  const Service::Clock clock = [] { return MakeDateTime({2026, 4, 1, 12}); };
+  auto service = std::make_unique<Service>(masters, folder.path() / "other.sqlite", "http://127.0.0.1/", clock, 1);
   // Each request's reply is called or dropped once, and never after the service has gone.
   struct Outcomes {
     std::atomic<int> replied = 0;
