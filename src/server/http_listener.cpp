@@ -196,9 +196,10 @@ Sent SendSome(int socket, std::string_view bytes, std::size_t& sent) {
 }
 
 std::string ReplyBytes(const ServerReply& reply) {
-  return fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n",
-                     reply.status, ReasonOf(reply.status), reply.content_type, reply.body.size()) +
-         reply.body;
+  std::string head = fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\n", reply.status,
+                                 ReasonOf(reply.status), reply.content_type, reply.body.size());
+  for (const auto& [name, value] : reply.headers) head += fmt::format("{}: {}\r\n", name, value);
+  return head + "Connection: close\r\n\r\n" + reply.body;
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace hexwatch::server {
 
@@ -35,6 +37,8 @@ struct ServerReply {
   std::string body;
   const char* content_type = kJson;
   int status = kOk;
+  // Beside the type and the length, such as Retry-After.
+  std::vector<std::pair<std::string, std::string>> headers{};
 };
 
 // Takes the reply to one request. Called once, on any thread, and possibly after the call that was handed it returned.

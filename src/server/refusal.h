@@ -21,6 +21,8 @@ struct Refusal {
   Status status;
   std::string_view code;  // For the reply's `apierr`.
   std::string reason;     // For people. It never repeats what the request said.
+  // Of a refusal that passes with time: the seconds until a try may succeed, for the reply's Retry-After.
+  int retry_after_seconds = 0;
 };
 
 // The codes that only people read. Those that the client acts on are in api_error.

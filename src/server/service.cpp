@@ -17,6 +17,9 @@ namespace {
 // catalogue names files by their hash; raise it only when a running game could not go on with the new content.
 constexpr const char* kContentVersion = "2026-01-01";
 
+// Service Unavailable: for a request that the service dropped as it stopped.
+constexpr int kStoppingStatus = 503;
+
 }  // namespace
 
 Service::Service(std::shared_ptr<const Masters> masters, const Path& database_file, std::string base_url, Clock clock,
@@ -31,41 +34,104 @@ Service::Service(std::shared_ptr<const Masters> masters, const Path& database_fi
         AddFriendRoutes, AddMailRoutes, AddShopRoutes, AddDeveloperRoutes}) {
     add(router_);
   }
+  for (int i = 0; i < kPasswordWorkAtOnce; ++i)
+    hashers_.emplace_back([this](const std::stop_token& stop) { HashPasswords(stop); });
 }
 
-void Service::Answer(ServerRequest request, ReplyTo reply) { reply(AnswerNow(request)); }
+Service::~Service() {
+  for (std::jthread& hasher : hashers_) hasher.request_stop();
+  hashers_.clear();
+  // The log-ins still pending go with `pending_`, their replies uncalled.
+}
+
+void Service::Answer(ServerRequest request, ReplyTo reply) {
+  if (std::optional<ServerReply> answered = AnswerFirst(request, reply)) reply(std::move(*answered));
+}
 
 ServerReply Service::AnswerAndWait(ServerRequest request) {
-  std::promise<ServerReply> reply;
-  std::future<ServerReply> answered = reply.get_future();
-  Answer(std::move(request), [&reply](ServerReply made) { reply.set_value(std::move(made)); });
-  return answered.get();
+  // Owned by the reply alone, so that a reply dropped uncalled breaks it.
+  auto promise = std::make_shared<std::promise<ServerReply>>();
+  std::future<ServerReply> answered = promise->get_future();
+  Answer(std::move(request), [promise = std::move(promise)](ServerReply made) { promise->set_value(std::move(made)); });
+  try {
+    return answered.get();
+  } catch (const std::future_error&) {
+    Json refused = Json::Object();
+    refused.Set("error", "the server is stopping");
+    return {refused.Dump(), ServerReply::kJson, kStoppingStatus};
+  }
 }
 
-ServerReply Service::AnswerNow(const ServerRequest& request) {
+std::optional<ServerReply> Service::AnswerFirst(ServerRequest& request, ReplyTo& reply) {
   // What a browser may open too: the content and the web pages, which answer no one in particular.
-  if (std::optional<ServerReply> reply = ServeSite(request, *masters_)) return std::move(*reply);
+  if (std::optional<ServerReply> page = ServeSite(request, *masters_)) return page;
 
   std::vector<std::string> path_values;
   const Route* route = router_.Match(request, path_values);
   if (!IsFromOwner(request, route)) {
     Json refused = Json::Object();
     refused.Set("error", "this server answers only the game that started it");
-    return {refused.Dump(), ServerReply::kJson, static_cast<int>(Refusal::Status::Forbidden)};
+    return ServerReply{refused.Dump(), ServerReply::kJson, static_cast<int>(Refusal::Status::Forbidden)};
   }
 
-  // A request that needs a password's hash runs again once it is made; one whose account changed in between, again.
-  constexpr int kMostRuns = 3;
-  std::optional<PasswordOutcome> outcome;
-  for (int run = 1;; ++run) {
+  try {
+    return AnswerLocked(request, route, path_values, nullptr);
+  } catch (PasswordWork& work) {
+    // It runs again once the hash is made, on the thread that made it.
+    {
+      const std::scoped_lock lock(pending_mutex_);
+      pending_.push_back({std::move(request), route, std::move(path_values), std::move(work), std::move(reply)});
+    }
+    log_in_pending_.notify_one();
+    return std::nullopt;
+  }
+}
+
+void Service::HashPasswords(const std::stop_token& stop) {
+  for (;;) {
+    PendingLogIn log_in;
+    {
+      std::unique_lock lock(pending_mutex_);
+      if (!log_in_pending_.wait(lock, stop, [this] { return !pending_.empty(); }) || stop.stop_requested()) return;
+      log_in = std::move(pending_.front());
+      pending_.pop_front();
+    }
+    std::optional<ServerReply> reply = FinishLogIn(log_in, stop);
+    if (!reply) return;
     try {
-      return AnswerLocked(request, route, path_values, outcome ? &*outcome : nullptr);
-    } catch (PasswordWork& work) {
-      if (run == kMostRuns) break;
-      outcome = DoPasswordWork(std::move(work));
+      log_in.reply(std::move(*reply));
+    } catch (const std::exception& failure) {
+      LOG_ERROR("A log-in's reply failed: {}", failure.what());
+    } catch (...) {
+      LOG_ERROR("A log-in's reply failed");
     }
   }
-  LOG_ERROR("A log-in found its account changing under it {} times", kMostRuns);
+}
+
+std::optional<ServerReply> Service::FinishLogIn(PendingLogIn& log_in, const std::stop_token& stop) {
+  // One whose account changed between its runs needs another hash.
+  constexpr int kMostHashes = 2;
+  for (int hashes = 1;; ++hashes) {
+    PasswordOutcome outcome;
+    try {
+      outcome = DoPasswordWork(std::move(log_in.work));
+    } catch (const std::exception& failure) {
+      LOG_ERROR("A log-in failed: {}", failure.what());
+      return Failed(log_in.request);
+    }
+    if (stop.stop_requested()) return std::nullopt;
+    try {
+      return AnswerLocked(log_in.request, log_in.route, log_in.path_values, &outcome);
+    } catch (PasswordWork& work) {
+      if (hashes == kMostHashes) break;
+      log_in.work = std::move(work);
+    }
+  }
+  LOG_ERROR("A log-in found its account changing under it {} times", kMostHashes);
+  return Failed(log_in.request);
+}
+
+ServerReply Service::Failed(const ServerRequest& request) {
   const std::scoped_lock lock(mutex_);
   Call call = NewCall(request);
   const Refusal refusal{Refusal::Status::ServerError, refusal_code::kInternal, "the server failed"};
@@ -83,19 +149,17 @@ bool Service::IsFromOwner(const ServerRequest& request, const Route* route) cons
 PasswordOutcome Service::DoPasswordWork(PasswordWork work) {
   PasswordOutcome outcome{.work = std::move(work)};
   const std::string& password = outcome.work.password;
-  password_work_.acquire();
   if (outcome.work.stored_hash.empty()) {
     std::array<char, crypto_pwhash_argon2id_STRBYTES> hash{};
-    const int failed = crypto_pwhash_argon2id_str(hash.data(), password.data(), password.size(),
-                                                  crypto_pwhash_argon2id_OPSLIMIT_INTERACTIVE,
-                                                  crypto_pwhash_argon2id_MEMLIMIT_INTERACTIVE);
-    password_work_.release();
-    if (failed != 0) throw std::runtime_error("no memory to hash a password");
+    if (crypto_pwhash_argon2id_str(hash.data(), password.data(), password.size(),
+                                   crypto_pwhash_argon2id_OPSLIMIT_INTERACTIVE,
+                                   crypto_pwhash_argon2id_MEMLIMIT_INTERACTIVE) != 0) {
+      throw std::runtime_error("no memory to hash a password");
+    }
     outcome.new_hash = hash.data();
   } else {
     outcome.matches =
         crypto_pwhash_argon2id_str_verify(outcome.work.stored_hash.c_str(), password.data(), password.size()) == 0;
-    password_work_.release();
   }
   return outcome;
 }
@@ -177,7 +241,10 @@ ServerReply Service::Envelope(Call& call, const Refusal* refusal) const {
   if (refusal) {
     // Where the account service's caller looks for it.
     envelope.Set("error", refusal->reason);
-    return {envelope.Dump(), ServerReply::kJson, status.status};
+    ServerReply reply{envelope.Dump(), ServerReply::kJson, status.status};
+    if (refusal->retry_after_seconds > 0)
+      reply.headers.emplace_back("Retry-After", std::to_string(refusal->retry_after_seconds));
+    return reply;
   }
   for (Json::Member& member : call.members.members()) envelope.Set(member.first, std::move(member.second));
   return {envelope.Dump()};

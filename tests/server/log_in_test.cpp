@@ -1,10 +1,18 @@
 // Log-ins by e-mail: a password's hash keeps no one else waiting, guessing is slowed down without locking anyone out
 // for good, and accounts cannot be made in bulk.
+#include <arpa/inet.h>
 #include <fmt/core.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <thread>
 
 #include "server/server_test.h"
+#include "server/service.h"
 
 namespace hexwatch::server {
 namespace {
@@ -18,10 +26,123 @@ constexpr int kSlowdown = 4;
 constexpr int kSlowdown = 1;
 #endif
 
+std::string LogInBody(const std::string& email, const std::string& password = "open sesame") {
+  return fmt::format(R"({{"email":"{}","password":"{}"}})", email, password);
+}
+
+httplib::Result Post(int port, const std::string& path, const std::string& body) {
+  httplib::Client client("127.0.0.1", port);
+  client.set_read_timeout(30s);
+  return client.Post("/" + path, body, "application/json");
+}
+
+// A service behind a plain socket whose sixteen workers hand each request to it and go on to the next, as the server's
+// listener does: a worker that waited for its reply would keep the requests behind it waiting.
+class ServiceOnSocket {
+ public:
+  ServiceOnSocket(std::shared_ptr<const Masters> masters, const Path& database, Service::Clock clock)
+      : service_(std::move(masters), database, "http://127.0.0.1/", std::move(clock), 1) {
+    listening_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t size = sizeof address;
+    if (bind(listening_, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(listening_, 512) != 0 ||
+        getsockname(listening_, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+      throw std::runtime_error("cannot listen");
+    }
+    port_ = ntohs(address.sin_port);
+    for (int i = 0; i < kWorkers; ++i) workers_.emplace_back([this] { Work(); });
+  }
+  ~ServiceOnSocket() {
+    shutdown(listening_, SHUT_RDWR);
+    for (std::thread& worker : workers_) worker.join();
+    close(listening_);
+  }
+
+  int Port() const { return port_; }
+
+ private:
+  static constexpr int kWorkers = 16;
+
+  void Work() {
+    for (;;) {
+      const int connection = accept(listening_, nullptr, nullptr);
+      if (connection < 0 && (errno == EINTR || errno == ECONNABORTED)) continue;
+      if (connection < 0) return;
+      // Closed once the reply is written, or dropped unwritten.
+      const std::shared_ptr<int> socket(new int(connection), [](const int* fd) {
+        close(*fd);
+        delete fd;
+      });
+      const timeval patience{.tv_sec = 10, .tv_usec = 0};
+      setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+      if (std::optional<ServerRequest> request = Read(connection)) {
+        service_.Answer(std::move(*request), [socket](const ServerReply& reply) { Write(*socket, reply); });
+      }
+    }
+  }
+
+  // Enough HTTP for the requests of these tests.
+  static std::optional<ServerRequest> Read(int connection) {
+    std::string bytes;
+    std::size_t head_end = std::string::npos;
+    std::size_t length = 0;
+    for (char chunk[4096];;) {
+      if (head_end != std::string::npos && bytes.size() >= head_end + 4 + length) break;
+      const ssize_t got = recv(connection, chunk, sizeof chunk, 0);
+      if (got <= 0) return std::nullopt;
+      bytes.append(chunk, static_cast<std::size_t>(got));
+      if (head_end != std::string::npos || (head_end = bytes.find("\r\n\r\n")) == std::string::npos) continue;
+      const std::string lower = ToLower(bytes.substr(0, head_end));
+      if (const std::size_t at = lower.find("\r\ncontent-length:"); at != std::string::npos)
+        length = ParseInt(Trim(lower.substr(at + 17, lower.find("\r\n", at + 2) - at - 17))).value_or(0);
+    }
+    ServerRequest request;
+    const std::vector<std::string> lines = Split(bytes.substr(0, head_end), '\n');
+    const std::vector<std::string> words = Split(lines.at(0), ' ');
+    request.is_post = words.at(0) == "POST";
+    request.path = words.at(1).substr(1);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+      const std::size_t colon = lines[i].find(':');
+      if (colon != std::string::npos)
+        request.headers[ToLower(Trim(lines[i].substr(0, colon)))] = Trim(lines[i].substr(colon + 1));
+    }
+    request.body = bytes.substr(head_end + 4, length);
+    request.address = "127.0.0.1";
+    return request;
+  }
+
+  static void Write(int connection, const ServerReply& reply) {
+    const std::string bytes = fmt::format("HTTP/1.1 {} -\r\nContent-Type: {}\r\nContent-Length: {}\r\n\r\n{}",
+                                          reply.status, reply.content_type, reply.body.size(), reply.body);
+    for (std::size_t sent = 0; sent < bytes.size();) {
+      const ssize_t written = send(connection, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+      if (written <= 0 && errno != EINTR) return;
+      if (written > 0) sent += static_cast<std::size_t>(written);
+    }
+  }
+
+  Service service_;
+  int listening_ = -1;
+  int port_ = 0;
+  std::vector<std::thread> workers_;
+};
+
 class LogInTest : public ServerTest {
  protected:
   int Try(const std::string& email, const std::string& password = "open sesame") {
-    return Send("account/api/login", fmt::format(R"({{"email":"{}","password":"{}"}})", email, password), {}).status;
+    return Send("account/api/login", LogInBody(email, password), {}).status;
+  }
+  httplib::Result TryForReply(const std::string& email, const std::string& password = "open sesame") {
+    return Post(server->Port(), "account/api/login", LogInBody(email, password));
+  }
+  // A refusal for now is an answer with its reason and the seconds until the next try may pass.
+  static void ExpectToWait(const httplib::Result& reply, std::string_view reason, const char* seconds) {
+    ASSERT_TRUE(reply) << "no answer";
+    EXPECT_EQ(reply->status, 429);
+    const Result<Json> body = Json::Parse(reply->body);
+    ASSERT_TRUE(body) << reply->body;
+    EXPECT_THAT((*body)["error"].AsString(), testing::HasSubstr(reason));
+    EXPECT_EQ(reply->get_header_value("Retry-After"), seconds);
   }
 };
 
@@ -49,6 +170,94 @@ TEST_F(LogInTest, OtherPlayersAreAnsweredWhileLogInsHash) {
   EXPECT_LT(slowest, 1s * kSlowdown);
 }
 
+TEST_F(LogInTest, OtherPlayersReadsStayQuickWhileSixtyFourLogIn) {
+  std::atomic<std::int64_t> now = ToUnixMilliseconds(MakeDateTime({2026, 4, 1, 12}));
+  ServiceOnSocket service(masters, folder.path() / "other.sqlite", [&] { return FromUnixMilliseconds(now); });
+  const auto log_in = [&](const std::string& email) {
+    now += 6'000;  // the bucket of new accounts refills
+    const httplib::Result reply = Post(service.Port(), "account/api/login", LogInBody(email));
+    return reply && reply->status == 200 ? (*Json::Parse(reply->body))["token"].AsString() : std::string();
+  };
+  const httplib::Result created = Post(service.Port(), "api/player/create",
+                                       R"({"name":"Reader","tolvar_token":")" + log_in("reader@example.org") + "\"}");
+  ASSERT_TRUE(created && created->status == 200);
+  const Json player = (*Json::Parse(created->body))["player"];
+
+  constexpr int kLogIns = 64;
+  std::atomic<bool> done = false;
+  std::atomic<int> failed = 0;
+  std::vector<std::thread> clients;
+  for (int i = 0; i < kLogIns; ++i) {
+    clients.emplace_back([&, i] {
+      const std::string email = fmt::format("p{}@example.org", i);
+      while (!done) failed += log_in(email).empty();
+    });
+  }
+  std::this_thread::sleep_for(300ms);
+  httplib::Client reader("127.0.0.1", service.Port());
+  reader.set_read_timeout(30s);
+  std::vector<std::chrono::steady_clock::duration> times;
+  while (times.size() < 40) {
+    const auto start = std::chrono::steady_clock::now();
+    const httplib::Result read =
+        reader.Get("/api/player/" + player["uuid"].AsString() + "/item", {{"API-TOKEN", player["token"].AsString()}});
+    times.push_back(std::chrono::steady_clock::now() - start);
+    EXPECT_TRUE(read && read->status == 200);
+    std::this_thread::sleep_for(20ms);
+  }
+  done = true;
+  for (std::thread& client : clients) client.join();
+  EXPECT_EQ(failed, 0);
+
+  std::ranges::sort(times);
+  const auto median = times[times.size() / 2];
+  const auto slowest = times.back();
+  fmt::print("reads while {} log in: median {} ms, slowest {} ms\n", kLogIns,
+             std::chrono::duration_cast<std::chrono::milliseconds>(median).count(),
+             std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count());
+  // Before, the workers waited for the hashes: 1.5 s at the median and 1.8 s at worst.
+  EXPECT_LT(median, 100ms * kSlowdown);
+  EXPECT_LT(slowest, 500ms * kSlowdown);
+}
+
+TEST_F(LogInTest, ALogInIsAnsweredLaterAndAServiceThatGoesDropsWhatWaits) {
+  const Service::Clock clock = [] { return MakeDateTime({2026, 4, 1, 12}); };
+  auto service = std::make_unique<Service>(masters, folder.path() / "other.sqlite", "http://127.0.0.1/", clock, 1);
+  // Each request's reply is called or dropped once, and never after the service has gone.
+  struct Outcomes {
+    std::atomic<int> replied = 0;
+    std::atomic<int> dropped = 0;
+    std::atomic<int> late = 0;
+    std::atomic<bool> gone = false;
+  };
+  struct Tracker {
+    explicit Tracker(Outcomes& outcomes) : outcomes(outcomes) {}
+    ~Tracker() { outcomes.dropped += !replied; }
+    Outcomes& outcomes;
+    bool replied = false;
+  };
+  Outcomes outcomes;
+  constexpr int kLogIns = 32;
+  for (int i = 0; i < kLogIns; ++i) {
+    ServerRequest request{.is_post = true, .path = "account/api/login", .body = LogInBody(fmt::format("p{}@x.org", i))};
+    service->Answer(std::move(request), [tracker = std::make_shared<Tracker>(outcomes)](const ServerReply& reply) {
+      tracker->outcomes.late += tracker->outcomes.gone.load();
+      tracker->replied = true;
+      tracker->outcomes.replied += 1;
+      EXPECT_EQ(reply.status, 200) << reply.body;
+    });
+  }
+  EXPECT_LT(outcomes.replied, kLogIns / 2) << "the caller waited for the hashes";
+
+  const auto start = std::chrono::steady_clock::now();
+  service.reset();
+  outcomes.gone = true;
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 1s * kSlowdown) << "no more than the hashes being made";
+  EXPECT_GT(outcomes.dropped, 0);
+  EXPECT_EQ(outcomes.replied + outcomes.dropped, kLogIns);
+  EXPECT_EQ(outcomes.late, 0);
+}
+
 TEST_F(LogInTest, RepeatedFailuresWaitLongerEachTimeAndAreForgiven) {
   LogIn("ann@example.org");
   LogIn("bob@example.org");
@@ -60,7 +269,7 @@ TEST_F(LogInTest, RepeatedFailuresWaitLongerEachTimeAndAreForgiven) {
   };
   const std::vector<Step> steps{
       {0ms, "guess", 401},       {0ms, "guess", 401},      {0ms, "guess", 401},
-      {0ms, "guess", 401},       {0ms, "guess", 401},  // the fifth failure makes the account wait a second
+      {0ms, "guess", 401},  // the fourth failure makes the account wait a second
       {0ms, "open sesame", 429}, {999ms, "guess", 429},    {1ms, "guess", 401},  // then two
       {1s, "open sesame", 429},  {1s, "open sesame", 200},                       // and a success forgives
       {0ms, "guess", 401},
@@ -68,7 +277,7 @@ TEST_F(LogInTest, RepeatedFailuresWaitLongerEachTimeAndAreForgiven) {
   for (std::size_t i = 0; i < steps.size(); ++i) {
     Advance(steps[i].wait);
     EXPECT_EQ(Try("Ann@example.org", steps[i].password), steps[i].status) << "step " << i;
-    if (i == 6) {
+    if (i == 5) {
       EXPECT_EQ(Try("bob@example.org"), 200) << "another account does not wait";
     }
   }
@@ -81,15 +290,46 @@ TEST_F(LogInTest, RepeatedFailuresWaitLongerEachTimeAndAreForgiven) {
   EXPECT_EQ(Try("ann@example.org"), 200);
 }
 
-TEST_F(LogInTest, ManyFailuresFromOneAddressSlowItDownForEveryAccount) {
-  for (int i = 0; i < 4; ++i) LogIn(fmt::format("p{}@example.org", i));
-  // Four failures on each account are free, and sixteen from one address.
-  for (int i = 0; i < 16; ++i) EXPECT_EQ(Try(fmt::format("p{}@example.org", i % 4), "guess"), 401) << i;
-  EXPECT_EQ(Try("p2@example.org"), 200);
-  EXPECT_EQ(Try("p0@example.org", "guess"), 401);
-  EXPECT_EQ(Try("p1@example.org"), 429);
+TEST_F(LogInTest, FailuresOnSomeAccountsLockOutNoOther) {
+  // Every player of a server on this machine comes from one address.
+  LogIn("honest@example.org");
+  std::vector<std::thread> guessers;
+  for (int i = 0; i < 4; ++i) {
+    LogIn(fmt::format("guessed{}@example.org", i));
+    guessers.emplace_back([&, i] {
+      for (int tries = 0; tries < 8; ++tries) Try(fmt::format("guessed{}@example.org", i), "guess");
+    });
+  }
+  for (std::thread& guesser : guessers) guesser.join();
+  EXPECT_EQ(Try("guessed0@example.org"), 429) << "an account that was guessed at waits";
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Try("honest@example.org"), 200) << i;
+  EXPECT_EQ(Try("new@example.org"), 200);
+}
+
+TEST_F(LogInTest, PlayersWhoMistypeOnceLockOutNobody) {
+  constexpr int kPlayers = 16;
+  for (int i = 0; i <= kPlayers; ++i) LogIn(fmt::format("p{}@example.org", i));
+  std::vector<std::thread> players;
+  for (int i = 0; i < kPlayers; ++i) {
+    players.emplace_back([&, i] { EXPECT_EQ(Try(fmt::format("p{}@example.org", i), "typo"), 401); });
+  }
+  for (std::thread& player : players) player.join();
+  const std::string seventeenth = fmt::format("p{}@example.org", kPlayers);
+  EXPECT_EQ(Try(seventeenth, "typo"), 401);
+  EXPECT_EQ(Try(seventeenth), 200);
+  for (int i = 0; i < kPlayers; ++i) EXPECT_EQ(Try(fmt::format("p{}@example.org", i)), 200) << i;
+}
+
+TEST_F(LogInTest, ATryInsideTheWaitIsAnsweredWithWhenToTryAgain) {
+  LogIn("ann@example.org");
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(Try("ann@example.org", "guess"), 401);
+  ExpectToWait(TryForReply("ann@example.org"), "too many failed log-ins", "1");
   Advance(1s);
-  EXPECT_EQ(Try("p1@example.org"), 200);
+  EXPECT_EQ(Try("ann@example.org", "guess"), 401);
+  Advance(1500ms);
+  ExpectToWait(TryForReply("ann@example.org"), "too many failed log-ins", "1");
+  Advance(500ms);
+  EXPECT_EQ(Try("ann@example.org"), 200);
 }
 
 TEST_F(LogInTest, NewAccountsAreMadeAtABoundedRate) {
@@ -103,11 +343,12 @@ TEST_F(LogInTest, NewAccountsAreMadeAtABoundedRate) {
   }
   for (std::thread& client : clients) client.join();
   EXPECT_EQ(made, kAtOnce);
-  EXPECT_EQ(Try("one-more@example.org"), 429);
+  ExpectToWait(TryForReply("one-more@example.org"), "too many new accounts", "6");
   EXPECT_EQ(Try("new0.0@example.org"), 200) << "a known account still logs in";
   Advance(6s);
   EXPECT_EQ(Try("one-more@example.org"), 200);
-  EXPECT_EQ(Try("one-too-many@example.org"), 429);
+  Advance(2s);
+  ExpectToWait(TryForReply("one-too-many@example.org"), "too many new accounts", "4");
 }
 
 }  // namespace

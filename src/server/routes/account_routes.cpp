@@ -24,14 +24,13 @@ void LogInByEmail(Call& call, const ApiLauncherLogin::SendParamater& body) {
   RequireValid(Contains(email, "@") && email.size() <= kMaxEmailBytes, "that is not an e-mail address");
   RequireValid(!body.password.empty() && body.password.size() <= kMaxPasswordBytes,
                "the password is empty or too long");
-  const std::string& address = call.request.address;
-  call.log_ins.RequireMayTry(email, address, call.server_time);
+  call.log_ins.RequireMayTry(email, call.server_time);
 
   // The first log-in with an address makes its account.
   AccountId account = 0;
   if (const std::optional<StoredAccount> known = call.store.FindAccount(email)) {
     if (!call.PasswordMatches(known->password_hash, body.password)) {
-      call.log_ins.NoteFailure(email, address, call.server_time);
+      call.log_ins.NoteFailure(email, call.server_time);
       throw Refusal{Refusal::Status::Unauthorized, refusal_code::kNotAllowed, "wrong address or password"};
     }
     call.log_ins.NoteSuccess(email);

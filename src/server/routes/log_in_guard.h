@@ -1,7 +1,8 @@
-// What slows down guessing at passwords and the making of accounts in bulk. Repeated failures make an account, and an
-// address, wait before each further try, longer each time up to a minute; a success or a quarter of an hour without a
-// failure forgets them, so nobody is locked out for good. New accounts come from a bucket that fills at a steady rate.
-// It lives beside the store and, like it, is used under the server's lock.
+// What slows down guessing at passwords and the making of accounts in bulk. After four failures an account waits
+// before each further try, longer each time up to a minute; a success or a quarter of an hour without a failure forgets
+// them, so nobody is locked out for good. The count is the account's alone: the players of a server on this machine all
+// come from one address, so one player's failures must not keep out another. New accounts come from a bucket that
+// fills at a steady rate. It lives beside the store and, like it, is used under the server's lock.
 #pragma once
 
 #include <chrono>
@@ -14,22 +15,18 @@ namespace hexwatch::server {
 
 class LogInGuard {
  public:
-  struct Limits {
-    int free_failures = 0;  // before the first wait
-    Milliseconds first_wait{};
-  };
-  static constexpr Limits kPerAccount{4, Milliseconds(1000)};
-  static constexpr Limits kPerAddress{16, Milliseconds(1000)};
+  static constexpr int kFreeFailures = 4;
+  static constexpr Milliseconds kFirstWait{1000};
   static constexpr Milliseconds kLongestWait{60'000};
   static constexpr Milliseconds kForgetAfter{15 * 60'000};
   static constexpr int kNewAccountsAtOnce = 60;
   static constexpr Milliseconds kNewAccountEvery{6'000};
 
-  // Refuses while the account or the address must still wait.
-  void RequireMayTry(const std::string& email, const std::string& address, DateTime now);
-  void NoteFailure(const std::string& email, const std::string& address, DateTime now);
+  // Refuses with 429 while the account must still wait.
+  void RequireMayTry(const std::string& email, DateTime now) const;
+  void NoteFailure(const std::string& email, DateTime now);
   void NoteSuccess(const std::string& email);
-  // Refuses when the bucket is empty; `take` spends one.
+  // Refuses with 429 when the bucket is empty; `take` spends one.
   void RequireMayCreate(DateTime now, bool take);
 
  private:
@@ -38,14 +35,10 @@ class LogInGuard {
     DateTime last;
     DateTime may_try;
   };
-  using Table = std::map<std::string, Failures>;
 
-  static void Note(Table& table, const std::string& key, const Limits& limits, DateTime now);
-  static bool MustWait(Table& table, const std::string& key, DateTime now);
-  static void Prune(Table& table, DateTime now);
+  void Prune(DateTime now);
 
-  Table accounts_;
-  Table addresses_;
+  std::map<std::string, Failures> accounts_;
   double new_accounts_ = kNewAccountsAtOnce;
   DateTime filled_at_{};
 };
