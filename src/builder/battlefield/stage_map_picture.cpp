@@ -93,9 +93,18 @@ Drawing StageMapPicture(const std::string& name, const CellTable<const CellSymbo
     svg += fmt::format(R"svg(<path d="{}" fill="{}" opacity=".45"/>)svg", Hexagon(x, y + 4, radius * 0.96f), kInk);
     svg += fmt::format(R"svg(<path d="{}" fill="{}" stroke="{}" stroke-width="2.5" stroke-linejoin="round"/>)svg",
                        Hexagon(x, y, radius * 0.96f), ColourOf(*symbol), kInk);
-    if (HEX_DEFINES::IsStartGoal(symbol->kind)) {
+    // Told apart by shape as well: the monsters' gate is a dark opening in a light rim, the goal a light crystal.
+    if (symbol->kind == Kind::GOAL) {
+      const float w = radius * 0.34f;
+      const float h = radius * 0.56f;
+      svg += fmt::format(
+          R"svg(<path d="M{0:.1f} {1:.1f} L{2:.1f} {3:.1f} L{0:.1f} {4:.1f} L{5:.1f} {3:.1f}Z" fill="#F6EEDC" )svg"
+          R"svg(stroke="{6}" stroke-width="2" stroke-linejoin="round"/>)svg",
+          x, y - h, x + w, y, y + h, x - w, kInk);
+    } else if (HEX_DEFINES::IsStartGoal(symbol->kind)) {
       svg += fmt::format(R"svg(<path d="{}" fill="#F6EEDC" stroke="{}" stroke-width="2"/>)svg",
-                         Hexagon(x, y, radius * 0.45f), kInk);
+                         Hexagon(x, y, radius * 0.5f), kInk);
+      svg += fmt::format(R"svg(<path d="{}" fill="{}"/>)svg", Hexagon(x, y, radius * 0.28f), kInk);
     }
   });
   svg += "</svg>";
