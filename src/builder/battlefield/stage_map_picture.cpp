@@ -14,7 +14,7 @@ namespace {
 using Kind = HEX_DEFINES::CELL_ID;
 
 // The board keeps to a box in the middle of a taller picture, so that a frame may show the picture whole or cut it
-// to anything from 1.6 wide down to nearly square without losing a cell: the ground runs on above and below.
+// to any shape from 1.7 to 0.8 times as wide as high without losing a cell: the ground runs on above and below.
 constexpr float kWidth = 640;
 constexpr float kHeight = 704;
 constexpr float kBoardWidth = 544;
