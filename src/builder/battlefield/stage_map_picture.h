@@ -1,5 +1,5 @@
 // The picture of a stage's map that the stage selection shows for a chapter: each cell a flat hexagon, coloured by
-// what it is for, on a ground of the theme's tone. Start and goal are marked by a ring as well as by colour.
+// what it is for, on a ground of the theme's tone. Start and goal take the colours of the battle's marks, and a ring.
 #pragma once
 
 #include <string>

@@ -22,18 +22,20 @@ namespace {
 using Stage = UserStoryData::StageStatus;
 using testing::ElementsAre;
 
-// 11 is a battle with normal rewards of two items and a first clear of one; 12 is only story.
+// 11 is a battle with normal rewards of two items, any of five and a first clear of one; 12 is only story.
 class StageInfoTest : public CommonTest {
  protected:
   StageInfoTest() {
     Shared<ComponentRegistry>().Add<UIStageInfo, UIChapterFrameBase, UIChapterFrameBattle, ItemIconPanel>();
     server.Put("StoryChapterMaster.asset", R"({"story_chapter_data_list": [
-        {"StoryChapterID": 11, "ResourceLinkString": "a", "NormalRewardID": 1, "FirstClearRewardID": 2,
+        {"StoryChapterID": 11, "ResourceLinkString": "a", "NormalRewardID": 1, "AnyRewardID": 3, "FirstClearRewardID": 2,
          "BeforeBattleScenarioLabel": "before"},
         {"StoryChapterID": 12, "FirstClearRewardID": 2, "BeforeBattleScenarioLabel": "story"}]})");
     server.Put("BattleRewardMaster.asset", R"({"reward_data_list": [
         {"RewardID": 1, "ItemID": 3, "ItemNum": 300}, {"RewardID": 1, "ItemID": 10, "ItemNum": 2},
-        {"RewardID": 2, "ItemID": 1, "ItemNum": 50}]})");
+        {"RewardID": 2, "ItemID": 1, "ItemNum": 50}, {"RewardID": 3, "ItemID": 3, "ItemNum": 1},
+        {"RewardID": 3, "ItemID": 10, "ItemNum": 1}, {"RewardID": 3, "ItemID": 11, "ItemNum": 1},
+        {"RewardID": 3, "ItemID": 12, "ItemNum": 1}, {"RewardID": 3, "ItemID": 13, "ItemNum": 1}]})");
     Boot();
     MasterDataManager::LoadStoryChapterMaster();
     MasterDataManager::LoadBattleRewardMaster();
@@ -84,6 +86,21 @@ TEST_F(StageInfoTest, ABattleShowsEveryRowAndMarksTheFirstClearOnceWon) {
   info_->auto_toggle->SetOn(true);
   Click("SortieButton");
   EXPECT_THAT(actions, ElementsAre("Sortie"));
+}
+
+// The sizes that the rows are given must outlast the layout pass at the end of the step.
+TEST_F(StageInfoTest, ARewardRowIsAsWideAsItsIconsPackedButNoNarrowerThanItsView) {
+  Open(11, Stage::OPEN);
+  Step(2);
+  const auto content = [&](int row) { return info_->reward_scroll_rect_array[row]->content->transform().Size(); };
+  const auto least = [&](int row) {
+    return info_->reward_scroll_rect_array[row]->object().parent()->transform().Size().x;
+  };
+  EXPECT_EQ(content(1), Vec2(0, 0));  // No rare finds.
+  EXPECT_EQ(content(0).x, std::max(least(0), 2 * 100 + 8 + 4 + 4.0f));
+  EXPECT_EQ(content(2).x, std::max(least(2), 5 * 100 + 4 * 8 + 4 + 4.0f));
+  EXPECT_GT(content(2).x, least(2));  // Five icons need more than the view.
+  EXPECT_EQ(content(0).y, content(2).y);
 }
 
 TEST_F(StageInfoTest, AStoryLeavesTheFirstClearAloneAndOnlyProceeds) {
