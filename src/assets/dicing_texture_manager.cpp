@@ -66,7 +66,7 @@ std::string DicingTextureManager::GetDicingTexturesAssetPathFromUnitID(UnitKey u
   if (!row) return {};
   if (fit == Fit::AnyExpression)
     LOG_ERROR("Get Dicing AssetPathFallback R=OUT :U={} :P={} E={}", unit, pattern_no, row->ExpID);
-  LOG_DEBUG("Get Dicing AssetPath :U={} :R={} :P={} E={} :N= {}", unit, rank, pattern_no, row->ExpID, row->FileName);
+  LOG_INFO("Get Dicing AssetPath :U={} :R={} :P={} E={} :N= {}", unit, rank, pattern_no, row->ExpID, row->FileName);
   return row->FileName;
 }
 
@@ -89,7 +89,7 @@ std::string DicingTextureManager::GetDicingTexturesPatternName(UnitKey unit_id, 
     LOG_ERROR("Get SubName NULL : {} :R= {} :E={}", unit, rank, pattern_no);
     return {};
   }
-  LOG_DEBUG("Get SubName {} :N= {}", RowText(true), row->SubFileName);
+  LOG_INFO("Get SubName {} :N= {}", RowText(true), row->SubFileName);
   return row->SubFileName;
 }
 
@@ -129,7 +129,7 @@ void DicingTextureManager::AllDownloadDicingTextures() const {
 }
 
 void DicingTextureManager::LoadDicingTextures(const std::string& name) {
-  LOG_DEBUG("LoadDicingTexture : {}", name);
+  LOG_INFO("LoadDicingTexture : {}", name);
   if (dicing_tex_list_.contains(name)) return;
 
   AssetLoadManager& loader = AssetLoadManager::Instance();
@@ -143,7 +143,7 @@ void DicingTextureManager::LoadDicingTextures(const std::string& name) {
 }
 
 void DicingTextureManager::LoadDicingTextures(UnitKey unit_id, int rank, int pattern) {
-  LOG_DEBUG("Load Dicing U={} :R={} :P={}", ToString(unit_id.Id()), rank, pattern);
+  LOG_INFO("Load Dicing U={} :R={} :P={}", ToString(unit_id.Id()), rank, pattern);
   LoadDicingTextures(GetDicingTexturesAssetPathFromUnitID(unit_id, rank, pattern));
 }
 

@@ -51,10 +51,12 @@ class WaveManager;
 class WinGame;
 
 struct BattleInstances {
-  // The first live instance of a class keeps the slot.
+  // The first live instance of a class keeps the slot. Answers whether this one took it.
   template <class T>
-  static void Claim(T* instance) {
-    if (!Slot<T>()) Slot<T>() = instance;
+  static bool Claim(T* instance) {
+    if (Slot<T>()) return false;
+    Slot<T>() = instance;
+    return true;
   }
 
   static BattleScene* BattleSceneI() { return Slot<BattleScene>(); }

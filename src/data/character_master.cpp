@@ -53,8 +53,8 @@ std::shared_ptr<Sprite> CharacterMaster::GetUnitIdleSprite(UnitKey key, int prom
   const CharacterData* unit = GetCharacterData(key);
   if (!unit) return nullptr;
   const std::string name = unit->GetFileName(promotion_num);
-  LOG_DEBUG("Get Unit Idle Sprite: {}", key.number);
-  LOG_DEBUG("Load Animation Data: CharacterAnimationData/Unit/{}", name);
+  LOG_INFO("Get Unit Idle Sprite: {}", key.number);
+  LOG_INFO("Load Animation Data: CharacterAnimationData/Unit/{}", name);
   std::shared_ptr<CharacterAnimationData> data = LoadAnimation(CharType::UNIT, name);
   if (!data) {
     LOG_WARNING("Warning : Not Exist Animation Data : {}", name);

@@ -111,7 +111,7 @@ void MasterDataManager::LoadLocalizeMaster(Category category, Language language)
 void MasterDataManager::ReleaseLocalizeMaster(Category category, Language language) {
   const std::string address = getLocalizeAssetPath(category, language);
   if (address.empty()) {
-    LOG_WARNING("ReleaseLocalizeMaster error : asset_path is null");
+    LOG_INFO("ReleaseLocalizeMaster error : asset_path is null");
     return;
   }
   ReleaseMasterFile(address);

@@ -49,7 +49,7 @@ void UserDataManager::SetHeroName(std::string name) { EditPlayer().HeroName = st
 const std::string& UserDataManager::GetFirstPerson() { return Player().advFirstPerson; }
 
 void UserDataManager::SetFirstPerson(std::string name) {
-  LOG_DEBUG("Set First Person : {}", name);
+  LOG_INFO("Set First Person : {}", name);
   EditPlayer().advFirstPerson = std::move(name);
 }
 

@@ -26,7 +26,7 @@ std::optional<Sound> SoundAt(const std::string& address, const std::string& name
 std::optional<Sound> TrackToStart(const std::string& name, bool loop = true) {
   auto track = SoundAt(ResourceManager::Instance().GetAudioBGMFileName(name), name, loop);
   if (!track || !Music().IsPlaying(track->address)) return track;
-  LOG_DEBUG("BGM Already Playing");
+  LOG_INFO("BGM Already Playing");
   return std::nullopt;
 }
 
@@ -59,7 +59,7 @@ void SAudio::PlayBGM(const std::string& name, float volumeRate, float delay, flo
                      bool allowsDuplicate) {
   const auto track = TrackToStart(name, isLoop);
   if (!track) return;
-  LOG_DEBUG("BGM PLAYING: {}", name);
+  LOG_INFO("BGM PLAYING: {}", name);
   Music().Play(Adjusted(*track, volumeRate, delay, pitch), allowsDuplicate);
 }
 

@@ -63,7 +63,7 @@ void AssetLoadManager::UpdateCatalog() {
 
 Routine AssetLoadManager::CheckCatalog() {
   co_await delivery_->CheckForCatalogUpdate();
-  LOG_DEBUG("Check CatalogUpdate ....{:d}", delivery_->HasCatalogUpdate());
+  LOG_INFO("Check CatalogUpdate ....{:d}", delivery_->HasCatalogUpdate());
   if (delivery_->HasCatalogUpdate()) {
     const bool updated = delivery_->UpdateCatalog();
     LOG_INFO("CatalogUpdate .{:d}", updated);
@@ -203,7 +203,7 @@ void AssetLoadManager::Abandon(AssetLoadConnect& record) {
 
 void AssetLoadManager::ReleaseAssetConnect(AssetLoadConnect* record) {
   if (!record || record->is_released_) return;
-  LOG_DEBUG("[{}] Unload ''{}", record->debug_create_index_, record->path);
+  LOG_INFO("[{}] Unload ''{}", record->debug_create_index_, record->path);
   Abandon(*record);
   connect_list_.erase(record->path);
 }

@@ -28,24 +28,24 @@ bool IsInPlay() { return BattleScene::instance()->GetPlayStat() == BattlePlaySta
 // What the script did, once an instruction is through.
 void LogDone(const BattleEventScript::Code& ep) {
   using Inst = BattleEventScript::Inst;
-  const bool flag = ep.f0 != 0;  // NOLINT(clang-analyzer-deadcode.DeadStores): read only by LOG_DEBUG
-  const int n = ToInt(ep.f0);    // NOLINT(clang-analyzer-deadcode.DeadStores)
+  const bool flag = ep.f0 != 0;
+  const int n = ToInt(ep.f0);
   switch (ep.inst) {
     // clang-format off
-    case Inst::WaitFolioEnd:         LOG_DEBUG("Bev: Folio end"); break;
+    case Inst::WaitFolioEnd:         LOG_INFO("Bev: Folio end"); break;
     case Inst::WaitEnemy:
-    case Inst::WaitKillEnemy:        LOG_DEBUG("Bev: 見つけたよ! {}", ep.str); break;
-    case Inst::WaitKillEnemyCount:   LOG_DEBUG("Bev: 殺した数が指定を超えた {} : {}", Enemies().AllDeadEnemies(), n); break;
-    case Inst::WaitPlaceUnit:        LOG_DEBUG("Bev: unitが置かれた {}", ToString(ep.uid0)); break;
-    case Inst::SetModeTutorial:      LOG_DEBUG("Bev: Tutorial mode: {}", flag); break;
+    case Inst::WaitKillEnemy:        LOG_INFO("Bev: 見つけたよ! {}", ep.str); break;
+    case Inst::WaitKillEnemyCount:   LOG_INFO("Bev: 殺した数が指定を超えた {} : {}", Enemies().AllDeadEnemies(), n); break;
+    case Inst::WaitPlaceUnit:        LOG_INFO("Bev: unitが置かれた {}", ToString(ep.uid0)); break;
+    case Inst::SetModeTutorial:      LOG_INFO("Bev: Tutorial mode: {}", flag); break;
     case Inst::SetForcedTouchUnitID: LOG_WARNING("Bev: 強制出撃モード {}", ToString(ep.uid0)); break;
-    case Inst::SetForcedPutOnColRow: LOG_DEBUG("Bev: 座標指定 {} , {}", n, ToInt(ep.f1)); break;
-    case Inst::SetForcedDirection:   LOG_DEBUG("Bev: 方向指定 {}", n); break;
-    case Inst::WaitAppearedForcedTouchUnitID: LOG_DEBUG("Bev: forced Unitが選択された!"); break;
-    case Inst::SetNoRetreat:         LOG_DEBUG("Bev: 撤退不可設定 {}", flag); break;
-    case Inst::SetLockNextPlayState: LOG_DEBUG("Bev: 勝敗遅延 {}", flag); break;
-    case Inst::SetShowAllHeader:     LOG_DEBUG("Bev: ヘッダー表示設定 {}", flag); break;
-    case Inst::AddCost:              LOG_DEBUG("Bev: コスト追加 {}", n); break;
+    case Inst::SetForcedPutOnColRow: LOG_INFO("Bev: 座標指定 {} , {}", n, ToInt(ep.f1)); break;
+    case Inst::SetForcedDirection:   LOG_INFO("Bev: 方向指定 {}", n); break;
+    case Inst::WaitAppearedForcedTouchUnitID: LOG_INFO("Bev: forced Unitが選択された!"); break;
+    case Inst::SetNoRetreat:         LOG_INFO("Bev: 撤退不可設定 {}", flag); break;
+    case Inst::SetLockNextPlayState: LOG_INFO("Bev: 勝敗遅延 {}", flag); break;
+    case Inst::SetShowAllHeader:     LOG_INFO("Bev: ヘッダー表示設定 {}", flag); break;
+    case Inst::AddCost:              LOG_INFO("Bev: コスト追加 {}", n); break;
     default:                         break;
       // clang-format on
   }
@@ -60,7 +60,7 @@ bool IsJustDecided() {
 
 void BattleEvent::Setup() {
   const std::string& stage = BattleGameManager::CurrentStageData()->StageName;
-  LOG_DEBUG("Searching Battle Event at {}", stage);
+  LOG_INFO("Searching Battle Event at {}", stage);
   const auto* script = BattleResourceManager::Instance().AssetLoad_GetBattleEventScriptData(stage);
   if (instance() && script) instance()->Run(*script);
 }
@@ -87,7 +87,7 @@ void BattleEvent::TakeStoryValue() {
   auto* mailbox = dynamic_cast<StoryMailbox*>(mFolioScene.get());
   if (!mailbox || !mailbox->isFolioFrom()) return;
   mStoryMark = mailbox->getFolioFrom();
-  LOG_DEBUG("Bev: Folio from {}", mStoryMark);
+  LOG_INFO("Bev: Folio from {}", mStoryMark);
 }
 
 const BattleEventScript::Code* BattleEvent::Awaiting() const {
@@ -195,7 +195,7 @@ Routine BattleEvent::FolioKicker(std::string scenario) {
   co_await WaitUntil(
       [] { return SceneManager::GetActiveSceneName() == kFolio || !SceneManager::IsActiveScene(kFolio); });
   mFolioScene = SceneManager::GetSceneBase(kFolio);
-  LOG_DEBUG("Bev: Folio {} {}", scenario, mFolioScene ? "open" : "gone");
+  LOG_INFO("Bev: Folio {} {}", scenario, mFolioScene ? "open" : "gone");
   co_await NextFrame();
   co_await WaitWhile([] { return SceneManager::IsActiveScene(kFolio); });
   mFolioScene = nullptr;
@@ -204,7 +204,7 @@ Routine BattleEvent::FolioKicker(std::string scenario) {
 }
 
 void BattleEvent::endBattleEvent() {
-  LOG_DEBUG("Battle Event End");
+  LOG_INFO("Battle Event End");
   offForcedAll();
   showAllHeader(true);
   InputManager::Enable();

@@ -29,7 +29,7 @@ constexpr UnitID kUnitsWhoseSkillWaitsForACell[] = {UnitID::kafka_2304};
 
 bool BattleMode::SetModeGame(BATTLE_MODE_GAME mode) {
   if (mode == mModeGame) return true;
-  LOG_DEBUG("Change BattleMode: [{}] to [{}]", EnumName(mModeGame), EnumName(mode));
+  LOG_INFO("Change BattleMode: [{}] to [{}]", EnumName(mModeGame), EnumName(mode));
   mPrevMode = std::exchange(mModeGame, mode);
   return false;
 }
@@ -138,7 +138,7 @@ void BattleMode::setUnitSelectMode(bool flag, Vec3 pos, bool fullscreen) {
 }
 
 void BattleMode::SkillRangeBuild(UnitEntity& unit) {
-  LOG_DEBUG(" :SEL={} :UE={}", EnumName(unit.UnitId()), unit.object().name());
+  LOG_DEBUG(" :SEL={} :UE={}", ToString(unit.UnitId()), unit.object().name());
   const bool map_wide = skill_aiming::ShowRange(unit);
   UnitInformation::instance()->ViewInfoOnPlaced(unit);
   PlaceCursor::instance()->SetPosition(unit.GetPosition());
@@ -150,6 +150,7 @@ void BattleMode::SkillRangeBuild(UnitEntity& unit) {
 }
 
 void BattleMode::unitSelecting(const InputEventParams& iep) {
+  LOG_INFO("unit selecting");
   UnitEntity* unit = mSelectedUnitEntity;
   if (unit && !unit->IsDead() && !UnitCharDef::IsCompanionUnit(unit->UnitId())) GiveOrder(*unit, iep);
   FinishUnitSelect();
@@ -158,11 +159,15 @@ void BattleMode::unitSelecting(const InputEventParams& iep) {
 void BattleMode::GiveOrder(UnitEntity& unit, const InputEventParams& iep) {
   const PlaceDirection& menu = *PlaceDirection::instance();
   if (menu.CheckRetreatTouched(iep)) {
+    LOG_INFO("SELECTED UNIT ID={}", ToString(unit.UnitId()));
     SAudio::PlaySE("RETREAT");
     return unit.Retreat();
   }
   if (unit.UnControlUnit()) return;
-  if (menu.CheckSkillButtonTouched(iep) && !Listed(kUnitsWhoseSkillWaitsForACell, unit.UnitId())) unit.ActivateSkill();
+  if (menu.CheckSkillButtonTouched(iep)) {
+    LOG_INFO("Skill Button Touched");
+    if (!Listed(kUnitsWhoseSkillWaitsForACell, unit.UnitId())) unit.ActivateSkill();
+  }
   if (unit.canUseSkill()) skill_aiming::UseOnCell(unit, HexUtility::Pos2ColRow(iep.PosStage()));
 }
 

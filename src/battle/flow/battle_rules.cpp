@@ -35,36 +35,36 @@ void BattleGameManager::StartRules(std::shared_ptr<StageData> stage) {
                   .CurrentLife = stage->Life,
                   .MaxEnemies = stage->mEnemyWave ? stage->mEnemyWave->GetTotalEnemyCount() : 0};
   mUnitDeathCount = 0;
-  LOG_DEBUG("Init battle route: {}", stage->StageName);
+  LOG_INFO("Init battle route: {}", stage->StageName);
   mRouteManager = std::make_unique<hexwatch::RouteManager>(*stage->mLogicMapData);
   mCurrentStageData = std::move(stage);
 }
 
 void BattleGameManager::setExParam(int type, float param) {
-  LOG_DEBUG(" 星４ parameter Set Type={} : {}", type, param);
+  LOG_INFO(" 星４ parameter Set Type={} : {}", type, param);
   ex_ = {};
   switch (static_cast<ExCondition>(type)) {
     // clang-format off
-    case ExCondition::EnemyHP:        ex_.exEneHP = param;     LOG_DEBUG("EX: 敵 HP+{}", param); break;
-    case ExCondition::EnemyAttack:    ex_.exEneAttack = param; LOG_DEBUG("EX: 敵 攻+{}", param); break;
-    case ExCondition::EnemyDefense:   ex_.exEneDefense = param; LOG_DEBUG("EX: 敵 防+{}", param); break;
-    case ExCondition::EnemySpeed:     ex_.exEneSpeed = param;  LOG_DEBUG("EX: 敵 速+{}", param); break;
-    case ExCondition::NoCostRecovery: LOG_DEBUG("EX: 指定不可 {}", type); break;
-    case ExCondition::AllyCost:       ex_.exPlCost = param;    LOG_DEBUG("EX: 味 Cost↑ {}", type); break;
-    case ExCondition::AllyHP:         ex_.exPlHP = param;      LOG_DEBUG("EX: 味 HP+{}", param); break;
-    case ExCondition::AllyAttack:     ex_.exPlAttack = param;  LOG_DEBUG("EX: 味 攻+{}", param); break;
-    case ExCondition::AllyDefense:    ex_.exPlDefense = param; LOG_DEBUG("EX: 味 防+{}", param); break;
-    case ExCondition::SpGain:         ex_.exSpAdd = param;     LOG_DEBUG("EX: SP{}", param); break;
+    case ExCondition::EnemyHP:        ex_.exEneHP = param;     LOG_INFO("EX: 敵 HP+{}", param); break;
+    case ExCondition::EnemyAttack:    ex_.exEneAttack = param; LOG_INFO("EX: 敵 攻+{}", param); break;
+    case ExCondition::EnemyDefense:   ex_.exEneDefense = param; LOG_INFO("EX: 敵 防+{}", param); break;
+    case ExCondition::EnemySpeed:     ex_.exEneSpeed = param;  LOG_INFO("EX: 敵 速+{}", param); break;
+    case ExCondition::NoCostRecovery: LOG_INFO("EX: 指定不可 {}", type); break;
+    case ExCondition::AllyCost:       ex_.exPlCost = param;    LOG_INFO("EX: 味 Cost↑ {}", type); break;
+    case ExCondition::AllyHP:         ex_.exPlHP = param;      LOG_INFO("EX: 味 HP+{}", param); break;
+    case ExCondition::AllyAttack:     ex_.exPlAttack = param;  LOG_INFO("EX: 味 攻+{}", param); break;
+    case ExCondition::AllyDefense:    ex_.exPlDefense = param; LOG_INFO("EX: 味 防+{}", param); break;
+    case ExCondition::SpGain:         ex_.exSpAdd = param;     LOG_INFO("EX: SP{}", param); break;
     case ExCondition::CostSpeed:
       CostView::instance()->exCostSpeed = param;
-      LOG_DEBUG("EX: SP{}", param);
+      LOG_INFO("EX: SP{}", param);
       LOG_WARNING("COST SPEED= {}", param);
       break;
     case ExCondition::ClassLimit:
       ex_.mExLimitPattern = FormatNumber(param, "F0");
       LOG_WARNING("EX: Class= {}", ex_.mExLimitPattern);
       break;
-    default: LOG_DEBUG("EX: なにもないよ"); break;
+    default: LOG_INFO("EX: なにもないよ"); break;
       // clang-format on
   }
 }
@@ -75,7 +75,7 @@ BattlePlayStat BattleGameManager::CheckWinLose() const {
 }
 
 void BattleGameManager::StartWin() {
-  LOG_DEBUG("Win!!!");
+  LOG_INFO("Win!!!");
   BattleMode::instance()->FinishUnitSelect();  // Or its coloured cells would stay under the victory.
   PlaySpeedManager::Setup();
   UnitEntityManager::instance()->StartWinProcess();
@@ -85,7 +85,7 @@ void BattleGameManager::StartWin() {
 }
 
 void BattleGameManager::StartGameOver() {
-  LOG_DEBUG("Lose!!!");
+  LOG_INFO("Lose!!!");
   PlaySpeedManager::Setup();
   NonCanvasUIManager::instance()->ResetUI();
   NonCanvasUIManager::instance()->StartUI(NonCanvasUIManager::MODE::LOSEGAME);

@@ -116,13 +116,13 @@ bool BattleScene::IsOutcomeShown() const {
 void BattleScene::KickHeartBeat() {
   mALiveTimer -= Time::UnscaledDelta();
   if (mALiveTimer > 0 || ConnectManager::IsApiConnecting()) return;
-  LOG_DEBUG("生きてるよ通信 T={}", mALiveTimer);
+  LOG_INFO("生きてるよ通信 T={}", mALiveTimer);
   while (mALiveTimer <= 0) mALiveTimer += kKeepAliveSeconds;
   ConnectManager::ConnectHeartBeat();
 }
 
 void BattleScene::PlayPlayBGM(std::string name, bool loop) {
-  LOG_DEBUG("Battle music: now [{}] before [{}] next [{}]", current_bgm_name, mBeforeMusic, name);
+  LOG_INFO("Battle music: now [{}] before [{}] next [{}]", current_bgm_name, mBeforeMusic, name);
   mBeforeMusic = std::exchange(current_bgm_name, {});
   mSetMusic = std::move(name);
   // Once the switch is under way the player counts the new track as playing, so this is asked first.
@@ -136,7 +136,7 @@ void BattleScene::PlayPlayBGM(std::string name, bool loop) {
 }
 
 void BattleScene::OnMusicSwitched() {
-  LOG_DEBUG("音楽リソース解放 : {}", mBeforeMusic);
+  LOG_INFO("音楽リソース解放 : {}", mBeforeMusic);
   ResourceManager& resources = ResourceManager::Instance();
   const std::string address = resources.GetAudioBGMFileName(mBeforeMusic);
   if (!address.empty()) resources.ReleaseAudioSource(address);
@@ -146,16 +146,16 @@ void BattleScene::OnMusicSwitched() {
 std::string BattleScene::getBgmName() {
   if (!mSetMusic.empty()) return mSetMusic;
   if (!CommonScene::Instance()) {
-    LOG_DEBUG("単独起動での音楽設定だよ");
+    LOG_INFO("単独起動での音楽設定だよ");
     return AnyTrack();
   }
   const auto& chapter = Common().keepData.SelectedChapterData;
   if (!chapter || chapter->StoryChapterID <= 0) return AnyTrack();
   if (!chapter->BgmName.empty()) {
-    LOG_DEBUG("ストーリーマスターBGM文字列 {}", chapter->BgmName);
+    LOG_INFO("ストーリーマスターBGM文字列 {}", chapter->BgmName);
     return chapter->BgmName;
   }
-  LOG_DEBUG("ストーリーマスターBGM ID={}", chapter->BgmID);
+  LOG_INFO("ストーリーマスターBGM ID={}", chapter->BgmID);
   return chapter->BgmID >= 1 && chapter->BgmID <= std::ssize(kTracks) ? kTracks[chapter->BgmID - 1] : AnyTrack();
 }
 

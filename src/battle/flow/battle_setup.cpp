@@ -88,10 +88,11 @@ Routine BattleGameManager::RunSetup() {
 bool BattleGameManager::startByCommon() {
   const HandOver::KeepData& chosen = Common().keepData;
   if (!chosen.SelectedStageData || !chosen.SelectedStageData->mLogicMapData) {
-    LOG_ERROR("SelectedStageData is NULL!!");
+    LOG_INFO("SelectedStageData is NULL!!");
     return false;
   }
   mCurrentStoryChapterData = chosen.SelectedChapterData;
+  setExParam(-1, 0);
   if (const auto& chapter = mCurrentStoryChapterData; chapter && chosen.Is4StarChallenge) {
     setExParam(chapter->Star4ParamaterType, chapter->Star4ParamaterPercent);
   }
@@ -121,11 +122,11 @@ BattleGameManager::Party BattleGameManager::LoadOwnParty(int party_no) {
   if (const auto& lender = Common().keepSelectSupporter) {
     UnitID lent = lender->supporter.UnitId();
     if (std::ranges::count(party, lent, &Member::unit) > 0) {
-      LOG_DEBUG("同一のキャラがいるのでフレンドを入れられない");
+      LOG_INFO("同一のキャラがいるのでフレンドを入れられない");
       lent = UnitID::None;
     }
     if (lent == UnitID::None) {
-      LOG_DEBUG("フレンドID=0なのでフレンドは使えない");
+      LOG_INFO("フレンドID=0なのでフレンドは使えない");
     } else {
       AcceptSupporter(lender->supporter);
       party.push_back({lent, mFriendChar->PromotionNum});
@@ -147,7 +148,7 @@ void BattleGameManager::AcceptSupporter(const ApiResponseFriendUnit& supporter) 
   if (const std::optional<int> level = ParseInt(Trim(levels.substr(0, levels.find(','))))) {
     mFriendChar->SkillLevels[0] = *level;
     mFriendChar->SelectSkillIndex = supporter.set_skill;
-    LOG_DEBUG("Friend Skill Level= {} {}", levels, *level);
+    LOG_INFO("Friend Skill Level= {} {}", levels, *level);
   } else {
     LOG_ERROR("failed: Friend Error : ID=[{}]", supporter.unit_id);
   }

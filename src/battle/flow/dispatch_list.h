@@ -3,6 +3,8 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/delegate.h"
@@ -18,6 +20,24 @@ enum class DispatchPriority {
   LOWEST = 0,
 };
 
+constexpr std::string_view PriorityName(DispatchPriority priority) {
+  switch (priority) {
+    case DispatchPriority::HIGHEST:
+      return "HIGHEST";
+    case DispatchPriority::CAMERA:
+      return "CAMERA";
+    case DispatchPriority::HIGH:
+      return "HIGH";
+    case DispatchPriority::NORMAL:
+      return "NORMAL";
+    case DispatchPriority::LOW:
+      return "LOW";
+    case DispatchPriority::LOWEST:
+      return "LOWEST";
+  }
+  return "";
+}
+
 template <class... Arguments>
 class DispatchList {
  public:
@@ -28,10 +48,13 @@ class DispatchList {
     entries_.insert(place, {std::move(method), priority});
   }
 
-  // Removes one registration of the method, if it has any.
-  void Remove(const Method& method) {
+  // Removes one registration of the method, if it has any, and answers its priority.
+  std::optional<DispatchPriority> Remove(const Method& method) {
     const auto found = std::ranges::find(entries_, method, &MethodWithPriority::mMethod);
-    if (found != entries_.end()) entries_.erase(found);
+    if (found == entries_.end()) return std::nullopt;
+    const DispatchPriority priority = found->mPriority;
+    entries_.erase(found);
+    return priority;
   }
 
   void Clear() { entries_.clear(); }

@@ -45,7 +45,7 @@ void ExitView::exitButtonListener() {
 }
 
 void ExitView::ToggleExit() {
-  LOG_DEBUG("Toggle Exit");
+  LOG_INFO("Toggle Exit");
   if (BattleScene::instance()->GetPlayStat() != BattlePlayStat::IN_GAME) return;
   SAudio::PlaySE(mShowingScreen ? se_name::kCancel : se_name::kSelect);
   mShowingScreen ? Close() : Open();
@@ -70,7 +70,7 @@ void ExitView::Close() {
 }
 
 void ExitView::DoExit() {
-  LOG_DEBUG("Do Exit");
+  LOG_INFO("Do Exit");
   if (std::exchange(mStartLoseFlag, true)) return;
   SAudio::PlaySE(se_name::kDecide);
   showScreen(false);

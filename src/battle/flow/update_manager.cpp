@@ -37,7 +37,14 @@ void UpdateManager::UnregisterSystemUpdateMethod(const UpdateMethod& method) {
 }
 
 void UpdateManager::UnregisterUpdateMethod(const UpdateMethod& method) {
-  Unregister(&UpdateManager::mSetUpdate, method);
+  UpdateManager* self = instance();
+  if (!self) return;
+  if (const std::optional<PRIORITY> priority = self->mSetUpdate.Remove(method)) {
+    const auto* component = dynamic_cast<const Component*>(method.target());
+    const std::string target =
+        component ? component->object().Path() : fmt::format("{}", static_cast<const void*>(method.target()));
+    LOG_INFO("REMOVE{}: Priority={}", target, PriorityName(*priority));
+  }
 }
 
 void UpdateManager::UnregisterSystemLateUpdateMethod(const UpdateMethod& method) {

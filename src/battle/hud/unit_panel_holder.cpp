@@ -86,20 +86,19 @@ bool UnitPanelHolder::IsAppearedForcedTouchUnitID(UnitID unitID) {
 }
 
 void UnitPanelHolder::unitPanelTouched(UnitPanel& panel) {
-  // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): read only by LOG_DEBUG
   const auto number = std::ranges::find_if(mListUnitPanel, [&](const UnitPanel* each) { return each == &panel; }) -
                       mListUnitPanel.begin();
   if (selected_ == &panel) {
-    LOG_DEBUG("Touch same panel no: {}", number);
+    LOG_INFO("Touch same panel no: {}", number);
     return;
   }
   if (panel.pUnitId() == UnitID::Invalid) {
-    LOG_DEBUG("Touch invalid panel no");
+    LOG_INFO("Touch invalid panel no");
     return;
   }
   if (Manipulator().IsManipulated()) {
-    LOG_DEBUG("Forced touch: touched {} forced {}", EnumName(panel.pUnitId()),
-              EnumName(Manipulator().GetForcedTouchUnitID()));
+    LOG_ERROR("Forced touch: touched {} forced {}", ToString(panel.pUnitId()),
+              ToString(Manipulator().GetForcedTouchUnitID()));
     if (IsRuledOutByTutorial(panel)) return;
     Manipulator().SetFinishedForcedTouchUnitID();
   }

@@ -67,12 +67,15 @@ bool putTrapMethod(UnitEntity& unit, Cell cell, TrapType type, const CellList& r
 // At the limit the oldest trap goes, even when the new one then finds no place.
 void LayTrap(UnitEntity& unit, Cell cell, TrapType type, const CellList& range) {
   TrapManager& traps = *TrapManager::instance();
-  if (traps.GetMyTrapCount(unit) >= ToInt(unit.SkillRow().sp2)) traps.RemoveOldTrap(unit);
+  if (const int most = ToInt(unit.SkillRow().sp2); traps.GetMyTrapCount(unit) >= most) {
+    LOG_INFO(" トラップ最大数を超えた: {} : {}", ToString(unit.UnitId()), most);
+    traps.RemoveOldTrap(unit);
+  }
   putTrapMethod(unit, cell, type, range, 0);
 }
 
 void LayBomb(UnitEntity& unit, Cell cell, const CellList& range) {
-  LOG_DEBUG("skl: trp:バルト");
+  LOG_INFO("skl: trp:バルト");
   LayTrap(unit, cell, TrapType::Bomb_Balt, range);
 }
 
@@ -86,11 +89,11 @@ template <int kMostTokens>
 void LayToken(UnitEntity& unit, Cell cell, const CellList& range) {
   const int out = TrapManager::instance()->GetMyTrapCount(unit);
   if (out >= kMostTokens) {
-    LOG_DEBUG("{} : トークンが指定数以上置かれている {}", EnumName(unit.UnitId()), kMostTokens - 1);
+    LOG_INFO("{} : トークンが指定数以上置かれている {}", ToString(unit.UnitId()), kMostTokens - 1);
     return;
   }
-  if (unit.UnitId() == UnitID::kankuro || unit.UnitId() == UnitID::anima) LOG_DEBUG(" 全領域配置可能");
-  if (unit.UnitId() == UnitID::hellion_2304) LOG_DEBUG(" 自分の周囲６");
+  if (unit.UnitId() == UnitID::kankuro || unit.UnitId() == UnitID::anima) LOG_INFO(" 全領域配置可能");
+  if (unit.UnitId() == UnitID::hellion_2304) LOG_INFO(" 自分の周囲６");
   const TrapType type = TrapManager::GetTrapType(UnitCharDef::GetCompanionUnitID(unit.UnitId()));
   if (putTrapMethod(unit, cell, type, AwayFromDragon(range), unit.RankupNum())) {
     unit.SetSkillActiveNow(out + 1 == kMostTokens);

@@ -13,7 +13,7 @@ constexpr float kFadeSeconds = 3;
 }  // namespace
 
 void LoseGame::OnCreate() {
-  BattleInstances::Claim(this);
+  if (BattleInstances::Claim(this)) LOG_INFO("instance: {}", object().Path());
   ResetUI();
 }
 

@@ -22,6 +22,10 @@ INonCanvasUI* NonCanvasUIManager::OverlayOf(MODE mode) {
   return nullptr;
 }
 
+void NonCanvasUIManager::OnCreate() {
+  if (BattleInstances::Claim(this)) LOG_INFO("instance: {}", object().Path());
+}
+
 void NonCanvasUIManager::ResetUI() {
   mFinished = false;
   for (const MODE mode : {MODE::STARTGAME, MODE::WINGAME, MODE::LOSEGAME}) OverlayOf(mode)->ResetUI();

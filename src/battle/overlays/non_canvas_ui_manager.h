@@ -36,7 +36,7 @@ class NonCanvasUIManager : public Component {
   void ClearTapped() { mTapped = false; }
 
  private:
-  void OnCreate() override { BattleInstances::Claim(this); }
+  void OnCreate() override;
   static INonCanvasUI* OverlayOf(MODE mode);
   Routine Watch(MODE mode);
 

@@ -20,8 +20,8 @@ constexpr float kShiftPerCharacter = 2.136f;
 }  // namespace
 
 void StartGame::OnCreate() {
-  BattleInstances::Claim(this);
-  LOG_DEBUG("START GAME");
+  if (BattleInstances::Claim(this)) LOG_INFO("instance: {}", object().Path());
+  LOG_INFO("START GAME");
   mObjGroup->SetActive(true);
   for (Graphic* part : std::initializer_list<Graphic*>{mSprLabelBG, mTmpSubTitle, mTmpTitle, mSprBattleStart})
     part->object().SetActive(false);

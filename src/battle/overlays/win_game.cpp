@@ -13,6 +13,10 @@ constexpr float kRestSeconds = 2;
 
 }  // namespace
 
+void WinGame::OnCreate() {
+  if (BattleInstances::Claim(this)) LOG_INFO("instance: {}", object().Path());
+}
+
 void WinGame::ResetUI() {
   mFinished = false;
   mObjGroup->SetActive(false);

@@ -24,7 +24,7 @@ class WinGame : public INonCanvasUI {
   FIELDS(mObjGroup, mObjMovingGroup, mGameWinScreenVFX, mSprBG)
 
  private:
-  void OnCreate() override { BattleInstances::Claim(this); }
+  void OnCreate() override;
   Routine Play();
   // `away` is in seconds of the sweep from the middle, and `side` is -1 or 1.
   void PlaceBanner(float away, float side);

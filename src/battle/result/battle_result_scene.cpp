@@ -43,7 +43,7 @@ bool BattleResultScene::readyScene() {
   select_character_promotion_num = owned ? owned->PromotionNum : 0;
   ui_battle_result->SetUIActionCallListener({this, &BattleResultScene::UIBattleResultActionListener});
   if (BattleScene* battle = BattleScene::instance()) {
-    LOG_DEBUG("Battle Result: Called From Battle");
+    LOG_INFO("Battle Result: Called From Battle");
     battle->ActiveMainCamera();
     CameraManager::instance()->SetBattleAudioListenerActive(false);
   }

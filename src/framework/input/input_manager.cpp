@@ -28,7 +28,7 @@ void InputManager::OnCreate() {
   LOG_DEBUG("InputManager created");
   if (!Instance()) {
     Slot<InputManager>() = this;
-    LOG_DEBUG("InputManager instance: {}", object().Path());
+    LOG_INFO("InputManager instance: {}", object().Path());
   }
   camera_stage_ = FindTagged<Camera>("MapCamera");
   canvas_main_ = FindTagged<Canvas>("MainCanvas");

@@ -48,7 +48,7 @@ void SafeAreaInformationProvider::UpdateParameters() {
 }
 
 void CanvasSafeAreaAdjuster::OnCreate() {
-  LOG_DEBUG("Safe Area Adjuster Awake");
+  LOG_INFO("Safe Area Adjuster Awake");
   SafeAreaInformationProvider::RegisterSafeareaChangedCallback({this, &CanvasSafeAreaAdjuster::Fit});
 }
 
@@ -60,7 +60,7 @@ void CanvasSafeAreaAdjuster::Fit() {
 }
 
 void TransformScaleAdjuster::OnCreate() {
-  LOG_DEBUG("Safe Area Adjuster Awake");
+  LOG_INFO("Safe Area Adjuster Awake");
   SafeAreaInformationProvider::RegisterSafeareaChangedCallback({this, &TransformScaleAdjuster::Fit});
 }
 

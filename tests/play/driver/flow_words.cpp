@@ -17,6 +17,16 @@ void WaitFor(const Vocabulary& vocabulary, Playthrough& play, Words& words) {
 
 void Expect(const Vocabulary& vocabulary, Playthrough& play, Words& words) {
   if (words.TakeIf("error")) return play.ExpectError(words.Take());
+  if (words.TakeIf("logged")) {
+    const std::string level = words.Take();
+    const std::string text = words.Take();
+    const std::optional<LogLevel> wanted = level == "info"      ? std::optional(LogLevel::Info)
+                                           : level == "warning" ? std::optional(LogLevel::Warning)
+                                                                : std::nullopt;
+    if (!wanted) throw ScriptFailure(fmt::format("'{}' is not info or warning", level));
+    if (!play.HasLogged(*wanted, text)) throw ScriptFailure(fmt::format("no {} line \"{}\" was logged", level, text));
+    return;
+  }
   if (words.TakeIf("quit")) {
     play.may_quit = true;
     return;

@@ -114,7 +114,13 @@ void Playthrough::Finish() {
   }
 }
 
+bool Playthrough::HasLogged(LogLevel level, std::string_view text) const {
+  return std::ranges::any_of(logged_,
+                             [&](const auto& line) { return line.first == level && line.second.starts_with(text); });
+}
+
 void Playthrough::OnLogLine(const LogLine& line) {
+  if (line.level == LogLevel::Info || line.level == LogLevel::Warning) logged_.emplace_back(line.level, line.Message());
   if (line.level != LogLevel::Error) return;
   bool expected = false;
   for (ExpectedError& error : expected_errors_) {

@@ -65,6 +65,8 @@ class Playthrough : public Trackable {
 
   // From now on, errors that contain `text` pass, and at least one must come before the script ends.
   void ExpectError(std::string text);
+  // Whether the game has logged a line at that level whose message starts with `text`, since this began.
+  bool HasLogged(LogLevel level, std::string_view text) const;
   // The checks at the end of the script.
   void Finish();
 
@@ -94,6 +96,7 @@ class Playthrough : public Trackable {
   PlayServer server_{folder() / "server", options_.seed, stopped_at_};
   std::vector<ExpectedError> expected_errors_;
   std::vector<std::string> unexpected_errors_;
+  std::vector<std::pair<LogLevel, std::string>> logged_;  // plain lines and warnings, by their messages
   std::unique_ptr<Window> window_;
   std::unique_ptr<Game> game_;
   LongestStep longest_step_;
