@@ -53,6 +53,13 @@ class TutorialGuide : public Component {
   FIELDS(mObjHint, mImageHint, mTextHint, mHintAnimator, mColorHint, mColorRefused, mObjPointer, mObjLife, mObjCost,
          mObjPanels, mMarkerTag, mPointerGap, mTextAwaitPanel, mTextDrag, mTextSwipe, mTextRefused, mTextFacings)
 
+  // Stands the pointer on the screen at the edge of the target, under it when `below`, or hides it for null.
+  void PointAt(const GameObject* target, bool below = false);
+  // What the pointer on the screen names while it shows: a panel, the points or the lives; else null.
+  const GameObject* PointedOnScreen() const;
+  // The pointer on the field while it stands over the gate or a cell; else null.
+  const GameObject* PointerOnField() const;
+
  private:
   struct Guidance {
     std::string hint;
@@ -69,9 +76,10 @@ class TutorialGuide : public Component {
   void LightCells(Mark mark);
 
   std::string mShownHint;
-  bool mShowing = true;        // so that the first step hides what the layout left shown
-  Handle<GameObject> mMarker;  // found by its tag when first needed
-  Mark mLit = Mark::None;      // the cells that glow
+  bool mShowing = true;         // so that the first step hides what the layout left shown
+  Handle<GameObject> mMarker;   // found by its tag when first needed
+  Handle<GameObject> mPointed;  // what the pointer on the screen names
+  Mark mLit = Mark::None;       // the cells that glow
 };
 
 }  // namespace hexwatch
