@@ -32,11 +32,13 @@ constexpr char kTutorialScreen[] =
     "{name: Faulty, anchor: fill, children: ["
     "{name: Guide, anchor: fill, TutorialGuide: {mObjHint: Hint, mImageHint: Hint, mTextHint: Hint/Text, "
     "mObjPointer: Pointer, mObjLife: Lives, mObjCost: Panels, mObjPanels: Panels}, children: ["
-    "{name: Hint, active: false, Image: {}, children: [{name: Text, use: kit/body_text}]}, "
+    "{name: Hint, anchor: top, at: [0, -200], size: [600, 96], active: false, Image: {sprite: kit/plate}, "
+    "children: [{name: Text, use: kit/body_text}]}, "
     "{name: Pointer, use: kit/picture, sprite: hud/pointer, size: [64, 64], active: false}, "
     "{name: Lives, anchor: top, at: [0, -60], size: [300, 80]}, "
     "{name: Panels, anchor: bottom_right, at: [-300, 20], size: [400, 160], Image: {sprite: kit/panel}}]}, "
-    "{name: Portrait, use: story/layer, anchor: bottom_right, at: [-200, 0], size: [600, 600]}]}";
+    "{name: Portrait, use: story/layer, anchor: bottom_right, at: [-200, 0], size: [600, 600]}, "
+    "{name: RingHint, use: kit/body_text, anchor: top, at: [0, -220], size: [500, 60], text: Cancel by going back}]}";
 
 // The character comes on, and the pointer names one of the things.
 void Tutor(GameObject& screen, const char* named) {
@@ -68,6 +70,9 @@ const Fault kFaults[] = {
     // The tutorial's pointer names a panel, and a character of the story stands over it.
     {"TestScreen/Faulty/Portrait lies over TestScreen/Faulty/Guide/Panels", kTutorialScreen,
      [](GameObject& faulty) { Tutor(faulty, "Panels"); }},
+    // The tutorial's line of what to do next lies over another hint.
+    {"TestScreen/Faulty/RingHint lies under the tutorial's line", kTutorialScreen,
+     [](GameObject& faulty) { faulty.Find("Hint")->SetActive(true); }},
 };
 
 class ScreenProbeTest : public CommonTest, public testing::WithParamInterface<Fault> {

@@ -357,6 +357,7 @@ std::vector<std::string> FindBlemishes() {
   }
   for (const GameObject* button : ButtonsOffScreen()) note(*button, "is a button off the screen");
   for (std::string& cover : StoryCovers()) blemishes.push_back(std::move(cover));
+  for (std::string& cover : TextsUnderTutorialHint()) blemishes.push_back(std::move(cover));
   for (std::string& overlap : Overlaps()) blemishes.push_back(std::move(overlap));
   return blemishes;
 }

@@ -11,6 +11,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/diced_image.h"
 #include "engine/ui/hit_test.h"
+#include "engine/ui/rich_text.h"
 
 namespace hexwatch::play {
 namespace {
@@ -49,6 +50,18 @@ std::optional<Rect> FieldPointer(const GameObject& pointer) {
   const float height = std::abs(top->y - foot->y);
   return Rect{{std::min(foot->x, top->x) - height / 2, std::min(foot->y, top->y) - height / 2},
               {std::max(foot->x, top->x) + height / 2, std::max(foot->y, top->y)}};
+}
+
+// Where a rectangle that stands in the 3D world, as a hint over the ring does, shows on the screen.
+std::optional<Rect> InTheWorld(const GameObject& object) {
+  const Rect local = object.transform().LocalRect();
+  std::optional<Rect> shown;
+  for (const Vec2& corner : {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
+    const std::optional<Vec2> point = OnScreen(object, object.transform().LocalToWorld({corner, 0}));
+    if (!point) return std::nullopt;
+    shown = shown ? Rect{glm::min(shown->min, *point), glm::max(shown->max, *point)} : Rect{*point, *point};
+  }
+  return shown;
 }
 
 std::vector<Target> Targets() {
@@ -124,6 +137,35 @@ std::vector<std::string> StoryCovers() {
       if (meeting.Width() < kGraze || meeting.Height() < kGraze) continue;
       const std::string note = fmt::format("{} lies over {}, which the tutorial holds up", part->Path(), target.what);
       if (std::ranges::find(found, note) == found.end()) found.push_back(note);
+    }
+  }
+  return found;
+}
+
+std::vector<std::string> TextsUnderTutorialHint() {
+  std::vector<std::pair<const GameObject*, Rect>> hints;
+  World::Instance().VisitObjects(
+      [&](GameObject& holder) {
+        const auto* guide = holder.GetComponent<TutorialGuide>();
+        if (!guide || !guide->mObjHint || !guide->mObjHint->IsActiveInHierarchy()) return;
+        if (const std::optional<Rect> rect = VisibleRectOf(*guide->mObjHint))
+          hints.emplace_back(guide->mObjHint.get(), *rect);
+      },
+      IncludeInactive::No);
+  std::vector<std::string> found;
+  if (hints.empty()) return found;
+  for (const Graphic* graphic : ShowingGraphics()) {
+    const auto* text = dynamic_cast<const RichText*>(graphic);
+    if (!text || text->Text().empty() || ShownAlpha(*text) < kSeeThrough) continue;
+    const GameObject& object = text->object();
+    const std::optional<Rect> rect = ScreenRectOf(object) ? VisibleRectOf(object) : InTheWorld(object);
+    if (!rect) continue;
+    for (const auto& [hint, place] : hints) {
+      if (object.IsInside(*hint)) continue;
+      const Rect meeting = rect->Intersection(place);
+      if (meeting.Width() < kGraze || meeting.Height() < kGraze) continue;
+      found.push_back(
+          fmt::format("{} lies under the tutorial's line {}: \"{}\"", object.Path(), hint->Path(), text->PlainText()));
     }
   }
   return found;
