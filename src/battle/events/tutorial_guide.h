@@ -1,7 +1,7 @@
 // Shows what the tutorial talks about and what it asks for. While a story over the battle points at something, that
 // thing is marked: the road, the raised cells beside it or the air path glow, a pointer stands over the gate, the cell,
 // the lives, the points or a panel. Once the story is over and the script waits for the player's hand, a short line at
-// the top says what to do, and stays until it is done: wait for the panel, drag it to the cell, swipe toward the
+// the bottom says what to do, and stays until it is done: wait for the panel, drag it to the cell, swipe toward the
 // facing; a facing that was refused is named. It only reads the script and the forced input; it never changes them.
 #pragma once
 
