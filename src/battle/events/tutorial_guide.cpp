@@ -150,9 +150,13 @@ void TutorialGuide::PointOnScreen(Mark mark, UnitID unit) {
     const UnitPanel* panel = IsForcing(unit) ? PanelOf(unit) : nullptr;
     target = panel ? &panel->object() : mObjPanels.get();
   }
+  PointAt(target, mark == Mark::Life);
+}
+
+void TutorialGuide::PointAt(const GameObject* target, bool below) {
+  mPointed = target ? Handle<GameObject>(const_cast<GameObject*>(target)) : Handle<GameObject>();
   mObjPointer->SetActive(target != nullptr);
   if (!target) return;
-  const bool below = mark == Mark::Life;
   const Transform& aim = target->transform();
   const Rect rect = aim.LocalRect();
   const Vec2 edge{rect.Center().x, below ? rect.min.y : rect.max.y};
@@ -160,6 +164,17 @@ void TutorialGuide::PointOnScreen(Mark mark, UnitID unit) {
   pointer.SetWorldPosition(aim.LocalToWorld({edge, 0}));
   pointer.SetLocalPosition(pointer.LocalPosition() + Vec3(0, below ? -mPointerGap : mPointerGap, 0));
   pointer.SetEulerAngles({0, 0, below ? 180.0f : 0.0f});
+}
+
+const GameObject* TutorialGuide::PointedOnScreen() const {
+  return mObjPointer && mObjPointer->IsActiveInHierarchy() ? mPointed.get() : nullptr;
+}
+
+const GameObject* TutorialGuide::PointerOnField() const {
+  const GameObject* marker = mMarker.get();
+  if (!marker || marker->children().empty()) return nullptr;
+  const GameObject* pointer = marker->children().front().get();
+  return pointer->IsActiveInHierarchy() ? pointer : nullptr;
 }
 
 // Over the gate or the cell that the script allows.

@@ -1,7 +1,7 @@
 // Shows what the tutorial talks about and what it asks for. While a story over the battle points at something, that
 // thing is marked: the road, the raised cells beside it or the air path glow, a pointer stands over the gate, the cell,
 // the lives, the points or a panel. Once the story is over and the script waits for the player's hand, a short line at
-// the top says what to do, and stays until it is done: wait for the panel, drag it to the cell, swipe toward the
+// the bottom says what to do, and stays until it is done: wait for the panel, drag it to the cell, swipe toward the
 // facing; a facing that was refused is named. It only reads the script and the forced input; it never changes them.
 #pragma once
 
@@ -53,6 +53,13 @@ class TutorialGuide : public Component {
   FIELDS(mObjHint, mImageHint, mTextHint, mHintAnimator, mColorHint, mColorRefused, mObjPointer, mObjLife, mObjCost,
          mObjPanels, mMarkerTag, mPointerGap, mTextAwaitPanel, mTextDrag, mTextSwipe, mTextRefused, mTextFacings)
 
+  // Stands the pointer on the screen at the edge of the target, under it when `below`, or hides it for null.
+  void PointAt(const GameObject* target, bool below = false);
+  // What the pointer on the screen names while it shows: a panel, the points or the lives; else null.
+  const GameObject* PointedOnScreen() const;
+  // The pointer on the field while it stands over the gate or a cell; else null.
+  const GameObject* PointerOnField() const;
+
  private:
   struct Guidance {
     std::string hint;
@@ -69,9 +76,10 @@ class TutorialGuide : public Component {
   void LightCells(Mark mark);
 
   std::string mShownHint;
-  bool mShowing = true;        // so that the first step hides what the layout left shown
-  Handle<GameObject> mMarker;  // found by its tag when first needed
-  Mark mLit = Mark::None;      // the cells that glow
+  bool mShowing = true;         // so that the first step hides what the layout left shown
+  Handle<GameObject> mMarker;   // found by its tag when first needed
+  Handle<GameObject> mPointed;  // what the pointer on the screen names
+  Mark mLit = Mark::None;       // the cells that glow
 };
 
 }  // namespace hexwatch

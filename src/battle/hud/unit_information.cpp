@@ -131,7 +131,8 @@ void UnitInformation::setUnitInfo(const UnitParameters& unit, int rank) {
 
 void UnitInformation::ShowSkill(const UnitParameters& unit) {
   const CharacterData& master = *unit.mCharDat;
-  mObjSkillGroup->SetActive(!UnitCharDef::IsCompanionUnit(unit.UnitId));
+  // A unit without a skill of its own, such as a guest guard, shows no skill row rather than a level with no name.
+  mObjSkillGroup->SetActive(!UnitCharDef::IsCompanionUnit(unit.UnitId) && master.SkillID1 != 0);
   if (auto icon = ResourceManager::Instance().GetSkillIcon(master.SkillID1)) mImgSkillIcon->SetSprite(std::move(icon));
   const auto [limited, remaining] = BattleGameManager::instance()->CanUseLimitedSkill(unit.UnitId);
   const std::string uses = limited ? fmt::format(" / <color=yellow>{}</color>", UiText(kUsesLeftText, remaining)) : "";

@@ -7,6 +7,7 @@
 #include "data/user_data_manager.h"
 #include "engine/core/string_utils.h"
 #include "engine/novel/novel_engine.h"
+#include "engine/novel/novel_widgets.h"
 #include "engine/ui/rich_text.h"
 #include "framework/common/common_scene.h"
 #include "framework/localized_text.h"
@@ -91,6 +92,7 @@ bool FolioScene::readyScene() {
       next_scene_name = recv_param.Get("next_scene_name");
     } else if (recv_param.Has("scenariokey")) {
       kickScenario = recv_param.Get("scenariokey");
+      MakeRoomOverBattle();
     }
     Time::SetScale(1);
     SceneLoadReady();
@@ -107,6 +109,15 @@ bool FolioScene::readyScene() {
   transform().SetScale({1, 1, 1});
   if (!kickScenario) FadeManager::In();
   return true;
+}
+
+void FolioScene::MakeRoomOverBattle() {
+  const auto* messages = mMesWinManager->GetComponent<NovelMessageWindow>();
+  if (overlay_window_left <= 0 || !messages || !messages->window) return;
+  Transform& window = messages->window->transform();
+  const float left = overlay_window_left - mMesWinManager->transform().Size().x * window.AnchorMin().x;
+  const Vec2 min = window.OffsetMin();
+  if (min.x < left) window.SetOffsets({left, min.y}, window.OffsetMax());
 }
 
 void FolioScene::SceneLoadReady() {

@@ -40,6 +40,8 @@ class FolioScene : public SceneBase, public StoryMailbox {
   bool isFolioFrom() const override { return folioFromCom; }
   bool IsOverlay() const { return kickScenario.has_value(); }
   const std::string& StartLabel() const;
+  // Over a battle: the window begins `overlay_window_left` from the left, keeping its right edge.
+  void MakeRoomOverBattle();
 
   void setTextResources(const std::string& locationName);
   // The part of a "ja|en|zh" text in the language of the moment.
@@ -57,7 +59,10 @@ class FolioScene : public SceneBase, public StoryMailbox {
   // Where the normal and the cinema menu containers move along x when the scenario puts the menu aside.
   float normal_menu_shift = 0;
   float cinema_menu_shift = 0;
-  FIELDS(locText, showDebug, mMesWinManager, advController, normal_menu_shift, cinema_menu_shift)
+  // Over a battle, how far from the screen's left edge the message window begins, so that it leaves the information
+  // of the unit in hand free; 0 keeps it where it is.
+  float overlay_window_left = 0;
+  FIELDS(locText, showDebug, mMesWinManager, advController, normal_menu_shift, cinema_menu_shift, overlay_window_left)
 
   OptionalHandle<GameObject> mContainerCinema;
   OptionalHandle<GameObject> mContainerNormal;

@@ -1,6 +1,10 @@
 // The play driver's checks of a picture, each shown catching its fault on a small screen made for it.
 #include "play/driver/screen_probe.h"
+#include "battle/components.h"
+#include "battle/events/tutorial_guide.h"
 #include "data/user_data_manager.h"
+#include "engine/novel/novel_widgets.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rich_text.h"
 #include "support/common_test.h"
@@ -21,6 +25,26 @@ struct Fault {
 };
 
 RichText& TextOf(GameObject& object) { return *object.GetComponentInChildren<RichText>(); }
+
+// The battle tutorial's pointer, the lives and the panels it may name, and a character of the story at the bottom
+// right.
+constexpr char kTutorialScreen[] =
+    "{name: Faulty, anchor: fill, children: ["
+    "{name: Guide, anchor: fill, TutorialGuide: {mObjHint: Hint, mImageHint: Hint, mTextHint: Hint/Text, "
+    "mObjPointer: Pointer, mObjLife: Lives, mObjCost: Panels, mObjPanels: Panels}, children: ["
+    "{name: Hint, anchor: top, at: [0, -200], size: [600, 96], active: false, Image: {sprite: kit/plate}, "
+    "children: [{name: Text, use: kit/body_text}]}, "
+    "{name: Pointer, use: kit/picture, sprite: hud/pointer, size: [64, 64], active: false}, "
+    "{name: Lives, anchor: top, at: [0, -60], size: [300, 80]}, "
+    "{name: Panels, anchor: bottom_right, at: [-300, 20], size: [400, 160], Image: {sprite: kit/panel}}]}, "
+    "{name: Portrait, use: story/layer, anchor: bottom_right, at: [-200, 0], size: [600, 600]}, "
+    "{name: RingHint, use: kit/body_text, anchor: top, at: [0, -220], size: [500, 60], text: Cancel by going back}]}";
+
+// The character comes on, and the pointer names one of the things.
+void Tutor(GameObject& screen, const char* named) {
+  screen.Find("Portrait")->GetComponent<NovelLayer>()->ShowPicture(Sprite::LoadBuiltIn("kit/panel"), 0);
+  screen.Find("Guide")->GetComponent<TutorialGuide>()->PointAt(screen.Find(named), std::string_view(named) == "Lives");
+}
 
 const Fault kFaults[] = {
     {"does not fit its box",
@@ -43,11 +67,20 @@ const Fault kFaults[] = {
      "{name: Coin, use: kit/picture, at: [-40, 0], sprite: kit/close}]}"},
     {"is a button off the screen",
      "{name: Faulty, use: kit/primary_button, anchor: right, at: [120, 0], caption: 90001}"},
+    // The tutorial's pointer names a panel, and a character of the story stands over it.
+    {"TestScreen/Faulty/Portrait lies over TestScreen/Faulty/Guide/Panels", kTutorialScreen,
+     [](GameObject& faulty) { Tutor(faulty, "Panels"); }},
+    // The tutorial's line of what to do next lies over another hint.
+    {"TestScreen/Faulty/RingHint lies under the tutorial's line", kTutorialScreen,
+     [](GameObject& faulty) { faulty.Find("Hint")->SetActive(true); }},
 };
 
 class ScreenProbeTest : public CommonTest, public testing::WithParamInterface<Fault> {
  protected:
-  ScreenProbeTest() { Boot(); }
+  ScreenProbeTest() {
+    RegisterBattleComponents(Shared<ComponentRegistry>());  // for the tutorial's pointer
+    Boot();
+  }
   ~ScreenProbeTest() override { UserDataManager::GetSettingData().language = Language::EN; }
 };
 
@@ -65,6 +98,14 @@ TEST_P(ScreenProbeTest, CatchesTheFault) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, ScreenProbeTest, testing::ValuesIn(kFaults));
+
+// A character of the story may stand over the battle where the tutorial names nothing.
+TEST_F(ScreenProbeTest, LetsAStoryStandClearOfWhatThePointerNames) {
+  GameObject& placed = Place(kTutorialScreen);
+  Tutor(placed, "Lives");
+  Step();
+  EXPECT_THAT(play::FindBlemishes(), IsEmpty());
+}
 
 // The same kinds of thing, each as a screen means it: nothing to report.
 using ScreenProbeCleanTest = CommonTest;

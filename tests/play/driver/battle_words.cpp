@@ -19,8 +19,11 @@
 #include "data/character_master.h"
 #include "data/master_data_manager.h"
 #include "engine/core/type_names.h"
+#include "engine/novel/novel_widgets.h"
 #include "engine/render/camera.h"
+#include "engine/scene/world.h"
 #include "engine/ui/hit_test.h"
+#include "engine/ui/rich_text.h"
 #include "framework/common/common_scene.h"
 #include "framework/input/input_manager.h"
 #include "framework/scene/fade_manager.h"
@@ -279,12 +282,33 @@ void DeployNearGate(const Vocabulary& vocabulary, Playthrough& play, Words& word
   }
 }
 
-// One story may follow another within a few steps, so it is this scene that is watched and not its name.
-void ReadStory(const Vocabulary& vocabulary, Playthrough& play, Words&) {
+// The story's page once it is whole, as its cursor shows; empty while the page is still being written.
+std::string WholePage() {
+  Scene* scene = World::Instance().FindScene(scene_name::kFolio);
+  const auto* window = scene ? scene->top().GetComponentInChildren<NovelMessageWindow>() : nullptr;
+  if (!window || !window->cursor || !window->cursor->IsActiveInHierarchy()) return "";
+  return window->text->Text();
+}
+
+// One story may follow another within a few steps, so it is this scene that is watched and not its name. With
+// `shots NAME`, each page is taken as NAME_1, NAME_2 ... once it is whole, and checked as `shot` checks it.
+void ReadStory(const Vocabulary& vocabulary, Playthrough& play, Words& words) {
+  const std::string shots = words.TakeIf("shots") ? words.Take() : "";
   Await(
       play, [] { return SceneManager::GetActiveSceneName() == scene_name::kFolio; }, "no story has opened");
   const Handle<SceneBase> story = SceneManager::GetSceneBase(scene_name::kFolio);
+  std::string shot_page;
+  int pages = 0;
   play.StepUntilClear([&] {
+    if (story && !shots.empty()) {
+      const std::string page = WholePage();
+      if (page.empty()) return std::string("the page is being written");
+      if (page != shot_page) {
+        Words shot(fmt::format("shot {}_{}", shots, ++pages));
+        vocabulary.Run(play, shot);
+        shot_page = page;
+      }
+    }
     Words tap("tap at:960,540");
     if (story && !story->IsEnding()) vocabulary.Run(play, tap);
     return std::string(story ? "the story goes on" : "");

@@ -16,6 +16,7 @@
 #include "engine/ui/rich_text.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/panel/localize_rich_text.h"
+#include "play/driver/story_cover.h"
 #include "tools/debug/debug_window.h"
 #include "tools/tool_list.h"
 
@@ -355,6 +356,8 @@ std::vector<std::string> FindBlemishes() {
     }
   }
   for (const GameObject* button : ButtonsOffScreen()) note(*button, "is a button off the screen");
+  for (std::string& cover : StoryCovers()) blemishes.push_back(std::move(cover));
+  for (std::string& cover : TextsUnderTutorialHint()) blemishes.push_back(std::move(cover));
   for (std::string& overlap : Overlaps()) blemishes.push_back(std::move(overlap));
   return blemishes;
 }
