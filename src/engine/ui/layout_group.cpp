@@ -121,4 +121,11 @@ void TextFitter::Arrange() {
   if (fit_height) SetLength(transform(), 1, std::max(text->PreferredHeight(), min_height));
 }
 
+void HeightFollower::Arrange() {
+  if (!source) return;
+  float height = std::max(source->transform().Size().y + extra, min_height);
+  if (max_height > 0) height = std::min(height, max_height);
+  SetLength(transform(), 1, height);
+}
+
 }  // namespace hexwatch

@@ -69,4 +69,17 @@ class TextFitter : public Arranger {
   DERIVED_FIELDS(Arranger, min_height)
 };
 
+// Makes its object as high as another object and what lies around that, within limits: a dialog as tall as the list
+// that it shows. It follows the other's height whoever sets it, and turns its own fit flags to no account.
+class HeightFollower : public Arranger {
+ public:
+  void Arrange() override;
+
+  Handle<GameObject> source;
+  float extra = 0;  // Above and below the source.
+  float min_height = 0;
+  float max_height = 0;  // Unlimited when 0.
+  DERIVED_FIELDS(Arranger, source, extra, min_height, max_height)
+};
+
 }  // namespace hexwatch

@@ -45,5 +45,20 @@ TEST_F(LayoutGroupTest, AGridHasAsManyColumnsAsFit) {
   EXPECT_EQ(RectOf("Cell3"), (Rect{{10, 970}, {110, 1020}}));
 }
 
+// A dialog as tall as its list and what lies around it, never shorter or taller than its limits.
+TEST_F(LayoutGroupTest, AHeightFollowerKeepsToItsSourceWithinItsLimits) {
+  Show(R"(
+- name: Dialog
+  size: [400, 700]
+  HeightFollower: {source: List, extra: 100, min_height: 300, max_height: 600}
+  children: [{name: List, anchor: top, size: [200, 50]}])");
+  EXPECT_EQ(RectOf("Dialog").Height(), 300) << "a short list keeps the least height";
+  for (const auto& [list, dialog] : {std::pair{350.0f, 450.0f}, {900.0f, 600.0f}, {20.0f, 300.0f}}) {
+    Object("List").transform().SetSize({200, list});
+    Step();
+    EXPECT_EQ(RectOf("Dialog").Height(), dialog) << list;
+  }
+}
+
 }  // namespace
 }  // namespace hexwatch

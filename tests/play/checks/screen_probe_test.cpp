@@ -12,6 +12,7 @@
 namespace hexwatch {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -152,6 +153,44 @@ TEST_F(ScreenProbeCleanTest, LetsAWellMadeScreenPass) {
   EXPECT_THAT(play::FindBlemishes(), IsEmpty());
   UserDataManager::GetSettingData().language = Language::EN;
 }
+
+// A list open over a form, as the card form's month list: it must hide the form under it to its very corners, in a
+// colour of its own. Only a list that lies on a control of its panel is taken for one that is open.
+struct DropDown {
+  const char* ground;  // The list's own keys.
+  const char* fault;   // Empty for one that passes.
+};
+
+class DropDownProbeTest : public CommonTest, public testing::WithParamInterface<DropDown> {
+ protected:
+  DropDownProbeTest() { Boot(); }
+};
+
+TEST_P(DropDownProbeTest, SeesWhetherTheFormShowsThrough) {
+  const DropDown& drop_down = GetParam();
+  Place(std::string(R"(
+    {name: Form, use: kit/window, size: [900, 700], children: [
+      {name: Field, use: kit/button, at: [0, 100], size: [400, 88], caption: 90001},
+      {name: Beside, use: kit/list, at: [-300, -200], size: [200, 200]},
+      {name: Faulty, at: [0, -40], size: [300, 300], )") +
+        drop_down.ground + R"(, children: [{name: Viewport/Content, children: [
+        {name: Item, use: kit/button, size: [200, 88], caption: 0, text: "01"}]}]}]})");
+  Step();
+  if (*drop_down.fault == '\0') {
+    EXPECT_THAT(play::FindBlemishes(), IsEmpty());
+  } else {
+    EXPECT_THAT(play::FindBlemishes(), ElementsAre(AllOf(HasSubstr("Faulty is a drop-down"), HasSubstr(drop_down.fault),
+                                                         HasSubstr("Form/Field"))));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grounds, DropDownProbeTest,
+    testing::Values(DropDown{"use: kit/list", "has no opaque ground over the whole of it"},
+                    DropDown{"use: kit/list, Image: {sprite: kit/plate, color: \"#262C52\"}", "show at its corners"},
+                    DropDown{"use: kit/list, Image: {color: \"#262C52\"}", "is of the colour of TestScreen/Form"},
+                    DropDown{"use: kit/list, Image: {color: \"#141730C0\"}", "has no opaque ground"},
+                    DropDown{"use: kit/drop_down", ""}));
 
 }  // namespace
 }  // namespace hexwatch

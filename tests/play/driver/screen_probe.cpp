@@ -1,11 +1,14 @@
 #include "play/driver/screen_probe.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 
 #include "data/master_data_manager.h"
 #include "data/user_data_manager.h"
 #include "engine/core/string_utils.h"
 #include "engine/platform/screen.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/world.h"
@@ -281,6 +284,143 @@ std::vector<std::string> Overlaps() {
   return found;
 }
 
+// An open drop-down is a scroll view drawn over texts of its own panel, with nothing between. It has to hide that
+// panel over the whole of its rectangle: a picture on it or inside it, drawn over those texts, as opaque at its
+// corners as in its middle, in a colour that stands apart from the panel's, so that its rows read as lying on it rather
+// than floating over the form.
+namespace drop_downs {
+
+// How far in from a sprite's corner, in its pixels, the corner is looked at; a rounded corner is not a hole.
+constexpr int kCornerInset = 6;
+constexpr std::uint8_t kOpaque = 230;
+// Less than this much, in any channel out of 255, and two colours read as one.
+constexpr int kApart = 24;
+
+class Pictures {
+ public:
+  // The colour that an image shows at a point of its sprite, from 0 to 1 across and down it; its own colour
+  // without a sprite.
+  Color At(const Image& image, Vec2 where) {
+    const Color tint = image.GetColor();
+    const Sprite* sprite = image.GetSprite().get();
+    if (!sprite || !sprite->texture) return tint;
+    const Bitmap* pixels = Of(*sprite->texture);
+    const PixelRect& region = sprite->region;
+    if (!pixels || region.IsEmpty()) return tint;
+    const auto along = [](int start, int length, float fraction) {
+      const int inset = std::min(kCornerInset, length / 4);
+      return start + std::clamp(static_cast<int>(fraction * static_cast<float>(length)), inset, length - 1 - inset);
+    };
+    const int x = std::clamp(along(region.x, region.width, where.x), 0, pixels->width - 1);
+    const int y = std::clamp(along(region.y, region.height, where.y), 0, pixels->height - 1);
+    const Pixel& pixel = pixels->At(x, y);
+    return {tint.r * static_cast<float>(pixel.r) / 255, tint.g * static_cast<float>(pixel.g) / 255,
+            tint.b * static_cast<float>(pixel.b) / 255, tint.a * static_cast<float>(pixel.a) / 255};
+  }
+
+ private:
+  const Bitmap* Of(const Texture& texture) {
+    if (const Bitmap* kept = texture.PixelsIfKept()) return kept;
+    auto [entry, added] = decoded_.try_emplace(&texture);
+    if (added) entry->second = texture.ToBitmap();
+    return entry->second ? &*entry->second : nullptr;
+  }
+
+  std::map<const Texture*, std::optional<Bitmap>> decoded_;
+};
+
+bool Holds(const Rect& outer, const Rect& inner) {
+  return inner.min.x >= outer.min.x - 1 && inner.min.y >= outer.min.y - 1 && inner.max.x <= outer.max.x + 1 &&
+         inner.max.y <= outer.max.y + 1;
+}
+
+int Difference(Color a, Color b) {
+  const float most = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+  return static_cast<int>(most * 255);
+}
+
+constexpr Vec2 kCorners[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+
+// What is wrong with the drop-down of `view`, drawn from `first` on, over `under`; empty when nothing is.
+std::string FaultOf(const std::vector<Graphic*>& graphics, std::size_t first, const GameObject& view, const Rect& area,
+                    std::size_t under, Pictures& pictures) {
+  const Image* backing = nullptr;
+  for (std::size_t at = first; at < graphics.size() && !backing; ++at) {
+    const auto* image = dynamic_cast<const Image*>(graphics[at]);
+    if (!image || !image->object().IsInside(view) || ShownAlpha(*image) < 0.99f) continue;
+    const std::optional<Rect> whole = ScreenRectOf(image->object());
+    if (whole && Holds(*whole, area)) backing = image;
+  }
+  if (!backing) return "has no opaque ground over the whole of it";
+  if (std::ranges::any_of(kCorners, [&](Vec2 corner) { return pictures.At(*backing, corner).a * 255 < kOpaque; }))
+    return "lets it show at its corners";
+  const Image* panel = nullptr;
+  for (std::size_t at = under + 1; at < first; ++at) {
+    const auto* image = dynamic_cast<const Image*>(graphics[at]);
+    const std::optional<Rect> whole = image ? ScreenRectOf(image->object()) : std::nullopt;
+    if (whole && Holds(*whole, area)) panel = image;
+  }
+  for (std::size_t at = under; !panel && at-- > 0;) {
+    const auto* image = dynamic_cast<const Image*>(graphics[at]);
+    const std::optional<Rect> whole = image ? ScreenRectOf(image->object()) : std::nullopt;
+    if (whole && Holds(*whole, area) && ShownAlpha(*image) >= kRead) panel = image;
+  }
+  if (panel && Difference(pictures.At(*backing, {0.5f, 0.5f}), pictures.At(*panel, {0.5f, 0.5f})) < kApart)
+    return fmt::format("is of the colour of {}", panel->object().Path());
+  return "";
+}
+
+std::vector<std::string> ShowingThrough() {
+  const std::vector<Graphic*> graphics = ShowingGraphics();
+  Pictures pictures;
+  std::vector<std::string> found;
+  const auto consider = [&](GameObject& object) {
+    const auto* view = object.GetComponent<ScrollView>();
+    if (!view || !view->IsEnabled() || !IsOnScreenCanvas(object) || InDeveloperTool(object)) return;
+    const std::optional<Rect> area = VisibleRectOf(object);
+    if (!area || area->IsEmpty()) return;
+    const auto first = static_cast<std::size_t>(
+        std::ranges::find_if(graphics, [&](const Graphic* graphic) { return graphic->object().IsInside(object); }) -
+        graphics.begin());
+    if (first == graphics.size()) return;
+    // The latest control of the same scene that the view is drawn over, with no picture between that hides the
+    // meeting. Lists that stay where they are keep clear of the controls beside them; one that opens over a form
+    // lies on its fields and buttons.
+    std::optional<std::size_t> under;
+    const Selectable* control = nullptr;
+    for (std::size_t at = 0; at < first; ++at) {
+      const Graphic& graphic = *graphics[at];
+      const auto* owner = graphic.object().GetComponentInParent<Selectable>();
+      if (!owner || !owner->AcceptsInput() || &graphic.object().scene() != &object.scene() ||
+          owner->object().IsInside(object) || object.IsInside(owner->object()) || ShownAlpha(graphic) < kRead)
+        continue;
+      const std::optional<Rect> shown = VisibleRectOf(graphic.object());
+      if (!shown) continue;
+      const Rect meeting = shown->Intersection(*area);
+      if (meeting.Width() < kTouch || meeting.Height() < kTouch) continue;
+      const auto hides = [&](const Graphic* cover) {
+        const std::optional<Rect> over = dynamic_cast<const Image*>(cover) && !cover->object().IsInside(owner->object())
+                                             ? VisibleRectOf(cover->object())
+                                             : std::nullopt;
+        return over && Holds(*over, meeting);
+      };
+      if (std::any_of(graphics.begin() + static_cast<std::ptrdiff_t>(at) + 1,
+                      graphics.begin() + static_cast<std::ptrdiff_t>(first), hides))
+        continue;
+      under = at;
+      control = owner;
+    }
+    if (!under) return;
+    if (const std::string fault = FaultOf(graphics, first, object, *area, *under, pictures); !fault.empty())
+      found.push_back(fmt::format("{} is a drop-down that lets the panel under it show through: it {}, over {}",
+                                  object.Path(), fault, control->object().Path()));
+  };
+  World::Instance().VisitObjects(consider, IncludeInactive::No);
+  return found;
+}
+
+}  // namespace drop_downs
+
 }  // namespace
 
 std::vector<GameObject*> FindShown(const std::string& name) {
@@ -359,6 +499,7 @@ std::vector<std::string> FindBlemishes() {
   for (std::string& cover : StoryCovers()) blemishes.push_back(std::move(cover));
   for (std::string& cover : TextsUnderTutorialHint()) blemishes.push_back(std::move(cover));
   for (std::string& overlap : Overlaps()) blemishes.push_back(std::move(overlap));
+  for (std::string& drop_down : drop_downs::ShowingThrough()) blemishes.push_back(std::move(drop_down));
   return blemishes;
 }
 

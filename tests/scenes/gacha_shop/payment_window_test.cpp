@@ -49,6 +49,9 @@ TEST_F(PaymentWindowTest, TheFormPaysOnlyWhenEveryFieldIsFilledAndForgetsItAllWh
   EXPECT_FALSE(CanPay()) << "no expiry yet";
 
   Click("Month");
+  GameObject& april = *FindShown("MonthItem_04");
+  april.GetComponentInParent<ScrollView>()->Reveal(april);  // The list shows three months and a half at a time.
+  Step();
   Click("MonthItem_04");
   EXPECT_FALSE(CanPay());
   Click("Year");

@@ -2,6 +2,9 @@
 
 #include "data/user_data_manager.h"
 #include "engine/novel/novel_engine.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/hit_test.h"
 #include "engine/ui/input_field.h"
 #include "framework/scene/fade_manager.h"
 #include "framework/scene/scene_manager.h"
@@ -131,6 +134,27 @@ TEST_F(FolioSceneTest, ATapOnABacklogRowGoesBackToTheStory) {
   Step();
   EXPECT_EQ(FindShown("BacklogRoot"), nullptr);
   EXPECT_NE(FindShown("MenuContainer"), nullptr);
+}
+
+// The menu reads like a row of words, and the connecting mark, which the common scene shows in the lower right
+// corner while the story saves or loads, lies clear of it.
+TEST_F(FolioSceneTest, EveryMenuButtonHasItsWordAndNoneLiesUnderTheConnectingMark) {
+  Open({{"scenariokey", "t_overlay"}});
+  Transform& menu = FindShown("MenuContainer")->transform();
+  menu.SetPosition({0, menu.Position().y, menu.Position().z});  // Where it stands unless the scenario moves it aside.
+  Step();
+  GameObject& mark = *World::Instance().FindScene("Common")->top().Find("Connecting");
+  mark.SetActive(true);
+  const std::optional<Rect> corner = ScreenRectOf(mark);
+  ASSERT_TRUE(corner);
+  for (const Button* button : FindShown("MenuContainer")->GetComponentsInChildren<Button>(IncludeInactive::No)) {
+    const std::string name = button->object().name();
+    EXPECT_NE(TextOf("MenuContainer/" + name + "/Label"), "") << name;
+    const Rect shown = ScreenRectOf(button->object()).value();
+    const Rect meeting = shown.Intersection(*corner);
+    EXPECT_TRUE(meeting.Width() <= 0 || meeting.Height() <= 0) << name << " lies under the connecting mark";
+  }
+  mark.SetActive(false);
 }
 
 TEST_F(FolioSceneTest, TheExitButtonEndsTheScenario) {
