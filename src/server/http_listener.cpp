@@ -139,6 +139,13 @@ std::string AddressOf(MHD_Connection* connection) {
   return text.data();
 }
 
+std::uint16_t PeerPort(int socket) {
+  sockaddr_in peer{};
+  socklen_t size = sizeof peer;
+  if (getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &size) != 0 || peer.sin_family != AF_INET) return 0;
+  return ntohs(peer.sin_port);
+}
+
 void FreeString(void* text) { delete static_cast<std::string*>(text); }
 
 // The library's reply to `reply`: its body moves into it, and a file goes out from disk.
@@ -245,7 +252,12 @@ struct HttpListener::Workings {
   // Connections whose requests have not come whole, by descriptor, with their deadlines.
   std::mutex deadlines_mutex;  // Guards what follows.
   std::condition_variable deadline_stop;
-  std::map<MHD_Connection*, std::pair<int, Clock::time_point>> deadlines;
+  struct Deadline {
+    int socket = -1;
+    std::uint16_t peer_port = 0;
+    Clock::time_point time;
+  };
+  std::map<MHD_Connection*, Deadline> deadlines;
   bool deadlines_stopping = false;
   std::thread deadline_watch;
 
@@ -279,13 +291,14 @@ struct HttpListener::Workings {
     while (!deadline_stop.wait_for(lock, kDeadlineTurn, [&] { return deadlines_stopping; })) {
       const Clock::time_point now = Clock::now();
       for (auto place = deadlines.begin(); place != deadlines.end();) {
-        if (place->second.second > now) {
+        if (place->second.time > now) {
           ++place;
           continue;
         }
         // The library finds the connection closed on its next read, and ends it. The descriptor stays the
-        // connection's while it is listed here: the library tells of the end before it closes it.
-        shutdown(place->second.first, SHUT_RDWR);
+        // connection's while it is listed here, as the library tells of the end before it closes it; the peer's port
+        // makes sure.
+        if (PeerPort(place->second.socket) == place->second.peer_port) shutdown(place->second.socket, SHUT_RDWR);
         place = deadlines.erase(place);
       }
     }
@@ -298,7 +311,11 @@ struct HttpListener::Workings {
       return;
     }
     const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
-    if (info) deadlines[connection] = {info->connect_fd, Clock::now() + limits.request_deadline};
+    if (info) {
+      deadlines[connection] = {.socket = info->connect_fd,
+                               .peer_port = PeerPort(info->connect_fd),
+                               .time = Clock::now() + limits.request_deadline};
+    }
   }
 
   void StopDeadline(MHD_Connection* connection) {

@@ -191,6 +191,17 @@ TEST_F(HttpListenerTest, AnyFailureOfAHandlerIsA500WithABodyAndTheListenerGoesOn
   EXPECT_EQ(Exchange("GET /echo HTTP/1.1\r\nHost: a\r\n\r\n").status, 200);
 }
 
+// A server started again by hand takes its port back, while a second one cannot share it.
+TEST_F(HttpListenerTest, AStoppedListenerLeavesItsPortAndARunningOneKeepsIt) {
+  const int port = listener->Port();
+  EXPECT_FALSE(HttpListener::Bind(port));
+  listener.reset();
+  listener = HttpListener::Bind(port);
+  ASSERT_TRUE(listener);
+  ASSERT_TRUE(listener->Start([](ServerRequest, ReplyTo reply) { reply({.body = "again"}); }));
+  EXPECT_EQ(Exchange("GET / HTTP/1.1\r\nHost: a\r\n\r\n").body, "again");
+}
+
 TEST_F(HttpListenerTest, LateRepliesIdleAndTricklingClientsHoldNoWorker) {
   Start({.workers = 1, .request_deadline = 1500ms, .stall = 2s});
   std::vector<int> held;
