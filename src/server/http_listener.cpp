@@ -16,6 +16,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 #include <vector>
@@ -485,7 +486,6 @@ HttpListener::~HttpListener() {
 }
 
 int HttpListener::Port() const { return workings_->port; }
-std::size_t HttpListener::ConnectionLimit() const { return workings_->connection_limit; }
 
 bool HttpListener::Start(Answer answer) {
   Workings& workings = *workings_;

@@ -45,8 +45,6 @@ class HttpListener {
   HttpListener& operator=(const HttpListener&) = delete;
 
   int Port() const;
-  // How many connections may be open at once, after the process's limit of descriptors.
-  std::size_t ConnectionLimit() const;
   // Answers on threads of its own until destroyed. False when those could not start.
   bool Start(Answer answer);
 
