@@ -3,22 +3,21 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <microhttpd.h>
 #include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <poll.h>
-#include <sys/eventfd.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <atomic>
-#include <charconv>
 #include <condition_variable>
 #include <deque>
-#include <exception>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -29,95 +28,61 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr std::size_t kReadChunk = 16 << 10;
-// When the process has no descriptor left, accepting waits this long before it tries again.
-constexpr int kNoDescriptorMilliseconds = 100;
+constexpr const char* kText = "text/plain; charset=utf-8";
+// Descriptors kept for the database, the files being sent and the rest of the process.
+constexpr std::size_t kSpareDescriptors = 256;
+// How often the deadlines of requests that are still coming in are looked at.
+constexpr auto kDeadlineTurn = std::chrono::milliseconds(100);
+// What the library needs in a connection's memory beside the head: its buffers for reading and for the reply's head.
+constexpr std::size_t kConnectionMemoryBeyondHead = 16 << 10;
 
-const char* ReasonOf(int status) {
-  switch (status) {
-    case 100:
-      return "Continue";
-    case 200:
-      return "OK";
-    case 400:
-      return "Bad Request";
-    case 401:
-      return "Unauthorized";
-    case 403:
-      return "Forbidden";
-    case 404:
-      return "Not Found";
-    case 405:
-      return "Method Not Allowed";
-    case 409:
-      return "Conflict";
-    case 413:
-      return "Payload Too Large";
-    case 429:
-      return "Too Many Requests";
-    case 431:
-      return "Request Header Fields Too Large";
-    case 501:
-      return "Not Implemented";
-    default:
-      return status < 500 ? "Client Error" : "Server Error";
-  }
+// Why a request is refused before it is answered.
+struct Refused {
+  int status = 0;
+  std::string reason;
+};
+
+ServerReply RefusalReply(int status, std::string reason) {
+  return {.body = std::move(reason) + "\n", .content_type = kText, .status = status};
 }
 
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-std::string Decode(std::string_view text, bool plus_is_space) {
-  std::string decoded;
-  decoded.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
-      decoded += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
-      i += 2;
-    } else {
-      decoded += plus_is_space && c == '+' ? ' ' : c;
-    }
-  }
-  return decoded;
-}
-
-// A request as far as it has come in.
-struct Connection {
-  int socket = -1;
-  std::string address;
-  Clock::time_point deadline;
-  std::string bytes;
-  std::size_t head_bytes = 0;  // With the blank line; 0 until it has come.
-  std::size_t body_bytes = 0;
-  bool answered_continue = false;
+// A request from its head to its reply. The library's connection carries it; a reply that comes later finds it
+// through the `Pending` that its `ReplyTo` holds.
+struct Exchange {
+  MHD_Connection* connection = nullptr;
   ServerRequest request;
+  std::size_t body_bytes = 0;        // As the head announced them, and held until the exchange ends.
+  bool handed = false;               // To the workers, with the connection put aside.
+  std::optional<ServerReply> reply;  // Set, and the connection taken up again, when the reply has come.
+  bool gone = false;                 // The library is done with it.
 };
 
-// A reply that its client has not taken whole yet.
-struct Sending {
-  int socket = -1;
-  std::string address;
-  std::string bytes;
-  std::size_t sent = 0;
-  Clock::time_point stall_deadline;
+// What one header of the request's head says.
+struct Field {
+  std::string name;  // In lower case.
+  std::string value;
 };
 
-// A request that has come whole, or the status of one that will never be answered otherwise.
-struct Job {
-  int socket = -1;
-  std::string address;
-  ServerRequest request;
-  std::string body;
-  int refusal = 0;
-};
+MHD_Result CollectField(void* fields, MHD_ValueKind, const char* key, std::size_t key_size, const char* value,
+                        std::size_t value_size) {
+  static_cast<std::vector<Field>*>(fields)->push_back(
+      {ToLower(std::string_view(key, key_size)), value ? std::string(value, value_size) : std::string()});
+  return MHD_YES;
+}
 
+MHD_Result CollectArgument(void* query, MHD_ValueKind, const char* key, const char* value) {
+  static_cast<std::map<std::string, std::string>*>(query)->emplace(key, value ? value : "");
+  return MHD_YES;
+}
+
+std::size_t CountOf(const std::vector<Field>& fields, std::string_view name) {
+  return std::ranges::count(fields, name, &Field::name);
+}
+
+// The checks of framing and of the head that leave no room for two readings. The library reads the head; these are
+// what it lets through on its own.
 // A header's name is a token: a blank before its colon, say, would let another reader take it for another header.
-bool IsHeaderName(std::string_view name) {
+bool IsToken(std::string_view name) {
   constexpr std::string_view kMarks = "!#$%&'*+-.^_`|~";
   return !name.empty() && std::ranges::all_of(name, [&](char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
@@ -125,346 +90,340 @@ bool IsHeaderName(std::string_view name) {
   });
 }
 
-// Reads the request line and the headers. Answers 0, or the status that refuses the request.
-int ParseHead(Connection& connection, const ListenerLimits& limits) {
-  if (connection.head_bytes > limits.max_head_bytes) return 431;
-  const std::string_view head = std::string_view(connection.bytes).substr(0, connection.head_bytes);
-  std::vector<std::string_view> lines;
-  for (std::size_t start = 0; start < head.size();) {
-    std::size_t end = head.find('\n', start);
-    if (end == std::string_view::npos) end = head.size();
-    std::string_view line = head.substr(start, end - start);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    if (!line.empty()) lines.push_back(line);
-    start = end + 1;
+std::optional<Refused> CheckHead(const std::vector<Field>& fields, std::string_view method, std::string_view version,
+                                 std::size_t head_bytes, const ListenerLimits& limits, std::size_t& body_bytes) {
+  if (head_bytes > limits.max_head_bytes)
+    return Refused{431, fmt::format("the head is larger than {} KB", limits.max_head_bytes >> 10)};
+  for (const Field& field : fields) {
+    if (!IsToken(field.name)) return Refused{400, "a header's name is not a token"};
+    const auto is_control = [](char c) { return c == '\0' || c == '\r' || c == '\n'; };
+    if (std::ranges::any_of(field.name, is_control) || std::ranges::any_of(field.value, is_control))
+      return Refused{400, "a header holds a control character"};
   }
-  if (lines.empty()) return 400;
+  // No body is framed by a transfer coding, so none can be framed in two ways. A blank or repeated one is malformed.
+  if (const std::size_t codings = CountOf(fields, "transfer-encoding"); codings > 0) {
+    const bool blank = std::ranges::any_of(
+        fields, [](const Field& field) { return field.name == "transfer-encoding" && Trim(field.value).empty(); });
+    if (codings > 1 || blank) return Refused{400, "Transfer-Encoding is repeated or blank"};
+    return Refused{501, "Transfer-Encoding is not accepted: send Content-Length"};
+  }
+  std::optional<std::string> length;
+  for (const Field& field : fields) {
+    if (field.name != "content-length") continue;
+    if (length && *length != Trim(field.value)) return Refused{400, "Content-Length is given twice and differs"};
+    length = std::string(Trim(field.value));
+  }
+  body_bytes = 0;
+  if (length) {
+    if (length->empty() || !std::ranges::all_of(*length, [](char c) { return c >= '0' && c <= '9'; }) ||
+        length->size() > 12)
+      return Refused{400, "Content-Length is not a number"};
+    body_bytes = std::stoull(*length);
+  }
+  // A client that speaks a newer HTTP/1 is answered as one of 1.1, which is what it must understand.
+  if (version != MHD_HTTP_VERSION_1_0 && CountOf(fields, "host") != 1)
+    return Refused{400, "an HTTP/1.1 request names one Host"};
+  if (method != MHD_HTTP_METHOD_GET && method != MHD_HTTP_METHOD_POST)
+    return Refused{405, "only GET and POST are answered"};
+  if (method == MHD_HTTP_METHOD_GET && body_bytes > 0) return Refused{400, "a GET has no body"};
+  if (body_bytes > limits.max_body_bytes)
+    return Refused{413, fmt::format("the body is larger than {} KB", limits.max_body_bytes >> 10)};
+  return std::nullopt;
+}
 
-  const std::vector<std::string> words = Split(std::string(lines.front()), ' ');
-  if (words.size() != 3 || !words[2].starts_with("HTTP/1.") || !words[1].starts_with('/')) return 400;
-  ServerRequest& request = connection.request;
-  if (words[0] == "POST") {
-    request.is_post = true;
-  } else if (words[0] != "GET") {
-    return 405;
+std::string AddressOf(MHD_Connection* connection) {
+  const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+  std::array<char, INET6_ADDRSTRLEN> text{};
+  if (info && info->client_addr && info->client_addr->sa_family == AF_INET) {
+    inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(info->client_addr)->sin_addr, text.data(), text.size());
   }
-  const std::string_view target = words[1];
-  const std::size_t question = target.find('?');
-  request.path = Decode(target.substr(1, question == std::string_view::npos ? target.npos : question - 1), false);
-  if (question != std::string_view::npos) {
-    for (const std::string& pair : Split(std::string(target.substr(question + 1)), '&')) {
-      if (pair.empty()) continue;
-      const std::size_t equals = pair.find('=');
-      request.query.emplace(Decode(std::string_view(pair).substr(0, equals), true),
-                            equals == std::string::npos ? "" : Decode(std::string_view(pair).substr(equals + 1), true));
+  return text.data();
+}
+
+std::uint16_t PeerPort(int socket) {
+  sockaddr_in peer{};
+  socklen_t size = sizeof peer;
+  if (getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &size) != 0 || peer.sin_family != AF_INET) return 0;
+  return ntohs(peer.sin_port);
+}
+
+void FreeString(void* text) { delete static_cast<std::string*>(text); }
+
+// The library's reply to `reply`: its body moves into it, and a file goes out from disk.
+MHD_Response* MakeResponse(ServerReply& reply) {
+  MHD_Response* response = nullptr;
+  if (!reply.file.empty()) {
+    const int file = open(reply.file.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    if (file >= 0 && fstat(file, &status) == 0 && S_ISREG(status.st_mode)) {
+      // The library closes the file with the reply.
+      response = MHD_create_response_from_fd64(static_cast<std::uint64_t>(status.st_size), file);
+    }
+    if (!response) {
+      if (file >= 0) close(file);
+      reply = RefusalReply(500, "a file to send has gone");
     }
   }
-
-  for (std::size_t i = 1; i < lines.size(); ++i) {
-    const std::size_t colon = lines[i].find(':');
-    if (colon == std::string_view::npos || !IsHeaderName(lines[i].substr(0, colon))) return 400;
-    const std::string name = ToLower(lines[i].substr(0, colon));
-    const std::string value(Trim(lines[i].substr(colon + 1)));
-    const auto [place, is_new] = request.headers.emplace(name, value);
-    if (!is_new && name == "content-length" && place->second != value) return 400;
+  if (!response && !reply.lasting_body.empty()) {
+    response = MHD_create_response_from_buffer(reply.lasting_body.size(), const_cast<char*>(reply.lasting_body.data()),
+                                               MHD_RESPMEM_PERSISTENT);
+    if (!response) return nullptr;
   }
-  if (!request.Header("transfer-encoding").empty()) return 501;
-  if (const std::string length = request.Header("content-length"); !length.empty()) {
-    const auto [end, error] = std::from_chars(length.data(), length.data() + length.size(), connection.body_bytes);
-    if (error != std::errc() || end != length.data() + length.size()) return 400;
-    if (connection.body_bytes > limits.max_body_bytes) return 413;
-  }
-  if (request.is_post || connection.body_bytes == 0) return 0;
-  return 400;
-}
-
-enum class Sent { kAll, kBlocked, kFailed };
-
-// Sends what the socket takes without waiting, from `sent` on, and moves `sent` past it.
-Sent SendSome(int socket, std::string_view bytes, std::size_t& sent) {
-  while (sent < bytes.size()) {
-    const ssize_t written = send(socket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-    if (written > 0) {
-      sent += static_cast<std::size_t>(written);
-    } else if (written < 0 && errno == EINTR) {
-      continue;
-    } else {
-      return written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) ? Sent::kBlocked : Sent::kFailed;
+  if (!response) {
+    auto* body = new std::string(std::move(reply.body));
+    response = MHD_create_response_from_buffer_with_free_callback_cls(body->size(), body->data(), FreeString, body);
+    if (!response) {
+      delete body;
+      return nullptr;
     }
   }
-  return Sent::kAll;
+  MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, reply.content_type);
+  for (const auto& [name, value] : reply.headers) MHD_add_response_header(response, name.c_str(), value.c_str());
+  MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
+  return response;
 }
 
-std::string ReplyBytes(const ServerReply& reply) {
-  std::string head = fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\n", reply.status,
-                                 ReasonOf(reply.status), reply.content_type, reply.body.size());
-  for (const auto& [name, value] : reply.headers) head += fmt::format("{}: {}\r\n", name, value);
-  return head + "Connection: close\r\n\r\n" + reply.body;
+MHD_Result Queue(MHD_Connection* connection, ServerReply reply) {
+  MHD_Response* response = MakeResponse(reply);
+  if (!response) return MHD_NO;
+  // Read after the response is made: a file that has gone turns the reply into a refusal.
+  const MHD_Result queued = MHD_queue_response(connection, static_cast<unsigned>(reply.status), response);
+  MHD_destroy_response(response);
+  return queued;
 }
+
+// What the replies, which may come on any thread and after the listener has gone, share with it.
+struct Hub {
+  // Guards every exchange's reply, handing and end, and all that follows.
+  std::mutex mutex;
+  bool closing = false;
+  std::set<std::shared_ptr<Exchange>> handed;  // Put aside until their replies come.
+  std::size_t body_bytes = 0;                  // Of the exchanges that the library holds.
+};
+
+// What a ReplyTo holds: the exchange that it answers, once.
+class Pending {
+ public:
+  Pending(std::shared_ptr<Hub> hub, std::shared_ptr<Exchange> exchange)
+      : hub_(std::move(hub)), exchange_(std::move(exchange)) {}
+  ~Pending() { Take(RefusalReply(500, "the server gave no answer")); }
+  Pending(const Pending&) = delete;
+  Pending& operator=(const Pending&) = delete;
+
+  void Take(ServerReply reply) {
+    const std::scoped_lock lock(hub_->mutex);
+    if (replied_) return;
+    replied_ = true;
+    Exchange& exchange = *exchange_;
+    if (hub_->closing || exchange.gone || exchange.reply) return;
+    exchange.reply = std::move(reply);
+    hub_->handed.erase(exchange_);
+    MHD_resume_connection(exchange.connection);
+  }
+
+ private:
+  const std::shared_ptr<Hub> hub_;
+  const std::shared_ptr<Exchange> exchange_;
+  bool replied_ = false;
+};
 
 }  // namespace
 
 struct HttpListener::Workings {
+  // A request that has come whole, for a worker.
+  struct Job {
+    ServerRequest request;
+    std::shared_ptr<Pending> pending;
+  };
+
   ListenerLimits limits;
   int listening = -1;
-  int wake = -1;  // An event descriptor that stirs the reading thread.
   int port = 0;
+  std::size_t connection_limit = 0;
   Answer answer;
+  MHD_Daemon* daemon = nullptr;
 
-  std::atomic<bool> stopping = false;
-  std::thread reader;
-  std::vector<std::thread> workers;
+  const std::shared_ptr<Hub> hub = std::make_shared<Hub>();
 
-  std::mutex mutex;  // Guards what follows.
+  std::mutex jobs_mutex;  // Guards what follows.
   std::condition_variable has_job;
   std::deque<Job> jobs;
-  std::vector<Sending> handed_back;  // By the workers, for the reading thread.
-  std::size_t waiting_bytes = 0;     // Of the replies handed back and not yet sent.
-  std::map<std::string, std::size_t> open_by_address;
-  std::size_t open = 0;
+  bool stopping = false;
+  std::vector<std::thread> workers;
+
+  // Connections whose requests have not come whole, by descriptor, with their deadlines.
+  std::mutex deadlines_mutex;  // Guards what follows.
+  std::condition_variable deadline_stop;
+  struct Deadline {
+    int socket = -1;
+    std::uint16_t peer_port = 0;
+    Clock::time_point time;
+  };
+  std::map<MHD_Connection*, Deadline> deadlines;
+  bool deadlines_stopping = false;
+  std::thread deadline_watch;
 
   ~Workings() {
-    for (const int descriptor : {listening, wake}) {
-      if (descriptor >= 0) close(descriptor);
-    }
-  }
-
-  void Release(int socket, const std::string& address) {
-    close(socket);
-    const std::scoped_lock lock(mutex);
-    --open;
-    if (--open_by_address[address] == 0) open_by_address.erase(address);
-  }
-
-  // Closes the connection of a reply that has gone whole, or that will never go.
-  void Finish(const Sending& sending, Sent outcome) {
-    if (outcome == Sent::kAll) shutdown(sending.socket, SHUT_WR);
-    Release(sending.socket, sending.address);
-  }
-
-  // Hands a reply that the socket would not take at once to the reading thread, or drops it when the replies waiting
-  // there already hold all that they may.
-  void HandBack(Sending sending) {
-    {
-      const std::scoped_lock lock(mutex);
-      const std::size_t left = sending.bytes.size() - sending.sent;
-      if (waiting_bytes + left <= limits.waiting_reply_bytes) {
-        waiting_bytes += left;
-        sending.stall_deadline = Clock::now() + limits.write_stall;
-        handed_back.push_back(std::move(sending));
-        sending.socket = -1;
-      }
-    }
-    if (sending.socket >= 0) {
-      Finish(sending, Sent::kFailed);
-      return;
-    }
-    const std::uint64_t one = 1;
-    if (write(wake, &one, sizeof one) < 0) {
-      // The counter is far from full; the reading thread looks at the handed-back replies on its next turn anyway.
-    }
-  }
-
-  // Sends what a waiting reply's socket takes. False when the reply is done with: sent whole, failed or stalled.
-  bool Continue(Sending& sending, bool writable, Clock::time_point now) {
-    if (writable) {
-      const std::size_t before = sending.sent;
-      const Sent outcome = SendSome(sending.socket, sending.bytes, sending.sent);
-      {
-        const std::scoped_lock lock(mutex);
-        waiting_bytes -= sending.sent - before;
-        if (outcome != Sent::kBlocked) waiting_bytes -= sending.bytes.size() - sending.sent;
-      }
-      if (outcome != Sent::kBlocked) {
-        Finish(sending, outcome);
-        return false;
-      }
-      if (sending.sent > before) sending.stall_deadline = now + limits.write_stall;
-    }
-    if (now < sending.stall_deadline) return true;
-    {
-      const std::scoped_lock lock(mutex);
-      waiting_bytes -= sending.bytes.size() - sending.sent;
-    }
-    Finish(sending, Sent::kFailed);
-    return false;
-  }
-
-  // False when the address or the server already holds all that it may.
-  bool Admit(const std::string& address) {
-    const std::scoped_lock lock(mutex);
-    std::size_t& held = open_by_address[address];
-    if (open >= limits.connections || held >= limits.connections_per_address) {
-      if (held == 0) open_by_address.erase(address);
-      return false;
-    }
-    ++held;
-    ++open;
-    return true;
-  }
-
-  void Hand(Connection& connection, int refusal) {
-    Job job{connection.socket, std::move(connection.address), std::move(connection.request), {}, refusal};
-    if (refusal == 0) job.body = connection.bytes.substr(connection.head_bytes, connection.body_bytes);
-    {
-      const std::scoped_lock lock(mutex);
-      jobs.push_back(std::move(job));
-    }
-    has_job.notify_one();
-  }
-
-  void Accept(std::vector<Connection>& connections) {
-    for (;;) {
-      sockaddr_in peer{};
-      socklen_t peer_size = sizeof peer;
-      const int socket =
-          accept4(listening, reinterpret_cast<sockaddr*>(&peer), &peer_size, SOCK_NONBLOCK | SOCK_CLOEXEC);
-      if (socket < 0) {
-        if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM)
-          std::this_thread::sleep_for(std::chrono::milliseconds(kNoDescriptorMilliseconds));
-        return;
-      }
-      std::array<char, INET_ADDRSTRLEN> text{};
-      inet_ntop(AF_INET, &peer.sin_addr, text.data(), text.size());
-      std::string address = text.data();
-      if (!Admit(address)) {
-        close(socket);
-        continue;
-      }
-      const int on = 1;
-      setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-      connections.push_back(
-          {.socket = socket, .address = std::move(address), .deadline = Clock::now() + limits.request_deadline});
-    }
-  }
-
-  // False when the connection is done with here: handed on, or closed.
-  bool Read(Connection& connection) {
-    std::array<char, kReadChunk> chunk;
-    for (;;) {
-      const ssize_t received = recv(connection.socket, chunk.data(), chunk.size(), 0);
-      if (received < 0 && errno == EINTR) continue;
-      if (received < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return true;
-      if (received <= 0) {
-        Release(connection.socket, connection.address);
-        return false;
-      }
-      connection.bytes.append(chunk.data(), static_cast<std::size_t>(received));
-      if (connection.head_bytes == 0) {
-        const std::size_t end = connection.bytes.find("\r\n\r\n");
-        if (end == std::string::npos) {
-          if (connection.bytes.size() <= limits.max_head_bytes) continue;
-          Hand(connection, 431);
-          return false;
-        }
-        connection.head_bytes = end + 4;
-        if (const int refusal = ParseHead(connection, limits); refusal != 0) {
-          Hand(connection, refusal);
-          return false;
-        }
-        if (!connection.answered_continue && ToLower(connection.request.Header("expect")) == "100-continue" &&
-            connection.bytes.size() < connection.head_bytes + connection.body_bytes) {
-          connection.answered_continue = true;
-          constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
-          if (send(connection.socket, kContinue.data(), kContinue.size(), MSG_NOSIGNAL) < 0) {
-            // Nothing to do: the client will send its body anyway, or its deadline will pass.
-          }
-        }
-      }
-      if (connection.bytes.size() >= connection.head_bytes + connection.body_bytes) {
-        Hand(connection, 0);
-        return false;
-      }
-    }
-  }
-
-  void ReadAll() {
-    std::vector<Connection> connections;
-    std::vector<Sending> sendings;
-    std::vector<pollfd> watched;
-    while (!stopping) {
-      watched.clear();
-      watched.push_back({wake, POLLIN, 0});
-      watched.push_back({listening, POLLIN, 0});
-      Clock::time_point next = Clock::now() + limits.request_deadline;
-      for (const Connection& connection : connections) {
-        watched.push_back({connection.socket, POLLIN, 0});
-        next = std::min(next, connection.deadline);
-      }
-      for (const Sending& sending : sendings) {
-        watched.push_back({sending.socket, POLLOUT, 0});
-        next = std::min(next, sending.stall_deadline);
-      }
-      const auto wait = std::chrono::ceil<std::chrono::milliseconds>(next - Clock::now());
-      const int ready = poll(watched.data(), watched.size(), static_cast<int>(std::max<std::int64_t>(wait.count(), 0)));
-      if (ready < 0 && errno != EINTR) break;
-
-      std::vector<Connection> kept;
-      kept.reserve(connections.size());
-      const Clock::time_point now = Clock::now();
-      for (std::size_t i = 0; i < connections.size(); ++i) {
-        Connection& connection = connections[i];
-        const short events = ready > 0 ? watched[i + 2].revents : 0;
-        if (events != 0 && !Read(connection)) continue;
-        if (now >= connection.deadline) {
-          Release(connection.socket, connection.address);
-          continue;
-        }
-        kept.push_back(std::move(connection));
-      }
-      std::vector<Sending> still_sending;
-      still_sending.reserve(sendings.size());
-      for (std::size_t i = 0; i < sendings.size(); ++i) {
-        const short events = ready > 0 ? watched[i + 2 + connections.size()].revents : 0;
-        if (Continue(sendings[i], events != 0, now)) still_sending.push_back(std::move(sendings[i]));
-      }
-      connections = std::move(kept);
-      sendings = std::move(still_sending);
-      if (ready > 0 && (watched[0].revents & POLLIN)) {
-        std::uint64_t count = 0;
-        if (read(wake, &count, sizeof count) < 0) {
-          // Another turn has read it already.
-        }
-        const std::scoped_lock lock(mutex);
-        for (Sending& sending : handed_back) sendings.push_back(std::move(sending));
-        handed_back.clear();
-      }
-      if (ready > 0 && (watched[1].revents & POLLIN)) Accept(connections);
-    }
-    for (const Connection& connection : connections) Release(connection.socket, connection.address);
-    for (const Sending& sending : sendings) Release(sending.socket, sending.address);
+    if (listening >= 0) close(listening);
   }
 
   void Work() {
     for (;;) {
       Job job;
       {
-        std::unique_lock lock(mutex);
+        std::unique_lock lock(jobs_mutex);
         has_job.wait(lock, [&] { return stopping || !jobs.empty(); });
-        if (jobs.empty()) return;
+        if (stopping) return;
         job = std::move(jobs.front());
         jobs.pop_front();
       }
-      ServerReply reply{.content_type = "text/plain", .status = job.refusal};
-      if (job.refusal == 0 && !stopping) {
-        job.request.body = job.body;
-        job.request.address = job.address;
-        try {
-          reply = answer(job.request);
-        } catch (const std::exception&) {
-          // The service logs its own failures; a worker must outlive any.
-          reply = {.content_type = "text/plain", .status = 500};
+      std::shared_ptr<Pending> pending = job.pending;
+      ReplyTo reply = [pending = std::move(job.pending)](ServerReply made) { pending->Take(std::move(made)); };
+      // The service logs its own failures; the listener must outlive any.
+      try {
+        answer(std::move(job.request), std::move(reply));
+      } catch (...) {
+        pending->Take(RefusalReply(500, "the server failed"));
+      }
+    }
+  }
+
+  void WatchDeadlines() {
+    std::unique_lock lock(deadlines_mutex);
+    while (!deadline_stop.wait_for(lock, kDeadlineTurn, [&] { return deadlines_stopping; })) {
+      const Clock::time_point now = Clock::now();
+      for (auto place = deadlines.begin(); place != deadlines.end();) {
+        if (place->second.time > now) {
+          ++place;
+          continue;
         }
-      } else if (job.refusal == 0) {
-        reply.status = 503;
+        // The library finds the connection closed on its next read, and ends it. The descriptor stays the
+        // connection's while it is listed here, as the library tells of the end before it closes it; the peer's port
+        // makes sure.
+        if (PeerPort(place->second.socket) == place->second.peer_port) shutdown(place->second.socket, SHUT_RDWR);
+        place = deadlines.erase(place);
       }
-      Sending sending{.socket = job.socket, .address = std::move(job.address), .bytes = ReplyBytes(reply)};
-      const Sent outcome = SendSome(sending.socket, sending.bytes, sending.sent);
-      if (outcome == Sent::kBlocked) {
-        HandBack(std::move(sending));
-      } else {
-        Finish(sending, outcome);
+    }
+  }
+
+  void Notify(MHD_Connection* connection, MHD_ConnectionNotificationCode code) {
+    const std::scoped_lock lock(deadlines_mutex);
+    if (code == MHD_CONNECTION_NOTIFY_CLOSED) {
+      deadlines.erase(connection);
+      return;
+    }
+    const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+    if (info) {
+      deadlines[connection] = {.socket = info->connect_fd,
+                               .peer_port = PeerPort(info->connect_fd),
+                               .time = Clock::now() + limits.request_deadline};
+    }
+  }
+
+  void StopDeadline(MHD_Connection* connection) {
+    const std::scoped_lock lock(deadlines_mutex);
+    deadlines.erase(connection);
+  }
+
+  // The library calls this first when a head has come, then with each part of the body, then once with none, and
+  // again once a connection that was put aside has been taken up.
+  MHD_Result Access(MHD_Connection* connection, const char* url, const char* method, const char* version,
+                    const char* upload, std::size_t* upload_size, void** context) {
+    auto* holder = static_cast<std::shared_ptr<Exchange>*>(*context);
+    if (!holder) {
+      std::vector<Field> fields;
+      MHD_get_connection_values_n(connection, MHD_HEADER_KIND, CollectField, &fields);
+      std::size_t announced = 0;
+      const MHD_ConnectionInfo* head = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE);
+      std::optional<Refused> refused =
+          CheckHead(fields, method, version, head ? head->header_size : 0, limits, announced);
+      if (!refused) {
+        const std::scoped_lock lock(hub->mutex);
+        if (hub->body_bytes + announced > limits.body_bytes_at_once) {
+          refused = Refused{503, "the server is taking in too much at once: try again"};
+        } else {
+          hub->body_bytes += announced;
+        }
       }
+      if (refused) {
+        StopDeadline(connection);
+        return Queue(connection, RefusalReply(refused->status, std::move(refused->reason)));
+      }
+      auto exchange = std::make_shared<Exchange>();
+      exchange->connection = connection;
+      exchange->body_bytes = announced;
+      ServerRequest& request = exchange->request;
+      request.is_post = std::string_view(method) == MHD_HTTP_METHOD_POST;
+      request.path = std::string_view(url).starts_with('/') ? url + 1 : url;
+      for (Field& field : fields) request.headers.emplace(std::move(field.name), std::move(field.value));
+      MHD_get_connection_values(connection, MHD_GET_ARGUMENT_KIND, CollectArgument, &request.query);
+      request.address = AddressOf(connection);
+      request.body.reserve(announced);
+      *context = new std::shared_ptr<Exchange>(std::move(exchange));
+      return MHD_YES;
+    }
+
+    Exchange& exchange = **holder;
+    if (*upload_size > 0) {
+      const std::size_t room = exchange.body_bytes - std::min(exchange.body_bytes, exchange.request.body.size());
+      exchange.request.body.append(upload, std::min(room, *upload_size));
+      *upload_size = 0;
+      return MHD_YES;
+    }
+    if (!exchange.handed) {
+      StopDeadline(connection);
+      exchange.handed = true;
+      Job job{std::move(exchange.request), std::make_shared<Pending>(hub, *holder)};
+      {
+        const std::scoped_lock lock(hub->mutex);
+        hub->handed.insert(*holder);
+      }
+      MHD_suspend_connection(connection);
+      {
+        const std::scoped_lock lock(jobs_mutex);
+        jobs.push_back(std::move(job));
+      }
+      has_job.notify_one();
+      return MHD_YES;
+    }
+    std::optional<ServerReply> reply;
+    {
+      const std::scoped_lock lock(hub->mutex);
+      reply = std::move(exchange.reply);
+    }
+    return Queue(connection, reply ? std::move(*reply) : RefusalReply(503, "the server is stopping"));
+  }
+
+  void Complete(void** context) {
+    auto* holder = static_cast<std::shared_ptr<Exchange>*>(*context);
+    if (!holder) return;
+    {
+      const std::scoped_lock lock(hub->mutex);
+      (*holder)->gone = true;
+      hub->body_bytes -= (*holder)->body_bytes;
+      hub->handed.erase(*holder);
+    }
+    delete holder;
+    *context = nullptr;
+  }
+
+  static MHD_Result OnAccess(void* self, MHD_Connection* connection, const char* url, const char* method,
+                             const char* version, const char* upload, std::size_t* upload_size, void** context) {
+    try {
+      return static_cast<Workings*>(self)->Access(connection, url, method, version, upload, upload_size, context);
+    } catch (...) {
+      // Out of memory, most likely: the library drops the connection.
+      return MHD_NO;
+    }
+  }
+  static void OnComplete(void* self, MHD_Connection*, void** context, MHD_RequestTerminationCode) {
+    static_cast<Workings*>(self)->Complete(context);
+  }
+  static void OnNotify(void* self, MHD_Connection* connection, void**, MHD_ConnectionNotificationCode code) {
+    try {
+      static_cast<Workings*>(self)->Notify(connection, code);
+    } catch (...) {
+      // Without memory for its deadline, the connection still has the library's time-out for silence.
     }
   }
 };
@@ -473,8 +432,7 @@ std::unique_ptr<HttpListener> HttpListener::Bind(int port, ListenerLimits limits
   auto workings = std::make_unique<Workings>();
   workings->limits = limits;
   workings->listening = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-  workings->wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-  if (workings->listening < 0 || workings->wake < 0) return nullptr;
+  if (workings->listening < 0) return nullptr;
   // Lets a restarted server take its port back while old connections linger; it shares no port that is listened on.
   const int on = 1;
   setsockopt(workings->listening, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
@@ -488,6 +446,12 @@ std::unique_ptr<HttpListener> HttpListener::Bind(int port, ListenerLimits limits
   socklen_t size = sizeof address;
   getsockname(workings->listening, reinterpret_cast<sockaddr*>(&address), &size);
   workings->port = ntohs(address.sin_port);
+
+  rlimit descriptors{};
+  getrlimit(RLIMIT_NOFILE, &descriptors);
+  const std::size_t allowed = descriptors.rlim_cur == RLIM_INFINITY ? limits.connections : descriptors.rlim_cur;
+  workings->connection_limit = std::clamp(allowed > kSpareDescriptors ? allowed - kSpareDescriptors : allowed / 2,
+                                          std::size_t{1}, limits.connections);
   return std::unique_ptr<HttpListener>(new HttpListener(std::move(workings)));
 }
 
@@ -496,29 +460,53 @@ HttpListener::HttpListener(std::unique_ptr<Workings> workings) : workings_(std::
 HttpListener::~HttpListener() {
   Workings& workings = *workings_;
   {
-    const std::scoped_lock lock(workings.mutex);
+    const std::scoped_lock lock(workings.jobs_mutex);
     workings.stopping = true;
   }
   workings.has_job.notify_all();
-  const std::uint64_t one = 1;
-  if (write(workings.wake, &one, sizeof one) < 0) {
-    // It is a counter, which cannot be full after a single write.
-  }
-  if (workings.reader.joinable()) workings.reader.join();
   for (std::thread& worker : workings.workers) worker.join();
-  // Handed on by the reader after the last worker had gone, or back by a worker after the reader had.
-  for (const Job& job : workings.jobs) close(job.socket);
-  for (const Sending& sending : workings.handed_back) close(sending.socket);
+  workings.jobs.clear();
+  {
+    // Replies that come from now on are dropped; what was put aside is taken up again to be refused.
+    const std::scoped_lock lock(workings.hub->mutex);
+    workings.hub->closing = true;
+    for (const std::shared_ptr<Exchange>& exchange : workings.hub->handed) MHD_resume_connection(exchange->connection);
+    workings.hub->handed.clear();
+  }
+  {
+    const std::scoped_lock lock(workings.deadlines_mutex);
+    workings.deadlines_stopping = true;
+  }
+  workings.deadline_stop.notify_all();
+  if (workings.deadline_watch.joinable()) workings.deadline_watch.join();
+  if (workings.daemon) {
+    MHD_stop_daemon(workings.daemon);
+    // The library has closed it with the daemon.
+    workings.listening = -1;
+  }
 }
 
 int HttpListener::Port() const { return workings_->port; }
 
-void HttpListener::Start(Answer answer) {
+bool HttpListener::Start(Answer answer) {
   Workings& workings = *workings_;
   workings.answer = std::move(answer);
-  for (std::size_t i = 0; i < workings.limits.workers; ++i)
-    workings.workers.emplace_back([&workings] { workings.Work(); });
-  workings.reader = std::thread([&workings] { workings.ReadAll(); });
+  const ListenerLimits& limits = workings.limits;
+  const unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME;
+  workings.daemon = MHD_start_daemon(
+      flags, 0, nullptr, nullptr, &Workings::OnAccess, &workings,  //
+      MHD_OPTION_LISTEN_SOCKET, workings.listening,                //
+      MHD_OPTION_THREAD_POOL_SIZE, static_cast<unsigned>(limits.reading_threads), MHD_OPTION_CONNECTION_LIMIT,
+      static_cast<unsigned>(workings.connection_limit), MHD_OPTION_CONNECTION_TIMEOUT,
+      static_cast<unsigned>(limits.stall.count()), MHD_OPTION_CONNECTION_MEMORY_LIMIT,
+      limits.max_head_bytes + kConnectionMemoryBeyondHead, MHD_OPTION_STRICT_FOR_CLIENT, 0,  //
+      MHD_OPTION_NOTIFY_COMPLETED, &Workings::OnComplete, &workings,                         //
+      MHD_OPTION_NOTIFY_CONNECTION, &Workings::OnNotify, &workings,                          //
+      MHD_OPTION_END);
+  if (!workings.daemon) return false;
+  workings.deadline_watch = std::thread([&workings] { workings.WatchDeadlines(); });
+  for (std::size_t i = 0; i < limits.workers; ++i) workings.workers.emplace_back([&workings] { workings.Work(); });
+  return true;
 }
 
 }  // namespace hexwatch::server

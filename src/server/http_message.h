@@ -39,6 +39,11 @@ struct ServerReply {
   int status = kOk;
   // Beside the type and the length, such as Retry-After.
   std::vector<std::pair<std::string, std::string>> headers{};
+  // When set, the body is this file's, sent from disk as it is then. Only for files that the server listed at start.
+  std::string file;
+  // When not empty, the body: bytes that outlive every reply of the server, such as what it read at start. They go out
+  // without a copy.
+  std::string_view lasting_body;
 };
 
 // Takes the reply to one request. Called once, on any thread, and possibly after the call that was handed it returned.

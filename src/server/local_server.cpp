@@ -62,13 +62,15 @@ Result<std::unique_ptr<LocalServer>> LocalServer::Start(ServerOptions options) {
   parts->service = std::move(*service);
   parts->service->ChangeSwitches([&](ServerSwitches& switches) { switches = options.switches; });
   parts->service->RequireOwnerSecret(std::move(options.owner_secret));
+  const bool listening =
+      parts->listener->Start([service = parts->service.get()](ServerRequest request, server::ReplyTo reply) {
+        service->Answer(std::move(request), std::move(reply));
+      });
+  if (!listening) return Failure{"cannot start the server's threads"};
   return std::unique_ptr<LocalServer>(new LocalServer(std::move(parts)));
 }
 
-LocalServer::LocalServer(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {
-  parts_->listener->Start(
-      [service = parts_->service.get()](const ServerRequest& request) { return service->AnswerAndWait(request); });
-}
+LocalServer::LocalServer(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
 
 LocalServer::~LocalServer() = default;
 

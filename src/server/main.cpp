@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 #include <poll.h>
 #include <sodium.h>
+#include <sys/resource.h>
 #include <sys/signalfd.h>
 #include <unistd.h>
 
@@ -59,8 +60,18 @@ std::string NewSecret() {
   return sodium_bin2hex(text.data(), text.size(), bytes.data(), bytes.size());
 }
 
+// Every connection takes a descriptor, and on loopback every client shares one address, so the server may hold as many
+// as the system lets it rather than the soft limit's thousand.
+void RaiseDescriptorLimit() {
+  rlimit descriptors{};
+  if (getrlimit(RLIMIT_NOFILE, &descriptors) != 0 || descriptors.rlim_cur == descriptors.rlim_max) return;
+  descriptors.rlim_cur = descriptors.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &descriptors);
+}
+
 int Serve(ServerOptions options, int owner) {
   const int stop_signals = CatchStopSignals();
+  RaiseDescriptorLimit();
   // The game and the server that it starts share this, and nobody else learns it.
   std::string secret;
   if (owner != kNoOwner) {

@@ -31,13 +31,21 @@ std::optional<ServerReply> AsHtml(std::optional<std::string> page) {
   return ServerReply{std::move(*page), ServerReply::kHtml};
 }
 
+// Files go out from disk, and what the masters hold from there, so that replies that their clients are slow to take
+// hold no copies of them.
+ServerReply FromDisk(const Path& file, const char* content_type) {
+  return {.content_type = content_type, .file = file.string()};
+}
+
+ServerReply FromMasters(std::string_view bytes, const char* content_type) {
+  return {.content_type = content_type, .lasting_body = bytes};
+}
+
 std::optional<ServerReply> ServeContent(std::string_view path, const Masters& masters) {
-  if (path == kCatalogFileName) return ServerReply{masters.catalogue_text};
+  if (path == kCatalogFileName) return FromMasters(masters.catalogue_text, ServerReply::kJson);
   const auto listed = masters.catalogue_files.find(path);
   if (listed == masters.catalogue_files.end()) return std::nullopt;
-  std::optional<std::string> bytes = ReadFile(masters.catalogue_folder / *listed);
-  if (!bytes) return std::nullopt;
-  return ServerReply{std::move(*bytes), "application/octet-stream"};
+  return FromDisk(masters.catalogue_folder / *listed, "application/octet-stream");
 }
 
 // "terms/" is the Japanese page, "en/terms/" and "zh/terms/" are the others.
@@ -45,7 +53,7 @@ std::optional<ServerReply> ServePage(std::string_view path, const Masters& maste
   if (path.ends_with(".png")) {
     const auto picture = masters.pages.find(path);
     if (picture == masters.pages.end()) return std::nullopt;
-    return ServerReply{picture->second, "image/png"};
+    return FromMasters(picture->second, "image/png");
   }
   const std::string_view lang = TakePrefix(path, "en/") ? "en" : TakePrefix(path, "zh/") ? "zh" : "ja";
   if (path.ends_with('/')) path.remove_suffix(1);

@@ -209,7 +209,7 @@ std::string StatusLineOf(int port, const std::string& request) {
 // What one reader could take for a body, or for no body, and another otherwise, is refused, as is a head too large.
 TEST_F(RefusalTest, TheSocketRefusesRequestsThatCanBeReadTwoWays) {
   // A request that is read at all gets the envelope of a route that is not there.
-  const std::string route = "POST /nowhere HTTP/1.1\r\n";
+  const std::string route = "POST /nowhere HTTP/1.1\r\nHost: 127.0.0.1\r\n";
   const struct {
     std::string head;
     const char* status;
@@ -221,7 +221,7 @@ TEST_F(RefusalTest, TheSocketRefusesRequestsThatCanBeReadTwoWays) {
       {"Content-Length: 2\r\nContent-Length: 3\r\n", "HTTP/1.1 400 Bad Request"},
       {"Content-Length: -2\r\n", "HTTP/1.1 400 Bad Request"},
       {"Content-Length: +2\r\n", "HTTP/1.1 400 Bad Request"},
-      {"Content-Length: 99999999999999999999999\r\n", "HTTP/1.1 400 Bad Request"},
+      {"Content-Length: 99999999999999999999999\r\n", "HTTP/1.1 413 Content Too Large"},
       {"Content-Length: 2\r\nX-Filler: " + std::string(20'000, 'x') + "\r\n",
        "HTTP/1.1 431 Request Header Fields Too Large"},
       {"Content-Length: 2\r\nX\tFiller: x\r\n", "HTTP/1.1 400 Bad Request"},

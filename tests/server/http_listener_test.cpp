@@ -1,0 +1,272 @@
+// The socket, with raw bytes on loopback against a listener whose answer echoes what it was handed: framing that could
+// be read two ways is refused with a reason, handlers that fail or answer late still answer, slow clients hold nothing,
+// and files go out without copies.
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <fstream>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/core/files.h"
+#include "server/http_listener.h"
+#include "server/refusal.h"
+
+namespace hexwatch::server {
+namespace {
+
+using namespace std::chrono_literals;
+using SteadyClock = std::chrono::steady_clock;
+
+int Connect(int port) {
+  const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+  inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+  if (connect(socket, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0) {
+    close(socket);
+    return -1;
+  }
+  return socket;
+}
+
+// All that comes back until the server closes, or until `time` has passed.
+std::string ReadAll(int socket, std::chrono::milliseconds time = 5s) {
+  std::string bytes;
+  const auto end = SteadyClock::now() + time;
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - SteadyClock::now()).count();
+    pollfd watched{socket, POLLIN, 0};
+    if (left <= 0 || poll(&watched, 1, static_cast<int>(left)) <= 0) return bytes + "<no end>";
+    char chunk[4096];
+    const ssize_t received = recv(socket, chunk, sizeof chunk, 0);
+    if (received <= 0) return bytes;
+    bytes.append(chunk, static_cast<std::size_t>(received));
+  }
+}
+
+struct Response {
+  int status = 0;
+  std::string head;
+  std::string body;
+};
+
+Response Parse(const std::string& bytes) {
+  Response response;
+  const std::size_t end = bytes.find("\r\n\r\n");
+  response.head = bytes.substr(0, end);
+  if (end != std::string::npos) response.body = bytes.substr(end + 4);
+  if (bytes.starts_with("HTTP/1.1 ")) response.status = std::stoi(bytes.substr(9, 3));
+  return response;
+}
+
+class HttpListenerTest : public testing::Test {
+ protected:
+  void Start(ListenerLimits limits = {.request_deadline = 1500ms, .stall = 2s}) {
+    listener = HttpListener::Bind(0, limits);
+    ASSERT_TRUE(listener);
+    ASSERT_TRUE(listener->Start([this](ServerRequest request, ReplyTo reply) { Answer(request, std::move(reply)); }));
+  }
+  void SetUp() override { Start(); }
+
+  // Echoes the request, or does what its path says.
+  void Answer(const ServerRequest& request, ReplyTo reply) {
+    ++answered;
+    if (request.path == "refusal") throw Refusal{Refusal::Status::Conflict, "E-1", "refused"};
+    if (request.path == "exception") throw std::runtime_error("failed");
+    if (request.path == "number") throw 7;
+    if (request.path == "dropped") return;
+    if (request.path == "file") return reply({.content_type = "application/octet-stream", .file = file.string()});
+    if (request.path == "later") {
+      std::thread([reply = std::move(reply)] {
+        std::this_thread::sleep_for(300ms);
+        reply({.body = "late", .content_type = "text/plain"});
+      }).detach();
+      return;
+    }
+    std::string echo = (request.is_post ? "POST " : "GET ") + request.path + "\n";
+    for (const auto& [name, value] : request.query) echo += "?" + name + "=" + value + "\n";
+    for (const auto& [name, value] : request.headers) echo += name + ": " + value + "\n";
+    reply({.body = echo + "body: " + request.body, .content_type = "text/plain"});
+  }
+
+  Response Exchange(const std::string& request) {
+    const int socket = Connect(listener->Port());
+    EXPECT_GE(socket, 0);
+    send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+    const Response response = Parse(ReadAll(socket));
+    close(socket);
+    return response;
+  }
+
+  std::unique_ptr<HttpListener> listener;
+  std::atomic<int> answered = 0;
+  TemporaryFolder folder;
+  Path file = folder.path() / "file";
+};
+
+TEST_F(HttpListenerTest, FramingThatCouldBeReadTwoWaysIsRefusedWithAReason) {
+  struct Case {
+    const char* what;
+    std::string request;
+    int status;
+  };
+  const std::string post = "POST /echo HTTP/1.1\r\nHost: a\r\n";
+  const std::vector<Case> cases = {
+      {"a blank coding with a length", post + "Transfer-Encoding: \r\nContent-Length: 2\r\n\r\n{}", 400},
+      {"a blank coding, then chunked",
+       post + "Transfer-Encoding: \r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n", 400},
+      {"chunked with a length", post + "Transfer-Encoding: chunked\r\nContent-Length: 2\r\n\r\n{}", 501},
+      {"chunked", post + "Transfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n", 501},
+      {"two lengths that differ", post + "Content-Length: 2\r\nContent-Length: 3\r\n\r\n{}x", 400},
+      {"no Host", "GET /echo HTTP/1.1\r\n\r\n", 400},
+      {"two Hosts", "GET /echo HTTP/1.1\r\nHost: a\r\nHost: b\r\n\r\n", 400},
+      {"a bare CR in a value", "GET /echo HTTP/1.1\r\nHost: a\r\nX-A: b\rc\r\n\r\n", 400},
+      {"a blank before a colon", "GET /echo HTTP/1.1\r\nHost: a\r\nX-A : b\r\n\r\n", 400},
+      {"a head over 16 KB", "GET /echo HTTP/1.1\r\nHost: a\r\nX-A: " + std::string(17 << 10, 'b') + "\r\n\r\n", 431},
+      {"a body over the limit", post + "Content-Length: 300000\r\n\r\n", 413},
+      {"a GET with a body", "GET /echo HTTP/1.1\r\nHost: a\r\nContent-Length: 2\r\n\r\nab", 400},
+      {"another method", "PUT /echo HTTP/1.1\r\nHost: a\r\n\r\n", 405},
+  };
+  for (const Case& each : cases) {
+    const Response response = Exchange(each.request);
+    EXPECT_EQ(response.status, each.status) << each.what << "\n" << response.head;
+    EXPECT_THAT(response.body, testing::Not(testing::IsEmpty())) << each.what;
+    EXPECT_THAT(response.body, testing::Not(testing::HasSubstr("POST /echo"))) << each.what;
+  }
+  EXPECT_EQ(answered, 0);
+}
+
+TEST_F(HttpListenerTest, WhatTheRulesAllowIsAnsweredAsTheRulesSay) {
+  // A blank line ends the head however its lines end, and what follows it is body, never a header.
+  Response response = Exchange("GET /echo HTTP/1.1\r\nHost: a\n\nAPI-TOKEN: x\r\n\r\n");
+  EXPECT_EQ(response.status, 200) << response.head;
+  EXPECT_THAT(response.body, testing::Not(testing::HasSubstr("api-token")));
+  response = Exchange("GET /echo HTTP/1.1\nHost: a\nX-A: b\n\n");
+  EXPECT_EQ(response.status, 200) << response.head;
+  EXPECT_THAT(response.body, testing::HasSubstr("x-a: b\n"));
+  // The library ends a value at a NUL, so none reaches a handler, nor what followed it on its line.
+  response = Exchange(std::string("GET /echo HTTP/1.1\r\nHost: a\r\nX-A: b\0c\r\n\r\n", 41));
+  EXPECT_THAT(response.body, testing::HasSubstr("x-a: b\n"));
+
+  // A newer HTTP/1 is answered as 1.1; 1.0 needs no Host.
+  EXPECT_EQ(Exchange("GET /echo HTTP/1.9\r\nHost: a\r\n\r\n").status, 200);
+  EXPECT_EQ(Exchange("GET /echo HTTP/1.0\r\n\r\n").status, 200);
+
+  // Repeated lengths that agree are one; the path and the query are decoded.
+  response =
+      Exchange("POST /a%20b?x=1+2&y=%26 HTTP/1.1\r\nHost: a\r\nContent-Length: 2\r\nContent-Length: 2\r\n\r\n{}");
+  EXPECT_EQ(response.status, 200) << response.head;
+  EXPECT_THAT(response.body, testing::StartsWith("POST a b\n?x=1 2\n?y=&\n"));
+  EXPECT_THAT(response.body, testing::EndsWith("body: {}"));
+  EXPECT_THAT(response.head, testing::HasSubstr("Connection: close"));
+}
+
+TEST_F(HttpListenerTest, HttpOneZeroGetsNoContinue) {
+  for (const char* version : {"1.0", "1.1"}) {
+    const int socket = Connect(listener->Port());
+    const std::string head =
+        fmt::format("POST /echo HTTP/{}\r\nHost: a\r\nExpect: 100-continue\r\nContent-Length: 2\r\n\r\n", version);
+    send(socket, head.data(), head.size(), MSG_NOSIGNAL);
+    std::this_thread::sleep_for(200ms);
+    send(socket, "{}", 2, MSG_NOSIGNAL);
+    const std::string bytes = ReadAll(socket);
+    close(socket);
+    EXPECT_EQ(bytes.starts_with("HTTP/1.1 100 Continue"), std::string_view(version) == "1.1") << bytes;
+    EXPECT_THAT(bytes, testing::HasSubstr("body: {}"));
+  }
+}
+
+TEST_F(HttpListenerTest, AnyFailureOfAHandlerIsA500WithABodyAndTheListenerGoesOn) {
+  for (const char* path : {"refusal", "exception", "number", "dropped"}) {
+    const Response response = Exchange(fmt::format("GET /{} HTTP/1.1\r\nHost: a\r\n\r\n", path));
+    EXPECT_EQ(response.status, 500) << path;
+    EXPECT_THAT(response.body, testing::Not(testing::IsEmpty())) << path;
+  }
+  EXPECT_EQ(Exchange("GET /echo HTTP/1.1\r\nHost: a\r\n\r\n").status, 200);
+}
+
+// A server started again by hand takes its port back, while a second one cannot share it.
+TEST_F(HttpListenerTest, AStoppedListenerLeavesItsPortAndARunningOneKeepsIt) {
+  const int port = listener->Port();
+  EXPECT_FALSE(HttpListener::Bind(port));
+  listener.reset();
+  listener = HttpListener::Bind(port);
+  ASSERT_TRUE(listener);
+  ASSERT_TRUE(listener->Start([](ServerRequest, ReplyTo reply) { reply({.body = "again"}); }));
+  EXPECT_EQ(Exchange("GET / HTTP/1.1\r\nHost: a\r\n\r\n").body, "again");
+}
+
+TEST_F(HttpListenerTest, LateRepliesIdleAndTricklingClientsHoldNoWorker) {
+  Start({.workers = 1, .request_deadline = 1500ms, .stall = 2s});
+  std::vector<int> held;
+  // Idle, trickling, and waiting for late replies, far more than the one worker.
+  for (int i = 0; i < 200; ++i) held.push_back(Connect(listener->Port()));
+  std::vector<int> trickling(held.begin(), held.begin() + 20);
+  std::vector<int> late;
+  for (int i = 0; i < 20; ++i) {
+    late.push_back(Connect(listener->Port()));
+    send(late.back(), "GET /later HTTP/1.1\r\nHost: a\r\n\r\n", 33, MSG_NOSIGNAL);
+  }
+  std::atomic<bool> done = false;
+  std::thread trickle([&] {
+    constexpr std::string_view kHead = "GET /echo HTTP/1.1\r\nHost: a\r\n";
+    for (std::size_t sent = 0; sent < kHead.size() && !done; ++sent) {
+      for (const int socket : trickling) send(socket, &kHead[sent], 1, MSG_NOSIGNAL);
+      std::this_thread::sleep_for(100ms);
+    }
+  });
+  const auto start = SteadyClock::now();
+  EXPECT_EQ(Exchange("GET /echo HTTP/1.1\r\nHost: a\r\n\r\n").status, 200);
+  EXPECT_LT(SteadyClock::now() - start, 250ms);
+  for (const int socket : late) {
+    EXPECT_EQ(Parse(ReadAll(socket)).body, "late");
+    close(socket);
+  }
+  // Every held connection is dropped once the deadline of its request has passed, trickling or not.
+  for (const int socket : held) {
+    EXPECT_THAT(ReadAll(socket, 3s), testing::Not(testing::HasSubstr("<no end>")));
+    close(socket);
+  }
+  EXPECT_LT(SteadyClock::now() - start, 3s);
+  done = true;
+  trickle.join();
+}
+
+TEST_F(HttpListenerTest, FilesGoOutFromDiskToClientsThatNeverRead) {
+  constexpr std::size_t kFileBytes = 8 << 20;
+  std::string bytes(kFileBytes, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 % 251);
+  ASSERT_TRUE(WriteFile(file, bytes));
+
+  const auto peak = [] {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+      if (line.starts_with("VmHWM:")) return std::stoll(line.substr(6)) << 10;
+    }
+    return 0LL;
+  };
+  const long long before = peak();
+  std::vector<int> sockets;
+  for (int i = 0; i < 64; ++i) {
+    sockets.push_back(Connect(listener->Port()));
+    const int smallest = 1;
+    setsockopt(sockets.back(), SOL_SOCKET, SO_RCVBUF, &smallest, sizeof smallest);
+    send(sockets.back(), "GET /file HTTP/1.1\r\nHost: a\r\n\r\n", 32, MSG_NOSIGNAL);
+  }
+  std::this_thread::sleep_for(500ms);
+  EXPECT_LT(peak() - before, 64 << 20) << "64 clients of an 8 MB file";
+  const Response whole = Exchange("GET /file HTTP/1.1\r\nHost: a\r\n\r\n");
+  EXPECT_EQ(whole.status, 200);
+  EXPECT_TRUE(whole.body == bytes) << whole.body.size();
+  for (const int socket : sockets) close(socket);
+}
+
+}  // namespace
+}  // namespace hexwatch::server
