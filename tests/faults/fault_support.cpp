@@ -4,6 +4,13 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "engine/core/string_utils.h"
@@ -70,6 +77,90 @@ bool ServerClient::CreatePlayer(const std::string& account_token) {
   uuid = created.json["player"]["uuid"].AsString();
   token = created.json["player"]["token"].AsString();
   return !uuid.empty() && !token.empty();
+}
+
+int PortOf(const std::string& url) {
+  std::string_view rest = url;
+  if (rest.ends_with('/')) rest.remove_suffix(1);
+  return ParseInt(rest.substr(rest.rfind(':') + 1)).value_or(0);
+}
+
+RawConnection::RawConnection(int port) {
+  const int opened = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+  inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+  if (opened >= 0 && connect(opened, reinterpret_cast<sockaddr*>(&server), sizeof server) == 0) {
+    socket_ = opened;
+  } else if (opened >= 0) {
+    close(opened);
+  }
+}
+
+RawConnection::~RawConnection() {
+  if (socket_ >= 0) close(socket_);
+}
+
+bool RawConnection::Send(std::string_view bytes) const {
+  while (!bytes.empty()) {
+    const ssize_t sent = send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    if (sent <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(sent));
+  }
+  return true;
+}
+
+namespace {
+
+// Appends what comes until `end`, or until the peer closes (true) or `whole` says it has enough.
+template <class Whole>
+bool ReadUntil(int socket, std::string& bytes, std::chrono::steady_clock::time_point end, const Whole& whole) {
+  while (!whole(bytes)) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    pollfd watched{socket, POLLIN, 0};
+    if (left.count() <= 0 || poll(&watched, 1, static_cast<int>(left.count())) <= 0) return false;
+    char chunk[16 << 10];
+    const ssize_t received = recv(socket, chunk, sizeof chunk, 0);
+    if (received <= 0) return true;
+    bytes.append(chunk, static_cast<std::size_t>(received));
+  }
+  return false;
+}
+
+}  // namespace
+
+RawConnection::Reply RawConnection::Read(std::chrono::milliseconds time) const {
+  Reply reply;
+  std::string bytes;
+  const auto whole = [](const std::string& so_far) {
+    const std::size_t end = so_far.find("\r\n\r\n");
+    if (end == std::string::npos) return false;
+    const std::string head = ToLower(so_far.substr(0, end));
+    const std::size_t length = head.find("\r\ncontent-length:");
+    if (length == std::string::npos) return false;
+    const std::int64_t size =
+        ParseInt(Trim(head.substr(length + 17, head.find('\r', length + 2) - length - 17))).value_or(-1);
+    return size >= 0 && so_far.size() >= end + 4 + static_cast<std::size_t>(size);
+  };
+  if (socket_ >= 0) reply.closed = ReadUntil(socket_, bytes, std::chrono::steady_clock::now() + time, whole);
+  const std::size_t end = bytes.find("\r\n\r\n");
+  reply.head = bytes.substr(0, end);
+  if (end != std::string::npos) reply.body = bytes.substr(end + 4);
+  if (bytes.starts_with("HTTP/1.") && bytes.size() >= 12) reply.status = ParseInt(bytes.substr(9, 3)).value_or(0);
+  return reply;
+}
+
+std::string RawConnection::Peek(std::chrono::milliseconds time) const {
+  std::string bytes;
+  if (socket_ >= 0)
+    ReadUntil(socket_, bytes, std::chrono::steady_clock::now() + time, [](const std::string&) { return false; });
+  return bytes;
+}
+
+void AllowManyFiles() {
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) != 0) return;
+  files.rlim_cur = files.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &files);
 }
 
 }  // namespace hexwatch::faults

@@ -1,10 +1,13 @@
 // What the fault tests share: the built programs, the number of kills to run, and a small client of the real server.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "app/server_process.h"
 #include "engine/core/files.h"
@@ -61,5 +64,39 @@ class ServerClient {
  private:
   std::string url_;
 };
+
+// The port of a server's address "http://127.0.0.1:PORT/".
+int PortOf(const std::string& url);
+
+// A plain TCP connection to 127.0.0.1, for the bytes that no well-behaved client sends. Closed when it goes.
+class RawConnection {
+ public:
+  struct Reply {
+    int status = 0;       // 0 when no status line came
+    std::string head;     // up to the blank line
+    std::string body;     // what followed it, whole once the server closed
+    bool closed = false;  // the server closed the connection
+  };
+
+  explicit RawConnection(int port);
+  ~RawConnection();
+  RawConnection(RawConnection&& other) noexcept : socket_(std::exchange(other.socket_, -1)) {}
+  RawConnection(const RawConnection&) = delete;
+  RawConnection& operator=(const RawConnection&) = delete;
+
+  bool IsOpen() const { return socket_ >= 0; }
+  int Socket() const { return socket_; }
+  bool Send(std::string_view bytes) const;
+  // Reads until the server closes, or the reply's body is whole, or `time` has passed.
+  Reply Read(std::chrono::milliseconds time) const;
+  // Whatever has come within `time`, without waiting for more.
+  std::string Peek(std::chrono::milliseconds time) const;
+
+ private:
+  int socket_ = -1;
+};
+
+// Raises this process's limit of open files as far as it may go, for tests that hold hundreds of connections.
+void AllowManyFiles();
 
 }  // namespace hexwatch::faults

@@ -1,0 +1,250 @@
+// Every client of a server on loopback comes from 127.0.0.1, so no limit of the real server may treat that address as
+// one client: another program's idle connections, many players logging in at once and the slowing of password guesses
+// must each leave an honest player served. And files go out from disk, so clients that never read cost no memory.
+#include <gtest/gtest.h>
+#include <sodium.h>
+#include <sys/socket.h>
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstring>
+#include <fstream>
+#include <thread>
+
+#include "engine/core/string_utils.h"
+#include "engine/io/catalog.h"
+#include "faults/fault_support.h"
+#include "server/local_server.h"
+#include "server/state/store.h"
+
+namespace hexwatch::faults {
+namespace {
+
+using namespace std::chrono_literals;
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr const char* kPassword = "correct horse";
+
+// Runs `work(i)` on `count` threads that start together.
+template <class Work>
+void AllAtOnce(int count, const Work& work) {
+  std::atomic<int> ready = 0;
+  std::vector<std::thread> threads;
+  for (int i = 0; i < count; ++i) {
+    threads.emplace_back([&, i] {
+      ++ready;
+      for (int spins = 0; ready < count && spins < 1'000'000; ++spins) std::this_thread::yield();
+      work(i);
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+}
+
+std::string Email(int i) { return fmt::format("player{}@example.org", i); }
+
+std::string LogInBody(int i, const std::string& password = kPassword) {
+  return fmt::format(R"({{"email":"{}","password":"{}"}})", Email(i), password);
+}
+
+// The peak of the process's resident memory, in MB, or -1.
+int PeakMegabytes(pid_t process) {
+  std::ifstream status(fmt::format("/proc/{}/status", process));
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return ParseInt(Trim(line.substr(6, line.size() - 6 - 3))).value_or(-1) / 1024;
+  }
+  return -1;
+}
+
+double Percentile(std::vector<SteadyClock::duration> times, double share) {
+  if (times.empty()) return 0;
+  std::ranges::sort(times);
+  const auto at = static_cast<std::size_t>(share * static_cast<double>(times.size() - 1));
+  return std::chrono::duration<double, std::milli>(times[at]).count();
+}
+
+class LoopbackTest : public testing::Test {
+ protected:
+  void SetUp() override { AllowManyFiles(); }
+
+  // Accounts 0 to count - 1, all with kPassword, made before the server starts: the server itself makes only so many
+  // in a minute.
+  void MakeAccounts(int count) {
+    std::array<char, crypto_pwhash_argon2id_STRBYTES> hash{};
+    ASSERT_EQ(crypto_pwhash_argon2id_str(hash.data(), kPassword, std::strlen(kPassword),
+                                         crypto_pwhash_argon2id_OPSLIMIT_INTERACTIVE,
+                                         crypto_pwhash_argon2id_MEMLIMIT_INTERACTIVE),
+              0);
+    server::Store store(folder.path() / LocalServer::kDatabaseFile);
+    for (int i = 0; i < count; ++i) store.CreateAccount(Email(i), hash.data());
+  }
+
+  void StartServer() {
+    auto started = ServerProcess::Start(folder.path(), {}, ProgramsFolder() / "hexwatch-server");
+    ASSERT_TRUE(started) << started.error();
+    server = std::move(*started);
+    player.Reconnect(*server);
+    ASSERT_TRUE(player.CreatePlayer(server->AccountToken()));
+  }
+
+  ServerClient::Reply LogIn(int i, const std::string& password = kPassword) const {
+    ServerClient client(*server);
+    return client.Send("account/api/login", LogInBody(i, password));
+  }
+
+  // The slowest of `count` reads by the player, or an hour when one failed.
+  SteadyClock::duration SlowestProbe(int count) const {
+    SteadyClock::duration slowest{};
+    for (int i = 0; i < count; ++i) {
+      const auto start = SteadyClock::now();
+      if (player.Send("~/item").status != 200) return 1h;
+      slowest = std::max(slowest, SteadyClock::now() - start);
+      std::this_thread::sleep_for(20ms);
+    }
+    return slowest;
+  }
+
+  TemporaryFolder folder;
+  std::unique_ptr<ServerProcess> server;
+  ServerClient player{""};
+};
+
+TEST_F(LoopbackTest, AnotherProgramsIdleConnectionsLeaveThePlayerServed) {
+  StartServer();
+  std::vector<RawConnection> idle;
+  for (int i = 0; i < 600; ++i) idle.emplace_back(PortOf(server->Url()));
+  ASSERT_EQ(std::ranges::count_if(idle, &RawConnection::IsOpen), 600);
+  std::this_thread::sleep_for(200ms);
+  EXPECT_LT(SlowestProbe(10), 1s * kSanitizerSlowdown) << "with 600 idle connections from 127.0.0.1";
+}
+
+TEST_F(LoopbackTest, TwoHundredPlayersLoggingInAtOnceAllGetIn) {
+  constexpr int kPlayers = 200;
+  MakeAccounts(kPlayers);
+  StartServer();
+  std::vector<int> statuses(kPlayers);
+  AllAtOnce(kPlayers, [&](int i) { statuses[i] = LogIn(i).status; });
+  EXPECT_EQ(std::ranges::count(statuses, 200), kPlayers)
+      << "resets: " << std::ranges::count(statuses, 0) << ", refusals: " << std::ranges::count(statuses, 429);
+}
+
+TEST_F(LoopbackTest, MistypedPasswordsSlowOnlyTheirOwnAccounts) {
+  constexpr int kMistypers = 24;
+  MakeAccounts(kMistypers + 1);
+  StartServer();
+  // Players mistype once each, as players do, more of them than any count of one address would let through.
+  AllAtOnce(kMistypers, [&](int i) { EXPECT_EQ(LogIn(i, "wrong").status, 401); });
+  EXPECT_EQ(LogIn(kMistypers).status, 200) << "another, who types it right";
+  for (int i = 0; i < kMistypers; ++i) EXPECT_EQ(LogIn(i).status, 200) << "each of them, on a second try";
+}
+
+TEST_F(LoopbackTest, GuessesAtOtherAccountsNeverKeepAnHonestPlayerOut) {
+  constexpr int kGuessers = 4;
+  MakeAccounts(kGuessers + 1);
+  StartServer();
+  std::atomic<bool> done = false;
+  std::atomic<int> refused = 0;
+  std::atomic<int> unanswered = 0;
+  std::vector<std::thread> guessers;
+  for (int i = 0; i < kGuessers; ++i) {
+    guessers.emplace_back([&, i] {
+      for (int guess = 0; guess < 200 && !done; ++guess) {
+        const int status = LogIn(i, fmt::format("guess {}", guess)).status;
+        refused += status == 429;
+        unanswered += status == 0;
+      }
+    });
+  }
+  std::vector<int> honest;
+  for (int i = 0; i < 12; ++i) {
+    std::this_thread::sleep_for(250ms);
+    honest.push_back(LogIn(kGuessers).status);
+  }
+  done = true;
+  for (std::thread& thread : guessers) thread.join();
+  EXPECT_EQ(std::ranges::count(honest, 200), std::ssize(honest));
+  EXPECT_GT(refused, 0) << "the guessers themselves are slowed";
+  EXPECT_EQ(unanswered, 0) << "a refusal is an answer, never a reset";
+}
+
+TEST_F(LoopbackTest, RefusalsOfLogInsAreAlwaysAnswered) {
+  MakeAccounts(1);
+  StartServer();
+  // Past the free failures an account must wait, and is told so.
+  ServerClient::Reply reply;
+  for (int i = 0; i < 6; ++i) reply = LogIn(0, "wrong");
+  EXPECT_EQ(reply.status, 429);
+  EXPECT_FALSE(reply.json["error"].AsString().empty()) << "with a reason";
+
+  // Far more new accounts at once than the bucket holds: each is made or refused with an answer.
+  constexpr int kNewcomers = 200;
+  std::vector<int> statuses(kNewcomers);
+  AllAtOnce(kNewcomers, [&](int i) { statuses[i] = LogIn(1000 + i).status; });
+  EXPECT_EQ(std::ranges::count(statuses, 0), 0) << "unanswered";
+  EXPECT_EQ(std::ranges::count(statuses, 200) + std::ranges::count(statuses, 429), kNewcomers);
+  EXPECT_GT(std::ranges::count(statuses, 429), 0) << "the bucket was never empty";
+}
+
+TEST_F(LoopbackTest, ReadsStayQuickWhileSixtyFourPlayersLogIn) {
+  constexpr int kPlayers = 64;
+  MakeAccounts(kPlayers);
+  StartServer();
+  std::atomic<bool> done = false;
+  std::vector<SteadyClock::duration> reads;
+  std::thread reader([&] {
+    while (!done && reads.size() < 2000) {
+      const auto start = SteadyClock::now();
+      EXPECT_EQ(player.Send("~/item").status, 200);
+      reads.push_back(SteadyClock::now() - start);
+      std::this_thread::sleep_for(10ms);
+    }
+  });
+  std::vector<int> statuses(kPlayers);
+  // Each logs in a few times, so that the hashing lasts.
+  AllAtOnce(kPlayers, [&](int i) {
+    for (int round = 0; round < 3; ++round) statuses[i] = std::max(statuses[i], LogIn(i).status);
+  });
+  done = true;
+  reader.join();
+  EXPECT_EQ(std::ranges::count(statuses, 200), kPlayers);
+  ASSERT_GT(reads.size(), 10U);
+  EXPECT_LT(Percentile(reads, 0.5), 100.0 * kSanitizerSlowdown) << "median of " << reads.size() << " reads, ms";
+  EXPECT_LT(Percentile(reads, 1.0), 500.0 * kSanitizerSlowdown) << "slowest of " << reads.size() << " reads, ms";
+}
+
+TEST_F(LoopbackTest, ClientsThatNeverReadALargeFileCostTheServerNoCopies) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the address sanitizer's own bookkeeping outweighs what this measures";
+#endif
+  StartServer();
+  std::string largest;
+  std::int64_t largest_size = 0;
+  const ServerClient::Reply catalogue = player.Send("content/catalog.json");
+  for (const Json& entry : catalogue.json["entries"].items()) {
+    if (entry["size"].AsInteger() <= largest_size) continue;
+    largest_size = entry["size"].AsInteger();
+    largest = CatalogFilePath(entry["hash"].AsString());
+  }
+  ASSERT_GT(largest_size, 4 << 20);
+
+  constexpr int kClients = 512;
+  const std::string request = "GET /content/" + largest + " HTTP/1.1\r\nHost: x\r\n\r\n";
+  std::vector<RawConnection> clients;
+  for (int i = 0; i < kClients; ++i) {
+    const RawConnection& client = clients.emplace_back(PortOf(server->Url()));
+    const int smallest = 1;
+    setsockopt(client.Socket(), SOL_SOCKET, SO_RCVBUF, &smallest, sizeof smallest);
+    client.Send(request);
+  }
+  std::this_thread::sleep_for(2s);
+  const int peak = PeakMegabytes(server->Id());
+  ASSERT_GT(peak, 0);
+  EXPECT_LT(peak, 300) << "MB at its peak, with " << kClients << " clients of a " << (largest_size >> 20)
+                       << " MB file that read nothing";
+  EXPECT_LT(SlowestProbe(5), 1s * kSanitizerSlowdown) << "meanwhile";
+}
+
+}  // namespace
+}  // namespace hexwatch::faults
