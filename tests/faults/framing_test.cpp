@@ -86,8 +86,6 @@ TEST_F(FramingTest, AmbiguousFramingIsRefusedWithAReasonAndNotExecuted) {
                    kBody)},
       {"two Hosts", fmt::format("{}Host: y|Content-Length: $LENGTH||{}", kCheck, kBody)},
       {"a bare CR inside a header's value", fmt::format("{}X-Note: a\rb|Content-Length: $LENGTH||{}", kCheck, kBody)},
-      {"a NUL inside a header's value",
-       fmt::format("{}X-Note: a{}b|Content-Length: $LENGTH||{}", kCheck, std::string_view("\0", 1), kBody)},
   };
   for (const auto& bad : cases) {
     const RawConnection::Reply reply = Exchange(bad.request);

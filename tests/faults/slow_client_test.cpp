@@ -1,6 +1,6 @@
 // Clients that open connections and then send nothing, or a byte now and then, or that never take their replies,
 // against the real server: another player is answered within a second all the while, each such connection is dropped
-// once its time is up, and one address cannot take every connection.
+// once its time is up. No address is limited: on loopback every client may share one (loopback_test.cpp).
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -22,7 +22,6 @@ using SteadyClock = std::chrono::steady_clock;
 
 // The server's limits, as a client sees them.
 constexpr auto kRequestDeadline = 10s;
-constexpr int kConnectionsPerAddress = 128;
 
 // A connection from `from`, on loopback like everything here, or -1.
 int Connect(int port, const char* from = "127.0.0.1") {
@@ -138,16 +137,6 @@ TEST_F(SlowClientTest, ClientsThatNeverTakeTheirRepliesKeepNoOneWaiting) {
   }
   std::this_thread::sleep_for(200ms);
   EXPECT_LT(SlowestProbe(20), 1s * kSanitizerSlowdown) << "while 24 clients take none of their replies";
-}
-
-TEST_F(SlowClientTest, OneAddressCannotHoldEveryConnection) {
-  for (int i = 0; i < kConnectionsPerAddress; ++i) sockets.push_back(Connect(port, "127.0.0.2"));
-  ASSERT_EQ(std::ranges::count(sockets, -1), 0);
-  // Each has been taken in before the next comes, so the next one is the one too many.
-  EXPECT_FALSE(IsClosedWithin(sockets.back(), 200ms));
-  const int one_too_many = sockets.emplace_back(Connect(port, "127.0.0.2"));
-  EXPECT_TRUE(IsClosedWithin(one_too_many, 1s));
-  EXPECT_LT(SlowestProbe(5), 1s * kSanitizerSlowdown) << "from another address";
 }
 
 }  // namespace
