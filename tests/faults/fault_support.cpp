@@ -55,7 +55,7 @@ ServerClient::Reply ServerClient::Send(std::string path, const std::string& body
   httplib::Client client(host);
   client.set_url_encode(false);
   client.set_connection_timeout(5);
-  client.set_read_timeout(10);
+  client.set_read_timeout(read_timeout);
   httplib::Headers sent;
   if (!headers.empty()) {
     sent = {headers.begin(), headers.end()};

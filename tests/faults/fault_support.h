@@ -60,6 +60,8 @@ class ServerClient {
   std::string uuid;
   std::string token;
   std::string owner_secret;  // Sent with every call when set.
+  // How long a call waits for its reply.
+  std::chrono::seconds read_timeout{10};
 
  private:
   std::string url_;

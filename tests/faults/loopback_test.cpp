@@ -89,8 +89,10 @@ class LoopbackTest : public testing::Test {
     ASSERT_TRUE(player.CreatePlayer(server->AccountToken()));
   }
 
+  // Waits for its answer as long as the game does: two hundred hashes take a while on a busy machine.
   ServerClient::Reply LogIn(int i, const std::string& password = kPassword) const {
     ServerClient client(*server);
+    client.read_timeout = std::chrono::seconds(60);
     return client.Send("account/api/login", LogInBody(i, password));
   }
 
