@@ -35,7 +35,7 @@ void BattleGameManager::StartRules(std::shared_ptr<StageData> stage) {
                   .CurrentLife = stage->Life,
                   .MaxEnemies = stage->mEnemyWave ? stage->mEnemyWave->GetTotalEnemyCount() : 0};
   mUnitDeathCount = 0;
-  LOG_DEBUG("Init battle route: {}", stage->StageName);
+  LOG_INFO("Init battle route: {}", stage->StageName);
   mRouteManager = std::make_unique<hexwatch::RouteManager>(*stage->mLogicMapData);
   mCurrentStageData = std::move(stage);
 }

@@ -107,7 +107,13 @@ void EntityBase::dbfFlare(float damage) {
   if (CheckProtection() || mFlareProctecion > 0) return;
   const float rate = mStatusRegist * damage * mFlareLen;
   const float per_second = rate * mMaxHP;
-  if (per_second <= 0 || Random::Value() * kFullFuel >= mFlareFuel || per_second <= mFlareDamage) return;
+  LOG_WARNING(" STAT 炎上 D= {} : {} : {}", rate, damage, mFlareFuel);
+  if (per_second <= 0) return;
+  if (Random::Value() * kFullFuel >= mFlareFuel) {
+    LOG_WARNING(" 点火失敗 FUEL={}", mFlareFuel);
+    return;
+  }
+  if (per_second <= mFlareDamage) return;
   PutIsolateVfx(VFXOBJS::VFX_49_SoftFireRedAA);
   mFlareDamage = per_second;
   mFlareParam = rate;
@@ -235,6 +241,7 @@ void EntityBase::StepFire(bool new_second) {
   ApplyDamage(mFlareDamage * StatTimeResolution);
   mFlareFuel -= StatTimeResolution;
   if (mFlareFuel < 0 || Random::Value() * kFullFuel > mFlareFuel) {
+    LOG_WARNING(" 消火しました F= {}", mFlareFuel);
     mFlareProctecion = kFireRespite;
     mFlareParam = mFlareDamage = 0;
   }

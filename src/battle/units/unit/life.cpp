@@ -99,7 +99,7 @@ void UnitEntity::deadUpdate(float dt) {
   if (mDeadPerformanceTimer <= 0) return;
   mDeadPerformanceTimer -= dt;
   if (mDeadPerformanceTimer <= 0) {
-    LOG_DEBUG("une: Destroy {}", name());
+    LOG_INFO("une: Destroy {}", name());
     Units().RemoveFromDeadUnitList(*this);
     object().Destroy();
   } else if (mDeadPerformanceTimer < 1) {
