@@ -3,7 +3,9 @@
 #include "assets/battle_resource_manager.h"
 #include "battle/enemies/shooting_manager.h"
 #include "battle/enemies/wave_manager.h"
+#include "battle/map/logic_map_manager.h"
 #include "battle/map/vfx_manager.h"
+#include "battle/skills/skill.h"
 #include "battle/skills/skill_manager.h"
 #include "battle/skills/trap_manager.h"
 #include "battle/units/battle_unit_data.h"
@@ -62,6 +64,28 @@ struct Battle : BattleTest {
     StartBattle();
     WaveManager::Setup();
     WaveManager::instance()->InitEnemyWave(stage->mEnemyWave.get());
+  }
+  // As the transformation tests set their skills up: each runs through its own type, and a timed form lasts 5 s.
+  void PrepareMorphs() {
+    for (const auto& [base, form] : UnitCharDef::GetMorphCharList()) {
+      for (UnitID id : {base, form}) {
+        BattleParams& row = Row(UnitCharDef::Find(id)->dbgSkill);
+        row.skillType = row.id;
+        row.time = 0;
+        row.generalTimer = 5;
+      }
+    }
+  }
+  // The unit that stands on its cell half a second after it used its skill.
+  UnitEntity& Transform(UnitEntity& unit) {
+    const Cell cell = unit.ColRow();
+    UseSkill(unit);
+    Run(0.5f);
+    return *LogicMapManager::instance()->GetGroundUnit(cell);
+  }
+  UnitEntity& Transformed(UnitID base) {
+    PrepareMorphs();
+    return Transform(Deploy(base));
   }
   void TestBody() override {}
 };
@@ -226,7 +250,133 @@ const Case kUnitCases[] = {
      }},
 };
 
+const Case kSkillUseCases[] = {
+    {"bond", LogLevel::Warning, " 絆: ",
+     [](Battle& b) {
+       b.Deploy(UnitID::kankuro, {3, 3});
+       b.Deploy(UnitID::sol).ApplyDamage(10);
+     }},
+    {"dodge", LogLevel::Info, "ヘリオン回避=10",
+     [](Battle& b) {
+       b.Row(younghellion_501890).sp1 = 1;
+       b.Row(younghellion_501890).sp2 = 1;
+       b.Deploy(b.WithTrait(younghellion_501890)).ApplyDamage(10);
+     }},
+    {"dragon's wing", LogLevel::Info, " : 究極バルボロスのダメージ無効化",
+     [](Battle& b) {
+       UnitEntity& unit = b.Deploy(UnitID::sol);
+       b.Register(unit, {.id = barboroszb_9700200, .skillType = heal_2, .time = 50});
+       unit.ApplyDamage(10);
+     }},
+    {"charm", LogLevel::Warning, " チャーム:",
+     [](Battle& b) {
+       b.Row(corca_qv_603700).sp0 = 1;
+       UnitEntity& unit = b.Deploy(b.WithSkill(corca_qv_603700));
+       b.Stand(unit.ColRow());
+       b.UseSkill(unit);
+     }},
+    {"devour", LogLevel::Info,
+     "ベルゼブブ skill : sp総和= ", [](Battle& b) { b.UseSkill(b.Deploy(b.WithSkill(beelzebub_501700))); }},
+    {"shield", LogLevel::Warning,
+     " : Aギムノス バリア追加 : ", [](Battle& b) { b.UseSkill(b.Deploy(b.WithSkill(gymnos_qv_603200))); }},
+    {"shield gift", LogLevel::Warning, " Aギムノス ",
+     [](Battle& b) { b.UseSkill(b.Deploy(b.WithSkill(gymnos_qv_603200))); }},
+    {"last stand", LogLevel::Warning,
+     "Aダイン : ", [](Battle& b) { b.UseSkill(b.Deploy(b.WithSkill(dyne_qv_603300))); }},
+    {"other type", LogLevel::Warning, "une: default ID=",
+     [](Battle& b) {
+       b.Row(UnitCharDef::Find(UnitID::sol)->dbgSkill).skillType = seals_901;
+       b.UseSkill(b.Deploy(UnitID::sol));
+     }},
+    {"nothing to use", LogLevel::Info, " NO SKILL",
+     [](Battle& b) { b.Deploy(b.AUnit([](const UnitChar& row) { return row.dbgSkill == None; })).ActivateSkill(); }},
+    {"more hp", LogLevel::Warning, " Add BothHP ", [](Battle& b) { b.Deploy(UnitID::sol).AddMaxHP(0.1f); }},
+    {"equus trait", LogLevel::Info, "skl: エクウス素質処理",
+     [](Battle& b) {
+       b.Register(b.Deploy(UnitID::equus), {.skillType = equus_60151, .time = 50});
+       SkillManager::instance()->ExecSkillWhenUnitDeployed(b.Deploy(UnitID::sol, {2, 1}));
+     }},
+    {"equus timer", LogLevel::Info, "skl: エクウス タイマースペシャル",
+     [](Battle& b) {
+       b.Register(b.Deploy(UnitID::sol), {.id = equus_60150, .time = 50});
+       b.Deploy(UnitID::gaia, {2, 1}).Retreat();
+     }},
+    {"hulk", LogLevel::Info, "skl: ハルク heal",
+     [](Battle& b) { Skill::WhenGetCounteredBattleParams({.id = hulk_1038}, b.Deploy(UnitID::sol)); }},
+    {"edgar", LogLevel::Info, "skl: エドガー",
+     [](Battle& b) { Skill::WhenGetCounteredBattleParams({.id = edgar_1760}, b.Deploy(UnitID::sol)); }},
+    {"volley anew", LogLevel::Info, "skl: Resetjalam", [](Battle& b) { b.UseSkill(b.Deploy(UnitID::jalam)); }},
+    {"sacrifice", LogLevel::Info, "skl: ザハロフ以外は ",
+     [](Battle& b) {
+       b.Register(b.Deploy(UnitID::sol), {.skillType = zacharoff_attack_303, .time = 50});
+       b.Run(2);
+     }},
+    {"volley start", LogLevel::Info, "skl: ジャラムSP init",
+     [](Battle& b) {
+       b.Register(b.Deploy(UnitID::sol), {.skillType = jalam_60040, .time = 50});
+       b.Run(2);
+     }},
+    {"volley", LogLevel::Info, "skl: ジャラムSP Attack",
+     [](Battle& b) {
+       b.Register(b.Deploy(UnitID::sol), {.skillType = jalam_60040, .time = 50});
+       b.Run(2);
+     }},
+};
+
+const Case kTransformationCases[] = {
+    {"table", LogLevel::Info, "Init Morph Dic K=rasho", [](Battle& b) { b.StartBattle(); }},
+    {"start", LogLevel::Info, "変身コア :U=", [](Battle& b) { b.Transformed(UnitID::rasho); }},
+    {"back", LogLevel::Info, "変身終了 :U=", [](Battle& b) { b.Transform(b.Transformed(UnitID::rasho)); }},
+    {"told back", LogLevel::Info, " 変身解除 U=rasho", [](Battle& b) { b.Transform(b.Transformed(UnitID::rasho)); }},
+    {"wolf", LogLevel::Info, "ルガロゥ スキルアニメーション終了",
+     [](Battle& b) { b.Transformed(UnitID::rougarouhuman); }},
+    {"wolf back", LogLevel::Info, "ルガロゥ 終了スキルアニメーション終了",
+     [](Battle& b) { b.Transform(b.Transformed(UnitID::rougarouhuman)); }},
+    {"timed", LogLevel::Info, "ユーノ変身時間 :generalTimer=5", [](Battle& b) { b.Transformed(UnitID::yuno_2305); }},
+    {"time up", LogLevel::Info, " 変身終了 U=",
+     [](Battle& b) {
+       b.Transformed(UnitID::yuno_2305);
+       b.Run(6);
+     }},
+    {"untimed retreats", LogLevel::Info, "skl: タイマーなし変身型 : 撤退しました ",
+     [](Battle& b) {
+       b.Transformed(UnitID::rasho).Retreat();
+       b.Run(1);
+     }},
+    {"untimed falls", LogLevel::Info, "skl: タイマーなし変身型 : 変身が死亡で終了",
+     [](Battle& b) {
+       b.Transformed(UnitID::rasho).startDeadProcess();
+       b.Run(3);
+     }},
+    {"timed retreats", LogLevel::Info, "撤退します P=",
+     [](Battle& b) {
+       b.Transformed(UnitID::yuno_2305).Retreat();
+       b.Run(1);
+     }},
+    {"timed falls", LogLevel::Info, "変身キャラ死亡 C=",
+     [](Battle& b) {
+       b.Transformed(UnitID::yuno_2305).startDeadProcess();
+       b.Run(3);
+     }},
+    {"dragon falls", LogLevel::Info, "skl: 7001 : 変身: 死亡で終了",
+     [](Battle& b) {
+       b.Transformed(UnitID::smallbarboros).startDeadProcess();
+       b.Run(3);
+     }},
+    {"dragon retreats", LogLevel::Info, "skl: 7001 : 撤退しました",
+     [](Battle& b) {
+       b.Transformed(UnitID::smallbarboros).Retreat();
+       b.Run(1);
+     }},
+};
+
 const Case kEnemyAndSkillCases[] = {
+    {"old trap", LogLevel::Info, "RemoveOldTrap: ",
+     [](Battle& b) {
+       UnitEntity& owner = b.Deploy(UnitID::balt);
+       TrapManager::instance()->PutTrap(owner, {8, 3}, TrapObject::Types::Bomb_Balt, 0);
+       TrapManager::instance()->RemoveOldTrap(owner);
+     }},
     {"wave", LogLevel::Info, "Wave ADD 0 - dummy",
      [](Battle& b) { b.Schedule({{.mEnemyNameId = "dummy", .mPopList = {{}}}}); }},
     {"total", LogLevel::Warning, " TOTAL ENEMIES = 2",
@@ -370,6 +520,8 @@ const Case kEnemyAndSkillCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Map, BattleLogTest, testing::ValuesIn(kMapCases));
 INSTANTIATE_TEST_SUITE_P(Units, BattleLogTest, testing::ValuesIn(kUnitCases));
+INSTANTIATE_TEST_SUITE_P(SkillUse, BattleLogTest, testing::ValuesIn(kSkillUseCases));
+INSTANTIATE_TEST_SUITE_P(Transformations, BattleLogTest, testing::ValuesIn(kTransformationCases));
 INSTANTIATE_TEST_SUITE_P(EnemiesAndSkills, BattleLogTest, testing::ValuesIn(kEnemyAndSkillCases));
 
 }  // namespace
