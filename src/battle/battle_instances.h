@@ -4,6 +4,8 @@
 #pragma once
 
 #include "engine/core/instances.h"
+#include "engine/core/log.h"
+#include "engine/core/type_names.h"
 
 namespace hexwatch {
 
@@ -54,7 +56,9 @@ struct BattleInstances {
   // The first live instance of a class keeps the slot.
   template <class T>
   static void Claim(T* instance) {
-    if (!Slot<T>()) Slot<T>() = instance;
+    if (Slot<T>()) return;
+    Slot<T>() = instance;
+    LOG_INFO("{} caught the instance: {}", TypeName<T>(), instance->object().name());
   }
 
   static BattleScene* BattleSceneI() { return Slot<BattleScene>(); }

@@ -136,6 +136,20 @@ const Case kMapCases[] = {
 };
 
 const Case kUnitCases[] = {
+    {"registry", LogLevel::Info, "UnitEntityManager caught the instance", [](Battle& b) { b.StartBattle(); }},
+    {"after another", LogLevel::Info, "une: 直前配置 ",
+     [](Battle& b) {
+       b.Deploy(UnitID::sol, {2, 1});
+       b.Deploy(UnitID::flet);
+     }},
+    {"in company", LogLevel::Info, "une: コンゴウ blkadd: 4,3",
+     [](Battle& b) {
+       b.Deploy(UnitID::sol, {5, 3});
+       b.Deploy(UnitID::kongoh);
+     }},
+    {"alone", LogLevel::Info, "une: リュート特殊処理 ", [](Battle& b) { b.Deploy(UnitID::lute); }},
+    {"first", LogLevel::Info, "une: ジェイド素質 : jade", [](Battle& b) { b.Deploy(UnitID::jade); }},
+    {"alone refunded", LogLevel::Info, "誰もいないので cost + 2", [](Battle& b) { b.Deploy(UnitID::rougarouhuman); }},
     {"behaviour missing", LogLevel::Error, ": failed: Unit Char Data [", [](Battle&) { UnitCharDef::Find(UnitID{4}); }},
     {"parameters missing", LogLevel::Error, ": failed: Battle Unit Data [",
      [](Battle& b) {
@@ -326,6 +340,8 @@ const Case kSkillUseCases[] = {
 const Case kTransformationCases[] = {
     {"table", LogLevel::Info, "Init Morph Dic K=rasho", [](Battle& b) { b.StartBattle(); }},
     {"start", LogLevel::Info, "変身コア :U=", [](Battle& b) { b.Transformed(UnitID::rasho); }},
+    {"status copied", LogLevel::Info, "変身時の　ステータスコピー :P=rasho :C=rashooni",
+     [](Battle& b) { b.Transformed(UnitID::rasho); }},
     {"back", LogLevel::Info, "変身終了 :U=", [](Battle& b) { b.Transform(b.Transformed(UnitID::rasho)); }},
     {"told back", LogLevel::Info, " 変身解除 U=rasho", [](Battle& b) { b.Transform(b.Transformed(UnitID::rasho)); }},
     {"wolf", LogLevel::Info, "ルガロゥ スキルアニメーション終了",
@@ -371,6 +387,12 @@ const Case kTransformationCases[] = {
 };
 
 const Case kEnemyAndSkillCases[] = {
+    {"slowed", LogLevel::Info, "Set slowSpeed=0.5, slowTime=3", [](Battle& b) { b.Spawn().dbfCastMoveSlow(0.5f, 3); }},
+    {"shot kind", LogLevel::Info, "sht: FlyObject Type Default: soulmissleCrimson",
+     [](Battle& b) {
+       UnitEntity& unit = b.Deploy(UnitID::sol);
+       ShootingManager::instance()->ShootUnit(unit, unit, FlyObjID::soulmissleCrimson, {}, 0, RangeDamageType::auto_);
+     }},
     {"old trap", LogLevel::Info, "RemoveOldTrap: ",
      [](Battle& b) {
        UnitEntity& owner = b.Deploy(UnitID::balt);

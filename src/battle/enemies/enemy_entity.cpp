@@ -185,7 +185,9 @@ float EnemyEntity::calcMoveDT(float dt) {
 
 void EnemyEntity::dbfCastMoveSlow(float slowSpeed, float slowTime) {
   const float factor = std::max(1 - slowSpeed, 0.0f);
-  if (factor <= mMoveSlow.factor) mMoveSlow = {factor, slowTime};
+  if (factor > mMoveSlow.factor) return;
+  LOG_INFO("Set slowSpeed={}, slowTime={}", factor, slowTime);
+  mMoveSlow = {factor, slowTime};
 }
 
 void EnemyEntity::updateAdjoiningHex() {

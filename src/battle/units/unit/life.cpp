@@ -198,6 +198,7 @@ void UnitEntity::morphReady(bool destroy) {
 }
 
 void UnitEntity::CopyStatus(UnitEntity& aUnitTarget) {
+  LOG_INFO("変身時の　ステータスコピー :P={} :C={}", ToString(mUnitID), ToString(aUnitTarget.mUnitID));
   CopyAilmentsTo(aUnitTarget);
   aUnitTarget.mBarrier = mBarrier;
   aUnitTarget.mStatusSlowSpeed = mStatusSlowSpeed;
