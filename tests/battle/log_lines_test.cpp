@@ -160,6 +160,19 @@ const Case kUnitCases[] = {
      [](Battle&) { UnitCharDef::IsCompanionUnit(UnitID::basho); }},
     {"no companion", LogLevel::Warning, " Is Companion sol: Key=None : Value=None",
      [](Battle&) { UnitCharDef::IsCompanionUnit(UnitID::sol); }},
+    {"stun", LogLevel::Info, " STAT スタン 2 : 1",
+     [](Battle& b) {
+       b.Stand({2, 3}).dbfStun(2);
+     }},
+    {"poison", LogLevel::Info, " STAT 毒 ",
+     [](Battle& b) {
+       b.Stand({2, 3}).dbfPoison(2, 0.01f);
+     }},
+    {"charm", LogLevel::Info, " STAT チャーム 3",
+     [](Battle& b) {
+       b.Stand({2, 3}).dbfCharm(3);
+     }},
+    {"silence", LogLevel::Info, " STAT 沈黙 4", [](Battle& b) { b.Deploy(UnitID::sol).dbfSilence(4); }},
     {"fire", LogLevel::Warning, " STAT 炎上 D= ",
      [](Battle& b) {
        b.Stand({2, 3}).dbfFlare(0.5f);

@@ -92,6 +92,7 @@ void EntityBase::AttackStatus(StatAttack stat, float prm) {
 void EntityBase::dbfStun(float time) {
   if (CheckProtection()) return;
   mStunTimer += mStunLen * time * mStatusRegist;
+  LOG_INFO(" STAT スタン {} : {}", time, mStunLen * mStatusRegist);
   OnStunned();
 }
 
@@ -101,6 +102,7 @@ void EntityBase::dbfPoison(float timer, float damage) {
   if (mPoisonTimer > 0 && mMaxHP * damage <= mPoison) return;
   mPoison = mMaxHP * damage;
   mPoisonTimer = mPoisonLen * timer * mStatusRegist;
+  LOG_INFO(" STAT 毒 {} : {}", mPoison, mPoisonTimer);
 }
 
 void EntityBase::dbfFlare(float damage) {
@@ -124,10 +126,13 @@ void EntityBase::dbfCharm(float time) {
   PutIsolateVfx(VFXOBJS::VFX_HeartHit);
   mCharmTimer = std::max(mCharmTimer, mStatusRegist * time);
   mStatusSilence = 0;
+  LOG_INFO(" STAT チャーム {}", mCharmTimer);
 }
 
 void EntityBase::dbfSilence(float time) {
-  if (!CheckProtection() && time >= mStatusSilence) mStatusSilence = mStatusRegist * time;
+  if (CheckProtection() || time < mStatusSilence) return;
+  mStatusSilence = mStatusRegist * time;
+  LOG_INFO(" STAT 沈黙 {}", mStatusSilence);
 }
 
 void EntityBase::SetStatusRegist(float reg, float StatusRegistLen) {
