@@ -68,8 +68,12 @@ TEST_F(FavSharedSystemTest, EachStepIsALogLine) {
   Shared<Log>().written.Add({this, [&](const LogLine& line) { logged.emplace_back(line.level, line.Message()); }});
   FavSharedSystem::InitFavShare();
   FavSharedSystem::GetGroupCharacterList(alcana);
-  FavSharedSystem::MatchGroupMaxLike(std::array{alcana, fu_summer, fu});
-  ConnectManager::ClearApiConnectList();
+  UserDataManager::SetUUID("u1");
+  Fetch(
+      [] {
+        FavSharedSystem::MatchGroupMaxLike(std::array{alcana, fu_summer, fu});
+      },
+      R"({"units": [{"unit_id": 5022, "like": 40}]})", "api/player/u1/unit/enhance_likability2");
   FavSharedSystem::MatchGroupMaxLike(std::array{fu});
 
   const std::pair<LogLevel, std::string_view> lines[] = {
@@ -85,6 +89,7 @@ TEST_F(FavSharedSystemTest, EachStepIsALogLine) {
       {LogLevel::Info, "FSL: MatchGroupMaxLike Result"},
       {LogLevel::Info, "FSL: No Result"},
       {LogLevel::Info, "0:        5022: 40"},
+      {LogLevel::Info, "FSL: Unit ID: 5022 : Like=40"},
   };
   for (const auto& [level, text] : lines) {
     EXPECT_THAT(logged, testing::Contains(testing::Pair(level, testing::StartsWith(std::string(text))))) << text;
