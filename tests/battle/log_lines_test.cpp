@@ -24,7 +24,7 @@ struct Logged {
   std::string message;
 };
 
-// The fixture's helpers, open to the cases of the table.
+// The fixture's functions, open to the cases of the table.
 struct Battle : BattleTest {
   using BattleTest::Deploy;
   using BattleTest::Dummy;
