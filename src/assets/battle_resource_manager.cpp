@@ -85,14 +85,14 @@ void BattleResourceManager::SetHexChipObjects() {
 }
 
 void BattleResourceManager::AllReleaseHexChip() {
-  LOG_DEBUG("AllReleaseHexChip");
+  LOG_INFO("AllReleaseHexChip");
   for (const auto& [path, chip] : mHexChipLoadBuffer.GetDictHexChip()) AssetLoadManager::Release(path);
   mHexChipLoadBuffer.ClearBuffer();
   if (mVisualMapData) mVisualMapData->ClearHexChipTable();
 }
 
 void BattleResourceManager::AllReleaseData() {
-  LOG_DEBUG("BattleResource AllReleaseData()");
+  LOG_INFO("BattleResource AllReleaseData()");
   AllReleaseHexChip();
 }
 

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "engine/core/instances.h"
+#include "engine/core/log.h"
+#include "engine/core/type_names.h"
 
 namespace hexwatch {
 
@@ -56,6 +58,7 @@ struct BattleInstances {
   static bool Claim(T* instance) {
     if (Slot<T>()) return false;
     Slot<T>() = instance;
+    LOG_INFO("{} caught the instance: {}", TypeName<T>(), instance->object().name());
     return true;
   }
 

@@ -140,6 +140,8 @@ class EveryUnitTest : public BattleTest, public testing::WithParamInterface<Unit
 };
 
 TEST_P(EveryUnitTest, ChangesTheFightWithItsSkillAndLeavesCleanly) {
+  // Her skill reports each unit whose death it excuses as an error.
+  if (GetParam() == UnitID::flet_summer) TakeErrorsAsTheyCome(" : NoDeadChar ");
   const bool has_skill = UnitCharDef::Find(GetParam())->dbgSkill != SkillID::None;
   const std::vector<float> with_skill = Fight(has_skill, Ending::Retreat);
   EXPECT_TRUE(with_skill == Fight(has_skill, Ending::Death)) << "The same seed gave another battle";

@@ -63,5 +63,38 @@ TEST_F(FavSharedSystemTest, TheGroupsOwnCharacterIsRaisedWhenAVariantIsAhead) {
   EXPECT_TRUE(ConnectManager::IsApiConnecting());
 }
 
+TEST_F(FavSharedSystemTest, EachStepIsALogLine) {
+  std::vector<std::pair<LogLevel, std::string>> logged;
+  Shared<Log>().written.Add({this, [&](const LogLine& line) { logged.emplace_back(line.level, line.Message()); }});
+  FavSharedSystem::InitFavShare();
+  FavSharedSystem::GetGroupCharacterList(alcana);
+  UserDataManager::SetUUID("u1");
+  Fetch(
+      [] {
+        FavSharedSystem::MatchGroupMaxLike(std::array{alcana, fu_summer, fu});
+      },
+      R"({"units": [{"unit_id": 5022, "like": 40}]})", "api/player/u1/unit/enhance_likability2");
+  FavSharedSystem::MatchGroupMaxLike(std::array{fu});
+
+  const std::pair<LogLevel, std::string_view> lines[] = {
+      {LogLevel::Warning, "FSL: FavShare Listがあったのでクリアします"},
+      {LogLevel::Info, "FSL: 指定し忘れているIDがある 4007"},
+      {LogLevel::Info, "FSL: 5022 -> 4007"},
+      {LogLevel::Info, "FSL: グループなし 3001 = 7"},
+      {LogLevel::Info, "FSL: 取得キャラクタリストの好感度統一を開始"},
+      {LogLevel::Info, "FSL: Groupではない: 3001"},
+      {LogLevel::Info, "FSL: 好感度が一致しない 4007 : 40 != 0"},
+      {LogLevel::Info, "FSL: 好感度が一致 4007 : 40"},
+      {LogLevel::Info, "FSL: 所持数=2 MaxLike=40"},
+      {LogLevel::Info, "FSL: MatchGroupMaxLike Result"},
+      {LogLevel::Info, "FSL: No Result"},
+      {LogLevel::Info, "0:        5022: 40"},
+      {LogLevel::Info, "FSL: Unit ID: 5022 : Like=40"},
+  };
+  for (const auto& [level, text] : lines) {
+    EXPECT_THAT(logged, testing::Contains(testing::Pair(level, testing::StartsWith(std::string(text))))) << text;
+  }
+}
+
 }  // namespace
 }  // namespace hexwatch

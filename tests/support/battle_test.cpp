@@ -118,6 +118,8 @@ T& AddDormant(GameObject& holder) {
 }  // namespace
 
 BattleTest::BattleTest() : stage(std::make_shared<StageData>()) {
+  // Every battle reports the end of its last wave so, and these stages have no waves at all.
+  TakeErrorsAsTheyCome("ウェーブ終わりました！！！");
   RegisterBattleComponents(Shared<ComponentRegistry>());
   AddLayout("test/bar", kBarLayout);
   AddLayout("test/unit", kUnitLayout);

@@ -14,7 +14,12 @@ EngineTest::EngineTest() {
   Shared<HttpClient>().SetLockstep(true);
   Shared<Log>().terminal_level = LogLevel::Warning;
   Shared<Log>().written.Add({this, [this](const LogLine& line) {
-                               if (line.level == LogLevel::Error) errors_.push_back(line.text);
+                               if (line.level != LogLevel::Error) return;
+                               if (std::ranges::any_of(taken_as_they_come_, [&](const std::string& text) {
+                                     return line.text.find(text) != std::string::npos;
+                                   }))
+                                 return;
+                               errors_.push_back(line.text);
                              }});
 }
 

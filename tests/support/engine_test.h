@@ -23,6 +23,9 @@ class EngineTest : public testing::Test, public Trackable {
 
   // The errors logged since the last call.
   std::vector<std::string> TakeErrors() { return std::exchange(errors_, {}); }
+  // An error that the code under test logs on its ordinary way: each line that contains the text is taken as it
+  // comes, so that neither the end of the test nor TakeErrors sees it.
+  void TakeErrorsAsTheyCome(std::string text) { taken_as_they_come_.push_back(std::move(text)); }
 
   // Layouts written in the test, as YAML.
   static void AddLayout(std::string_view path, std::string_view yaml);
@@ -36,6 +39,7 @@ class EngineTest : public testing::Test, public Trackable {
 
  private:
   std::vector<std::string> errors_;
+  std::vector<std::string> taken_as_they_come_;
   TemporaryFolder data_folder_;
 
  protected:

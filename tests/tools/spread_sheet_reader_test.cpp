@@ -102,6 +102,14 @@ TEST_F(DataPropertyTest, ReadsANameAndAType) {
   EXPECT_EQ(DataProperty("note").Type, DataProperty::IndexType::INT);
 }
 
+TEST_F(DataPropertyTest, TheDeclarationIsALogLineAndAnUnknownTypeAWarning) {
+  std::vector<std::pair<LogLevel, std::string>> logged;
+  Shared<Log>().written.Add({this, [&](const LogLine& line) { logged.emplace_back(line.level, line.Message()); }});
+  DataProperty("note,text");
+  EXPECT_THAT(logged, testing::ElementsAre(testing::Pair(LogLevel::Info, "note,text"),
+                                           testing::Pair(LogLevel::Warning, "Property Error")));
+}
+
 TEST(DataItemTest, TheSampleRowReadsItsKeys) {
   TestItem item;
   item.Setup(*Json::Parse(R"({"ID": "12", "Name": "Mira", "Type": "3"})"));

@@ -68,6 +68,16 @@ TEST_F(CsvWriterTest, TheDumpHasNamesTypesAndARowPerRecord) {
   EXPECT_THAT(log, testing::Contains("ファイルに書き込みました"));
 }
 
+TEST_F(CsvWriterTest, EveryLineOfTheDumpIsALogLine) {
+  std::vector<std::pair<LogLevel, std::string>> logged;
+  Shared<Log>().written.Add({this, [&](const LogLine& line) { logged.emplace_back(line.level, line.Message()); }});
+  const std::string path = GameObject::Create("Tool").AddComponent<csvWriter>().WriteCSV();
+  for (const std::string& line : Split(ReadFile(path).value_or("").substr(3), '\n')) {
+    if (line.empty()) continue;
+    EXPECT_THAT(logged, testing::Contains(testing::Pair(LogLevel::Info, line)));
+  }
+}
+
 TEST_F(CsvWriterTest, TheDumpGoesWhereTheSettingsSay) {
   const TemporaryFolder folder;
   Shared<ServerSettings>().skill_dump_file = (folder.path() / "skills.txt").string();

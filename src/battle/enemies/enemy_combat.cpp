@@ -59,7 +59,9 @@ void EnemyEntity::flareExpansion() {
 
 void EnemyEntity::dbfCastAttackSlow(float slowSpeed, float slowTime) {
   const float factor = std::max(1 - slowSpeed, kSlowestAttack);
-  if (factor < mAttackSlow.factor) mAttackSlow = {factor, slowTime};
+  if (factor >= mAttackSlow.factor) return;
+  LOG_WARNING("Attack Slow={}, slowTime={}", factor, slowTime);
+  mAttackSlow = {factor, slowTime};
 }
 
 void EnemyEntity::dbfAttackDown(float down, float time) {
@@ -93,6 +95,7 @@ float EnemyEntity::getPhysicalDamage(UnitEntity& unit) {
   const float shown_defense = unit.GetPmDefense();
   if (const BattleParams& trait = unit.TraitRow(); Listed(kWeakenAttackers, trait.id)) {
     dbfAttackDown(trait.enemyAttack, trait.generalTimer);
+    LOG_WARNING(" トルケル特殊素質 AttackDown");
   }
   // The shown defence already has this bonus; against enemies it counts again.
   const float defense = shown_defense + buff.factorDefense * shown_defense;
@@ -107,6 +110,12 @@ float EnemyEntity::getMagicDamage(UnitEntity& unit) {
   const float base = mAttack * mAttackBase;
   const float attack = std::max(base * mAttackMod.factor - base * buff.enemyMagic, 0.0f);
   return Roll(buff.parryMagic) ? 0 : std::max(attack - resistance, LeastDamage());
+}
+
+StatAttack EnemyEntity::GetStatusAttack() {
+  if (!IsStatusTurn()) return StatAttack::none;
+  if (mSpAttack != StatAttack::none) LOG_WARNING(" ステータス攻撃 : {} : {}", name(), EnumName(mSpAttack));
+  return mSpAttack;
 }
 
 bool EnemyEntity::IsStatusTurn() {
@@ -225,6 +234,7 @@ void EnemyEntity::CharmUpdate(float dt) {
   if (!target) {
     target = this;
     CalcCharmTimer(-mAttack / kAttackPerCharmSecond);
+    LOG_WARNING("ターゲットがいなかったので自分を殴った");
   }
   target->ApplyDamage(mAttack);
   VFXManager::SetUnitHitVFX(target->GetCenterPosition());

@@ -47,6 +47,9 @@ void EnemyEntity::InitializeEnemy(std::shared_ptr<const hexwatch::EnemyData> dat
   mAttack = kind.Attack * atkMulti * BattleGameManager::ExEneAttack();
   mDefense = kind.Defense * defMulti * BattleGameManager::ExEneDefense();
   mMaxHP = kind.MaxHP * hpMulti * BattleGameManager::ExEneHP();
+  LOG_INFO("ene: Init: {} ATK={} ({} x {} x {}) DEF={} ({} x {} x {}) HP={} ({} x {} x {})", kind.Name, mAttack,
+           kind.Attack, atkMulti, BattleGameManager::ExEneAttack(), mDefense, kind.Defense, defMulti,
+           BattleGameManager::ExEneDefense(), mMaxHP, kind.MaxHP, hpMulti, BattleGameManager::ExEneHP());
   setCurrentHP(mMaxHP, 0);
   mMoveSpeed = kind.MoveHexSpeed * HEX_DEFINES::UNIT_DISTANCE;
   mAttackTimer = kind.AttackTime;
@@ -54,6 +57,8 @@ void EnemyEntity::InitializeEnemy(std::shared_ptr<const hexwatch::EnemyData> dat
   attribute_ = ParseAttribute(kind.Attribute);
   mSpAttack = GetStatusType(kind.spAttack);
   mSpAttackCount = kind.spAttackFst;
+  LOG_WARNING("Enemy({}) Attr={} Stat={} Prm={} Fst={} Int={}", kind.NameID, kind.Attribute, kind.spAttack,
+              kind.spAttackPrm, kind.spAttackFst, kind.spAttackInt);
 
   mHitmanRate = kind.hitmanRate;
   mCharmRate = kind.charmRate;
@@ -180,7 +185,9 @@ float EnemyEntity::calcMoveDT(float dt) {
 
 void EnemyEntity::dbfCastMoveSlow(float slowSpeed, float slowTime) {
   const float factor = std::max(1 - slowSpeed, 0.0f);
-  if (factor <= mMoveSlow.factor) mMoveSlow = {factor, slowTime};
+  if (factor > mMoveSlow.factor) return;
+  LOG_INFO("Set slowSpeed={}, slowTime={}", factor, slowTime);
+  mMoveSlow = {factor, slowTime};
 }
 
 void EnemyEntity::updateAdjoiningHex() {

@@ -127,7 +127,7 @@ class EnemyEntity : public EntityBase {
   void RangeAttackPostProcess(const EntityBase& target);
   void ShowAttack(const EntityBase& target, bool ranged);
   bool IsStatusTurn();
-  StatAttack GetStatusAttack() { return IsStatusTurn() ? mSpAttack : StatAttack::none; }
+  StatAttack GetStatusAttack();
   FlyObjID Projectile() const;
   float DamageTo(UnitEntity& unit);
   float getPhysicalDamage(UnitEntity& unit);

@@ -25,6 +25,7 @@ void EnemyEntityManager::finalizeData() {
 
 void EnemyEntityManager::PreloadEnemyData(const std::string& name) {
   if (mDictEnemyData.contains(name)) return;
+  LOG_INFO("Load [{}]", name);
   // The name comes with a downloaded stage: it picks a file of the one folder and nothing else.
   const std::shared_ptr<const EnemyData>& data = mDictEnemyData[name] =
       Contains(name, "/") ? nullptr : Resources::Load<EnemyData>(std::string(ENEMY_DATA_PATH) + name);
@@ -54,7 +55,9 @@ EnemyEntity* EnemyEntityManager::CreateEnemyEntity(std::string name, const std::
 
 void EnemyEntityManager::updateMethod(float dt) {
   for (EnemyEntity* enemy : EnemyList(mLiveEnemyList)) {
-    if (enemy->UpdateMethod(dt)) std::erase(mLiveEnemyList, enemy);
+    if (!enemy->UpdateMethod(dt)) continue;
+    LOG_INFO(" エネミー削除{}", enemy->name());
+    std::erase(mLiveEnemyList, enemy);
   }
 }
 

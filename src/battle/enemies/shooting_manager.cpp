@@ -27,6 +27,9 @@ void ShootingManager::ShootUnit(UnitEntity& target, EntityBase& owner, FlyObjID 
                                 RangeDamageType dType, StatAttack effect, float effectPrm) {
   if (dType == RangeDamageType::auto_) {
     dType = objID == FlyObjID::MagicFire2Unit ? RangeDamageType::playerMagic : RangeDamageType::playerPhysical;
+    if (objID != FlyObjID::MagicFire2Unit && objID != FlyObjID::Arrow2Unit) {
+      LOG_INFO("sht: FlyObject Type Default: {}", ToString(objID));
+    }
   }
   Launch(objID, {&target, &owner, damage, dType, effect, effectPrm}, fromPos);
 }

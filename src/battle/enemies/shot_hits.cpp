@@ -60,6 +60,10 @@ void shootBombHit(const Shot& shot, Vec3 pos) {
   const float side_count = static_cast<float>(enemies.size()) - centre_count;
   const float centre_total = shot.damage * (shot.type == enemyBomb_NITRO_SKILL ? kNitroSkillCentre : 1);
   const float side_total = shot.damage * (shot.type == enemyBOMB_NITRO_CHAR ? kNitroTraitSides : 1);
+  if (nitro && !enemies.empty()) {
+    LOG_WARNING(": ニトロ C={} / {} = {} : S={} / {} = {}", centre_total, centre_count, centre_total / centre_count,
+                side_total, side_count, side_total / side_count);
+  }
   for (EnemyEntity* enemy : enemies)
     enemy->ApplyDamage(in_centre(enemy) ? centre_total / centre_count : side_total / side_count, true);
 }
@@ -99,6 +103,7 @@ void ApplyEffect(const Shot& shot, Vec3 position) {
       if (unit && shot.effect == StatAttack::charm) return;
       shot.target->AttackStatus(shot.effect, shot.effect_prm);
       VFXManager::SetVfxDict(position, shot.effect);
+      LOG_WARNING("Shoot: ステータス攻撃  : {} : {}", EnumName(shot.effect), shot.effect_prm);
   }
 }
 

@@ -49,9 +49,11 @@ void WaveControl::Warn(float dt, WaveManager& manager) {
 }
 
 void WaveControl::Spawn() {
-  EnemyEntityManager::instance()->CreateEnemyEntity(fmt::format("W:{}-{}:{}", mWaveIdx, mPops, mCycle.mEnemyNameId),
-                                                    mCycle.mEnemyNameId, mCycle.mRouteId, mCycle.mAttackMulti,
-                                                    mCycle.mDefenseMulti, mCycle.mHPMulti, mCycle.mForceGoThrough);
+  std::string name = fmt::format("W:{}-{}:{}", mWaveIdx, mPops, mCycle.mEnemyNameId);
+  LOG_INFO(" W:{}", name);
+  EnemyEntityManager::instance()->CreateEnemyEntity(std::move(name), mCycle.mEnemyNameId, mCycle.mRouteId,
+                                                    mCycle.mAttackMulti, mCycle.mDefenseMulti, mCycle.mHPMulti,
+                                                    mCycle.mForceGoThrough);
   ++mPops;
   if (!pWaveFinished()) mPopInterval += mCycle.GetPop(mPops).mWait;
 }
@@ -91,7 +93,9 @@ void WaveManager::InitEnemyWave(const EnemyWave* enemyWave) {
     base_time = control.SetCycle(cycle, base_time, *mPrefabWaveWarning.Instantiate<EnemyWarn>(&object()));
     mTotalEnemies += control.pMaxPops();
     EnemyEntityManager::instance()->PreloadEnemyData(cycle.mEnemyNameId);
+    LOG_INFO("Wave ADD {} - {}", index, cycle.mEnemyNameId);
   }
+  LOG_WARNING(" TOTAL ENEMIES = {}", mTotalEnemies);
 }
 
 WaveManager::RouteHold WaveManager::RouteDicAdd(int routeid, int waveIndex) {
@@ -104,6 +108,8 @@ void WaveManager::updateMethod(float dt) {
   bool more = false;
   for (WaveControl& control : mAllWaveList) more |= control.UpdateMethod(dt, *this);
   mWaveListFinished = !more;
+  // The last enemy of the stage is on its way.
+  if (mWaveListFinished) LOG_ERROR("ウェーブ終わりました！！！");
 }
 
 }  // namespace hexwatch

@@ -15,7 +15,7 @@ void ColorHexManager::InitColorHexs() {
   RemoveRangeHex();
   const LogicMapManager& map = *LogicMapManager::instance();
   const int cells = map.GetMapWidth() * map.GetMapHeight();
-  LOG_DEBUG(" Mapsize = {}", cells);
+  LOG_INFO(" Mapsize = {}", cells);
   while (std::ssize(mColHexList) < cells && AddToPool()) {
   }
   const UpdateManager::UpdateMethod pulse{this, &ColorHexManager::Pulse};

@@ -34,7 +34,7 @@ void FieldControl::OnCreate() {
 void FieldControl::Setup() {
   mTimerWakeUp = 0;
   const std::string_view stage_name = BattleGameManager::instance()->GetStageName();
-  LOG_DEBUG("Field Control : {}", stage_name);
+  LOG_INFO("Field Control : {}", stage_name);
   const auto* stage = std::ranges::find(kHarmfulStages, stage_name, &HarmfulStage::name);
   if (stage == std::end(kHarmfulStages)) return;
   mSlipDamage = this->*stage->damage;

@@ -42,6 +42,7 @@ void LogicMapManager::Cleanup() {
 }
 
 void LogicMapManager::cleanupTable() {
+  LOG_INFO("Cleanup Table");
   mLogicMap.reset();
   mTableUnitPlacement = {};
   mMapPlaceableTbl = {};

@@ -50,6 +50,8 @@ GameObject* VFXManager::SetVFX(Vec3 pos, VFXOBJS vfx, bool goLoop, float gscale,
 }
 
 GameObject* VFXManager::SetVFXbyEntityBase(const EntityBase& e, VFXOBJS vfx, bool goLoop, float gscale, float yofs) {
+  const std::string_view name = EnumName(vfx);
+  LOG_INFO(" VFXOBJS = {}", name.empty() ? fmt::format("{}", static_cast<int>(vfx)) : std::string(name));
   return SetVFX(HexUtility::ColRow2Pos(e.ColRow()) + Vec3{0, yofs, 0}, vfx, goLoop, gscale);
 }
 

@@ -87,7 +87,7 @@ GameObject* VisualMapManager::ResetVisualMap(const StageData& stageData) {
 }
 
 GameObject* VisualMapManager::AttachVisualMapPrefabToStage(const StageData& stageData, const Template* prefab) {
-  LOG_DEBUG("Reset Visual Map; {} {}", stageData.StageName, prefab ? prefab->path : "");
+  LOG_INFO("Reset Visual Map; {} {}", stageData.StageName, prefab ? prefab->path : "");
   if (mObjVisualMap) {
     mObjVisualMap->SetActive(false);
     mObjVisualMap->Destroy();

@@ -100,17 +100,61 @@ UnitEntity* CreateForm(const UnitEntity& base) {
                                   base.UnitDirection(), base.FlipOriginal(), true);
 }
 
+// The unit that changes into `form`; none for a unit that is no other's form.
+UnitID BaseOf(UnitID form) {
+  const auto morphs = UnitCharDef::GetMorphCharList();
+  const auto found = std::ranges::find(morphs, form, &UnitCharDef::IdPair::second);
+  return found != morphs.end() ? found->first : UnitID::None;
+}
+
+// Why a form is gone before its time, as each kind of transformation tells it.
+void LogLoss(const UnitEntity& base, const UnitEntity* form, bool retreated, bool timed) {
+  const UnitID id = base.UnitId();
+  if (id == UnitID::smallbarboros) {
+    if (retreated) {
+      LOG_INFO("skl: 7001 : 撤退しました");
+    } else {
+      LOG_INFO("skl: 7001 : 変身: 死亡で終了");
+    }
+  } else if (!timed) {
+    if (retreated) {
+      LOG_INFO("skl: タイマーなし変身型 : 撤退しました {}", ToString(id));
+    } else {
+      LOG_INFO("skl: タイマーなし変身型 : 変身が死亡で終了{}", ToString(id));
+    }
+  } else if (retreated) {
+    LOG_INFO("撤退します P={}", ToString(id));
+  } else {
+    LOG_INFO("変身キャラ死亡 C={} :P={}", form ? form->name() : std::string(), base.name());
+  }
+}
+
 }  // namespace
+
+void Morph::InitMorphDic() {
+  orders_.clear();
+  for (const auto& [base, form] : UnitCharDef::GetMorphCharList()) LOG_INFO("Init Morph Dic K={}", ToString(base));
+}
 
 void Morph::StartMorph(UnitEntity& ue) { host_.StartRoutine(coreMorph(&ue)); }
 
-void Morph::Retreat(const UnitEntity& ue) { orders_[ue.UnitId()] = Order::Retreat; }
+void Morph::Retreat(const UnitEntity& ue) {
+  LOG_INFO(" 変身キャラ退却 P={} :C={}", ToString(BaseOf(ue.UnitId())), ToString(ue.UnitId()));
+  orders_[ue.UnitId()] = Order::Retreat;
+}
 
-void Morph::ReturnNormal(UnitID uid) { orders_[uid] = Order::Return; }
+void Morph::ReturnNormal(UnitID uid) {
+  LOG_INFO(" 変身解除 U={}", ToString(BaseOf(uid)));
+  orders_[uid] = Order::Return;
+}
 
 Routine Morph::coreMorph(Handle<UnitEntity> base) {
   const Shape& shape = ShapeOf(base->UnitId());
-  if (shape.finishes_animations) co_await WaitWhile([&] { return IsMidAnimation(base); });
+  LOG_INFO("変身コア :U={}", base->name());
+  if (shape.finishes_animations) {
+    co_await WaitWhile([&] { return IsMidAnimation(base); });
+    LOG_INFO("ルガロゥ スキルアニメーション終了");
+  }
   if (!IsOnField(base)) co_return;
 
   TakeOffField(*base, false);
@@ -123,14 +167,23 @@ Routine Morph::coreMorph(Handle<UnitEntity> base) {
 
   const auto is_lost = [&] { return !IsOnField(form) || orders_[form_id] == Order::Retreat; };
   std::optional<float> time_left = shape.begin ? shape.begin(*base, *form) : std::nullopt;
+  if (base->UnitId() == UnitID::yuno_2305 && time_left) LOG_INFO("ユーノ変身時間 :generalTimer={}", *time_left);
   while (!is_lost() && (time_left ? *time_left > 0 : orders_[form_id] == Order::GoOn)) {
     if (time_left) *time_left -= UpdateManager::instance()->GetDeltaTime();
     co_await NextFrame();
   }
 
+  if (!is_lost() && time_left && base->UnitId() == UnitID::yuno_2305) LOG_INFO(" 変身終了 U={}", ToString(form_id));
   if (!is_lost() && shape.shares_hp) base->putCurrentHP(form->CurrentHP());
-  if (shape.finishes_animations) co_await WaitWhile([&] { return IsMidAnimation(form); });
-  if (is_lost()) co_return base->object().Destroy();
+  if (shape.finishes_animations) {
+    co_await WaitWhile([&] { return IsMidAnimation(form); });
+    if (!is_lost()) LOG_INFO("ルガロゥ 終了スキルアニメーション終了");
+  }
+  if (is_lost()) {
+    LogLoss(*base, form.get(), orders_[form_id] == Order::Retreat, time_left.has_value());
+    co_return base->object().Destroy();
+  }
+  LOG_INFO("変身終了 :U={} :P={}", form->name(), base->name());
 
   HandOver(*form, *base);
   TakeOffField(*form, true);

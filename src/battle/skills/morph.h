@@ -18,7 +18,7 @@ class Morph {
   // The routines run on `host`.
   explicit Morph(Component& host) : host_(host) {}
 
-  void InitMorphDic() { orders_.clear(); }
+  void InitMorphDic();
   void StartMorph(UnitEntity& ue);
   // These two take the transformed form; any other unit changes nothing.
   void Retreat(const UnitEntity& ue);

@@ -35,6 +35,7 @@ void TakeHalf(UnitEntity& giver, UnitEntity& taker) {
 void Sacrifice::Update(UnitEntity& ue) {
   UnitList others = Units().GetAllUnits();
   std::erase(others, &ue);
+  LOG_INFO("skl: ザハロフ以外は {}", others.size());
   const UnitList givers = DrawSome(std::move(others), kMostSacrifices);
   mZahaMulti = static_cast<int>(givers.size());
   for (UnitEntity* giver : givers) TakeHalf(*giver, ue);
@@ -43,10 +44,12 @@ void Sacrifice::Update(UnitEntity& ue) {
 void BloodVolley::Update(UnitEntity& ue, float attack) {
   if (!std::exchange(mInit, true)) {
     const UnitList givers = Units().GetAllUnitsInRange(ue.pHex6WithoutMe());
+    LOG_INFO("skl: ジャラムSP init {}", givers.size());
     for (UnitEntity* giver : givers) TakeHalf(*giver, ue);
     mAttackP = ue.PrmAttack() + static_cast<float>(givers.size()) * attack;
     mTargets = std::min(static_cast<int>(givers.size()) + 1, kMostVolleyShots);
   }
+  LOG_INFO("skl: ジャラムSP Attack{} : {}", mAttackP, mTargets);
   for (EnemyEntity* enemy : DrawSome(Enemies().GetAllEnemies(ue.pHex18WithMe()), mTargets)) {
     ShootingManager::instance()->ShootEnemy(*enemy, ue, FlyObjID::MagicFire2Enemy, ue.ShotOrigin(), mAttackP,
                                             RangeDamageType::enemyMagic);

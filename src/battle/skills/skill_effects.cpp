@@ -94,7 +94,11 @@ void WardRange(Run& run) {
 }
 
 void ExcuseDeaths(Run& run) {
-  for (UnitEntity* unit : Units().GetAllUnitsInRange(run.owner.pTargetRange())) unit->SetNoCountUnit(true);
+  for (UnitEntity* unit : Units().GetAllUnitsInRange(run.owner.pTargetRange())) {
+    if (unit->NoCountUnit()) continue;
+    LOG_ERROR(" : NoDeadChar {}", unit->name());
+    unit->SetNoCountUnit(true);
+  }
 }
 
 void CleanseEveryone(Run&) {

@@ -15,6 +15,7 @@ constexpr UnitID kStartBloodVolley[] = {UnitID::jalam};
 // Equus's gift to each unit deployed after him, but not to himself, heals him too.
 void GiftToNewcomer(const BattleParams& bp, UnitEntity& ue) {
   if (ue.UnitId() == UnitID::equus) return;
+  LOG_INFO("skl: エクウス素質処理");
   UnitEntity& equus = *bp.u;
   Skills().AddNewBuff(ue, bp.givenSkill, equus.SkillLevel());
   ue.AddUnitVFX(VFXOBJS::VFX_SKILLKEEP);
@@ -25,7 +26,10 @@ void GiftToNewcomer(const BattleParams& bp, UnitEntity& ue) {
 constexpr Rule<SkillID, void(const BattleParams&, UnitEntity& deployed)> kOnDeployed[] = {
     {SkillID::equus_60151, GiftToNewcomer}};
 
-int ShortenTheWait(const BattleParams& bp) { return ToInt(bp.generalTimer); }
+int ShortenTheWait(const BattleParams& bp) {
+  LOG_INFO("skl: エクウス タイマースペシャル{}", ToInt(bp.generalTimer));
+  return ToInt(bp.generalTimer);
+}
 
 // By the id of a record, the seconds it cuts from a retreating unit's wait.
 constexpr Rule<SkillID, int(const BattleParams&)> kOnRetreat[] = {{SkillID::equus_60150, ShortenTheWait}};
@@ -34,10 +38,14 @@ constexpr Rule<SkillID, int(const BattleParams&)> kOnRetreat[] = {{SkillID::equu
 constexpr SkillID kFinishers[] = {SkillID::baran_30051, SkillID::karetovi_40020, SkillID::karetovi_40021};
 
 // Hulk heals himself for each attack.
-void HealSelf(const BattleParams& bp, UnitEntity& ue) { ue.HealExec(ue, ue.MaxHP() * bp.factorHeal); }
+void HealSelf(const BattleParams& bp, UnitEntity& ue) {
+  LOG_INFO("skl: ハルク heal");
+  ue.HealExec(ue, ue.MaxHP() * bp.factorHeal);
+}
 
 // Edgar heals his nearest ally and passes a buff on to him.
 void HealNearestAlly(const BattleParams& bp, UnitEntity& ue) {
+  LOG_INFO("skl: エドガー");
   const UnitList allies = Units().GetAllUnitsInRangeExcludeMe(&ue, ue.pHex18WithoutMe());
   if (allies.empty()) return;
   ue.HealExec(*allies.front(), ue.PrmAttack() * bp.factorHeal);
@@ -63,7 +71,9 @@ constexpr Rule<RangeType, void(const BattleParams&, UnitEntity&)> kOnBuffedArea[
 }  // namespace
 
 void Skill::ResetSkill(UnitEntity& ue) {
-  if (Listed(kStartBloodVolley, ue.UnitId())) P6004.Init();
+  if (!Listed(kStartBloodVolley, ue.UnitId())) return;
+  LOG_INFO("skl: Reset{} : {}", ToString(ue.UnitId()), ue.name());
+  P6004.Init();
 }
 
 void Skill::WhenUnitDeployed(const BattleParams& bp, UnitEntity& ue) { ApplyRule(kOnDeployed, bp.skillType, bp, ue); }

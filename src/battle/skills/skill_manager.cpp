@@ -13,7 +13,11 @@ using namespace battle_services;
 // What a timed record leaves to undo on its owner, by its id.
 constexpr Rule<SkillID, void(UnitEntity&)> kResets[] = {
     {SkillID::ragnar_1704, [](UnitEntity& owner) { owner.resetBlockCapacity(); }},
-    {SkillID::rashooni_qv_603500, [](UnitEntity& owner) { owner.ResetBlockAdd(); }},
+    {SkillID::rashooni_qv_603500,
+     [](UnitEntity& owner) {
+       LOG_INFO(" 覚醒ラショウ スーパーブロック終了");
+       owner.ResetBlockAdd();
+     }},
     {SkillID::dward_502090, [](UnitEntity& owner) { owner.ResetBlockAdd(); }},
     {SkillID::dyne_qv_603300, [](UnitEntity& owner) { owner.ResetBlockAdd(); }},
     {SkillID::nitro_vl_603893, [](UnitEntity& owner) { owner.ResetBlockAdd(); }},
@@ -47,6 +51,7 @@ void SkillManager::OnCreate() {
 }
 
 void SkillManager::InitSkillEnvironment(std::span<const UnitID> party) {
+  LOG_INFO("skl: InitSkillEnvironment: {} units", party.size());
   Skill::instance()->InitEnvironment();
   for (const UnitID id : party) {
     const UnitChar* unit = UnitCharDef::Find(id);
@@ -63,10 +68,10 @@ void SkillManager::InitSkillEnvironment(std::span<const UnitID> party) {
     const BattleParams& row = trait.front();
     if (Listed(kAddCostAtStart, row.skillType)) {
       Cost().AddCost(row.givenCost);
-      LOG_DEBUG(" skl: 配置系素質: ID={} : cost {}", ToString(id), row.givenCost);
+      LOG_INFO(" skl: 配置系素質: ID={} : cost {}", ToString(id), row.givenCost);
     }
     if (Listed(kRegisterAtStart, row.skillType)) {
-      LOG_DEBUG(" skl: 配置系素質: ID={} :", ToString(id));
+      LOG_INFO(" skl: 配置系素質: ID={} :", ToString(id));
       Register(row, nullptr);
     }
   }
@@ -89,15 +94,15 @@ float SkillManager::AddNewBuff(UnitEntity& ue, SkillID skillID, int skillLevel) 
   if (rows.empty()) {
     rows = TableRows(skillID, kTraitLevel);
     if (!rows.empty())
-      LOG_DEBUG("skl: {} が追加する ID={}/ LV={} のレベルデータがない", ue.name(), ToString(skillID), skillLevel);
+      LOG_INFO("skl: {} が追加する ID={}/ LV={} のレベルデータがない", ue.name(), ToString(skillID), skillLevel);
   }
   if (rows.empty()) {
-    LOG_WARNING("skl: {} が追加する ID={}/ LV={} Lv1も含めスキル定義リストにない", ue.name(), ToString(skillID),
-                skillLevel);
+    LOG_INFO("skl: {} が追加する ID={}/ LV={} Lv1も含めスキル定義リストにない", ue.name(), ToString(skillID),
+             skillLevel);
     return 0;
   }
   if (IsFormationType(rows.front().skillType)) {
-    LOG_DEBUG("skl: reject UE:{} : {} {}", ue.name(), ToString(skillID), ToString(rows.front().skillType));
+    LOG_INFO("skl: reject UE:{} : {} {}", ue.name(), ToString(skillID), ToString(rows.front().skillType));
     return 0;
   }
   float total_time = 0;
@@ -109,6 +114,7 @@ float SkillManager::AddNewBuff(UnitEntity& ue, SkillID skillID, int skillLevel) 
 }
 
 void SkillManager::AddSkill2Person(UnitEntity& ue, SkillID skillID, int skillLevel) {
+  LOG_INFO(" スキル追加 :T={} : {} : LV={}", ue.name(), ToString(skillID), skillLevel);
   const float time = AddNewBuff(ue, skillID, skillLevel);
   if (time > 0 && time < kPermanent) ue.AddUnitVFX(VFXOBJS::VFX_SKILLKEEP);
 }
@@ -116,7 +122,7 @@ void SkillManager::AddSkill2Person(UnitEntity& ue, SkillID skillID, int skillLev
 bool SkillManager::RegListBattleParams(UnitEntity& ue, std::span<const BattleParams> lbp) {
   float lasting = 0;
   for (const BattleParams& row : lbp) {
-    LOG_DEBUG("skl: Add ID={} : {} : Time={} : Ctr={}", ue.name(), ToString(row.id), row.time, row.counter);
+    LOG_INFO("skl: Add ID={} : {} : Time={} : Ctr={}", ue.name(), ToString(row.id), row.time, row.counter);
     Register(row, &ue);
     lasting += row.time + static_cast<float>(row.counter);
   }
@@ -159,11 +165,14 @@ void SkillManager::ProcessCounteredBattleParams(UnitEntity& ue) {
 
 void SkillManager::ConsumeMySkill(UnitEntity& ue, SkillID skillID) {
   for (const auto& record : Records(mListRegistedBattleParams)) {
-    if (record->u == &ue && record->id == skillID && --record->counter <= 0) ProcessEndSkill(*record);
+    if (record->u != &ue || record->id != skillID || --record->counter > 0) continue;
+    LOG_INFO("skl: 削除するよ {} : {}", ue.name(), ToString(skillID));
+    ProcessEndSkill(*record);
   }
 }
 
 void SkillManager::ProcessEndSkill(BattleParams& bp) {
+  LOG_INFO("skl: remove{}", ToString(bp.id));
   if (bp.u) bp.u->RemoveUnitVFX();
   std::erase_if(mListRegistedBattleParams, [&](const auto& record) { return record.get() == &bp; });
 }
@@ -186,6 +195,7 @@ void SkillManager::ExecSkillWhenUnitDeployed(UnitEntity& ue) {
 
 int SkillManager::ExecSkillWhenUnitRetreated(UnitEntity& ue) {
   Skill::instance()->MORPH.Retreat(ue);
+  LOG_INFO("退却スペシャル");
   int seconds = 0;
   for (const auto& record : mListRegistedBattleParams) {
     if (IsRunning(*record)) seconds += Skill::WhenUnitRetreated(*record);
@@ -195,7 +205,11 @@ int SkillManager::ExecSkillWhenUnitRetreated(UnitEntity& ue) {
 
 void SkillManager::RemoveMe(UnitEntity& ue) {
   RemoveExclusionHeal(ue);
-  std::erase_if(mListRegistedBattleParams, [&](const auto& record) { return record->u == &ue; });
+  std::erase_if(mListRegistedBattleParams, [&](const auto& record) {
+    if (record->u != &ue) return false;
+    LOG_INFO("skl: 退場時 {}", ue.name());
+    return true;
+  });
 }
 
 void SkillManager::AddExclusionHeal(UnitEntity& ue) { mListUnitExclusionHeal.emplace_back(&ue); }
@@ -219,7 +233,7 @@ void SkillManager::updateMethod(float dt) {
     if (record->counter > 0 || (!tick && record->time > 0)) continue;
     Skill::instance()->UpdateSub(*record);
     if (record->time > 0) continue;
-    LOG_DEBUG(" 時間スキル/素質 終了: U={} S={}", record->u->name(), ToString(record->id));
+    LOG_INFO(" 時間スキル/素質 終了: U={} S={}", record->u->name(), ToString(record->id));
     ApplyRule(kResets, record->id, *record->u);
     ProcessEndSkill(*record);
   }

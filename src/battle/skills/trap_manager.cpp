@@ -21,7 +21,11 @@ void TrapManager::Setup() {
 
 TrapObject::Types TrapManager::GetTrapType(UnitID uid) {
   const TrapObject::Types type = TrapObject::TypeOfCompanion(uid);
-  if (type == TrapObject::Types::NotTrap) LOG_ERROR("指定IDのコンパニオンが辞書で指定されていない {}", ToString(uid));
+  if (type == TrapObject::Types::NotTrap) {
+    LOG_ERROR("指定IDのコンパニオンが辞書で指定されていない {}", ToString(uid));
+  } else {
+    LOG_WARNING("Companion Trap Type: {} : {}", ToString(uid), EnumName(type));
+  }
   return type;
 }
 
@@ -52,7 +56,9 @@ int TrapManager::GetMyTrapCount(const UnitEntity& ue) const {
 
 void TrapManager::RemoveOldTrap(const UnitEntity& owner) {
   TrapObject* oldest = Find([&](const TrapObject& trap) { return trap.IsOwner(owner); });
-  if (oldest) oldest->IsExecutable() ? oldest->ExecTrap() : Drop(*oldest);
+  if (!oldest) return;
+  LOG_INFO("RemoveOldTrap: {} : {}", owner.name(), EnumName(oldest->Type()));
+  oldest->IsExecutable() ? oldest->ExecTrap() : Drop(*oldest);
 }
 
 void TrapManager::RemoveOwnTraps(UnitEntity& owner, bool battle_won) {

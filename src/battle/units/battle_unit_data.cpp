@@ -29,7 +29,7 @@ void BattleUnitData::Keep(UnitParameters parameters) {
 const UnitParameters* BattleUnitData::Unit(UnitID unitID) const {
   const auto found = mDictBattleUnitData.find(unitID);
   if (found != mDictBattleUnitData.end()) return &found->second;
-  LOG_ERROR("failed: Battle Unit Data [{}] not found!", ToString(unitID));
+  LOG_ERROR(": failed: Battle Unit Data [{}] not found!", ToString(unitID));
   return nullptr;
 }
 

@@ -92,6 +92,7 @@ void EntityBase::AttackStatus(StatAttack stat, float prm) {
 void EntityBase::dbfStun(float time) {
   if (CheckProtection()) return;
   mStunTimer += mStunLen * time * mStatusRegist;
+  LOG_INFO(" STAT スタン {} : {}", time, mStunLen * mStatusRegist);
   OnStunned();
 }
 
@@ -101,13 +102,20 @@ void EntityBase::dbfPoison(float timer, float damage) {
   if (mPoisonTimer > 0 && mMaxHP * damage <= mPoison) return;
   mPoison = mMaxHP * damage;
   mPoisonTimer = mPoisonLen * timer * mStatusRegist;
+  LOG_INFO(" STAT 毒 {} : {}", mPoison, mPoisonTimer);
 }
 
 void EntityBase::dbfFlare(float damage) {
   if (CheckProtection() || mFlareProctecion > 0) return;
   const float rate = mStatusRegist * damage * mFlareLen;
   const float per_second = rate * mMaxHP;
-  if (per_second <= 0 || Random::Value() * kFullFuel >= mFlareFuel || per_second <= mFlareDamage) return;
+  LOG_WARNING(" STAT 炎上 D= {} : {} : {}", rate, damage, mFlareFuel);
+  if (per_second <= 0) return;
+  if (Random::Value() * kFullFuel >= mFlareFuel) {
+    LOG_WARNING(" 点火失敗 FUEL={}", mFlareFuel);
+    return;
+  }
+  if (per_second <= mFlareDamage) return;
   PutIsolateVfx(VFXOBJS::VFX_49_SoftFireRedAA);
   mFlareDamage = per_second;
   mFlareParam = rate;
@@ -118,10 +126,13 @@ void EntityBase::dbfCharm(float time) {
   PutIsolateVfx(VFXOBJS::VFX_HeartHit);
   mCharmTimer = std::max(mCharmTimer, mStatusRegist * time);
   mStatusSilence = 0;
+  LOG_INFO(" STAT チャーム {}", mCharmTimer);
 }
 
 void EntityBase::dbfSilence(float time) {
-  if (!CheckProtection() && time >= mStatusSilence) mStatusSilence = mStatusRegist * time;
+  if (CheckProtection() || time < mStatusSilence) return;
+  mStatusSilence = mStatusRegist * time;
+  LOG_INFO(" STAT 沈黙 {}", mStatusSilence);
 }
 
 void EntityBase::SetStatusRegist(float reg, float StatusRegistLen) {
@@ -235,6 +246,7 @@ void EntityBase::StepFire(bool new_second) {
   ApplyDamage(mFlareDamage * StatTimeResolution);
   mFlareFuel -= StatTimeResolution;
   if (mFlareFuel < 0 || Random::Value() * kFullFuel > mFlareFuel) {
+    LOG_WARNING(" 消火しました F= {}", mFlareFuel);
     mFlareProctecion = kFireRespite;
     mFlareParam = mFlareDamage = 0;
   }

@@ -76,7 +76,7 @@ void UnitEntityManager::updateMethod(float dt) {
 void UnitEntityManager::NotifyUnitDeath(UnitEntity& ue, bool isCompanion, bool isNoCount) {
   if (!isCompanion) {
     SortieView::instance()->UnitReturn();
-    LOG_DEBUG(" このキャラは死亡数に数える？ {} {}", ue.name(), isNoCount);
+    LOG_INFO(" このキャラは死亡数に数える？ {} {}", ue.name(), isNoCount);
     if (isNoCount) {
       ue.UnitCostBack();
     } else {

@@ -1,5 +1,7 @@
 #include "battle/units/unit_parameters.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
 
 #include "data/battle/unit_char_def.h"
@@ -57,12 +59,19 @@ void UnitParameters::ApplyLimitBreak(int count) {
   mDef_Max_GT = CeilToInt(GetLimitBreakParameter(master.DefLimit, master.Rank1_DefLimitPattern));
   mReplaceTime_GT = CeilToInt(GetLimitBreakParameter(master.ReplaceLimit, master.ReplaceLimitPattern));
   mAtkSpeed_GT = GetLimitBreakParameter(master.AtkSpdLimit, master.AtkSpdLimitPattern);
+  LOG_INFO("upr: UnitId:{} Lv={} Brk={}", ToString(UnitId), Level, mBrkLevel);
+  LOG_INFO("upr: HP ={} + {} : {}", MaxHP, mHP_Max_GT, master.Rank1_HpLimitPattern);
+  LOG_INFO("upr: ATK={} + {} : {}", Attack, mAtk_Max_GT, master.Rank1_AtkLimitPattern);
+  LOG_INFO("upr: DEF={} + {} : {}", Defense, mDef_Max_GT, master.Rank1_DefLimitPattern);
+  LOG_INFO("upr: REP={} - {} : {}", ReplaceTime, mReplaceTime_GT, master.ReplaceLimitPattern);
+  LOG_INFO("upr: ASP={} - {} : {}", AttackTime, mAtkSpeed_GT, master.AtkSpdLimitPattern);
 
   MaxHP += mHP_Max_GT;
   Attack += mAtk_Max_GT;
   Defense += mDef_Max_GT;
   ReplaceTime = std::max(ReplaceTime - static_cast<float>(mReplaceTime_GT), kShortestReplaceTime);
   AttackTime = std::max(AttackTime - mAtkSpeed_GT, kShortestAttackTime);
+  LOG_INFO("upr: SkillLevel={}", fmt::join(SkillLevels, ","));
 }
 
 float UnitParameters::GetLimitBreakParameter(float param, int growthType) const {
@@ -74,6 +83,7 @@ int UnitParameters::UnitRarity() const { return mCharDat ? mCharDat->Rarity : 0;
 UNIT_CLASS UnitParameters::UnitClass() const { return mCharDat ? UNIT_CLASS{mCharDat->ClassID} : UNIT_CLASS::none; }
 
 void UnitParameters::SetFavParams(FavBonus favType, float favParam) {
+  LOG_INFO("Fav:{} : {}", static_cast<int>(favType), favParam);
   if (favType == FavBonus::Cost) mFavCost += favParam;
   if (favType == FavBonus::Replace) mFavReplace += favParam;
   if (favType == FavBonus::Attack) mFavAttack += favParam;

@@ -36,7 +36,7 @@ const IdPair* FindOwner(UnitID id) {
 
 const UnitChar* UnitCharDef::Find(UnitID unitID) {
   const UnitChar* row = FindRow(unitID);
-  if (!row) LOG_ERROR("failed: Unit Char Data [{}] not found!", ToString(unitID));
+  if (!row) LOG_ERROR(": failed: Unit Char Data [{}] not found!", ToString(unitID));
   return row;
 }
 
@@ -63,8 +63,11 @@ UnitID UnitCharDef::GetCompanionUnitID(UnitID uid) {
 }
 
 bool UnitCharDef::IsCompanionUnit(UnitID uid) {
-  return std::ranges::any_of(kCompanions,
-                             [uid](const IdPair& pair) { return pair.second == uid && pair.first != uid; });
+  const auto* pair = std::ranges::find(kCompanions, uid, &IdPair::second);
+  const bool found = pair != std::end(kCompanions);
+  LOG_WARNING(" Is Companion {}: Key={} : Value={}", ToString(uid), found ? ToString(pair->first) : "None",
+              found ? ToString(pair->second) : "None");
+  return found && pair->first != uid;
 }
 
 bool UnitCharDef::IsTrapTypeUnit(UnitID uid) { return FindOwner(uid) != nullptr; }

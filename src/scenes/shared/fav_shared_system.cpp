@@ -41,10 +41,10 @@ void FavSharedSystem::InitFavShare() {
   for (std::size_t i = 0; i < table.size(); ++i) {
     const UnitID group = table[i].GroupID;
     if (Find(group)) continue;
-    LOG_DEBUG("FSL: 指定し忘れているIDがある {}", static_cast<int>(group));
+    LOG_INFO("FSL: 指定し忘れているIDがある {}", static_cast<int>(group));
     table.push_back({group, group});
   }
-  for (const auto& [self, group] : table) LOG_DEBUG("FSL: {} -> {}", static_cast<int>(self), static_cast<int>(group));
+  for (const auto& [self, group] : table) LOG_INFO("FSL: {} -> {}", static_cast<int>(self), static_cast<int>(group));
 }
 
 const FavSharedSystem::FavShareElement* FavSharedSystem::Find(UnitID character) {
@@ -56,7 +56,7 @@ const FavSharedSystem::FavShareElement* FavSharedSystem::Find(UnitID character) 
 FavSharedSystem::Group FavSharedSystem::GetGroupCharacterList(UnitID cID) {
   if (const FavShareElement* element = Find(cID)) return getGroupCharListMaxLike(element->GroupID);
   const int like = OwnLike(cID);
-  LOG_DEBUG("FSL: グループなし {} = {}", static_cast<int>(cID), like);
+  LOG_INFO("FSL: グループなし {} = {}", static_cast<int>(cID), like);
   return {{cID}, like};
 }
 
@@ -73,7 +73,7 @@ FavSharedSystem::Group FavSharedSystem::getGroupCharListMaxLike(UnitID gID) {
     group.like = std::max(group.like, OwnLike(member));
     pieces += fmt::format(" : ({}){}", OwnLike(member), static_cast<int>(member));
   }
-  LOG_DEBUG("FSL: 所持数={} MaxLike={} : {}", group.owned.size(), group.like, pieces);
+  LOG_INFO("FSL: 所持数={} MaxLike={} : {}", group.owned.size(), group.like, pieces);
   return group;
 }
 
@@ -84,11 +84,11 @@ bool FavSharedSystem::IfGroupLikeAllSame(UnitID gID) {
   for (const UnitID member : group.owned) {
     const int like = OwnLike(member);
     if (like != first) {
-      LOG_DEBUG("FSL: 好感度が一致しない {} : {} != {}", static_cast<int>(gID), like, first);
+      LOG_INFO("FSL: 好感度が一致しない {} : {} != {}", static_cast<int>(gID), like, first);
       return false;
     }
   }
-  LOG_DEBUG("FSL: 好感度が一致 {} : {}", static_cast<int>(gID), first);
+  LOG_INFO("FSL: 好感度が一致 {} : {}", static_cast<int>(gID), first);
   return true;
 }
 
@@ -104,13 +104,13 @@ void FavSharedSystem::SetGroupLike(std::span<const UnitID> characters, int fav) 
 }
 
 void FavSharedSystem::MatchGroupMaxLike(std::span<const UnitID> charIDs) {
-  LOG_DEBUG("FSL: 取得キャラクタリストの好感度統一を開始");
+  LOG_INFO("FSL: 取得キャラクタリストの好感度統一を開始");
   std::vector<UnitID> ids;
   std::vector<int> likes;
   for (const UnitID character : charIDs) {
     const FavShareElement* element = Find(character);
     if (!element) {
-      LOG_DEBUG("FSL: Groupではない: {}", static_cast<int>(character));
+      LOG_INFO("FSL: Groupではない: {}", static_cast<int>(character));
       continue;
     }
     if (IfGroupLikeAllSame(element->GroupID)) continue;
@@ -119,19 +119,19 @@ void FavSharedSystem::MatchGroupMaxLike(std::span<const UnitID> charIDs) {
     ids.insert(ids.end(), group.owned.begin(), group.owned.end());
     likes.resize(ids.size(), group.like);
   }
-  LOG_DEBUG("FSL: MatchGroupMaxLike Result");
+  LOG_INFO("FSL: MatchGroupMaxLike Result");
   if (ids.empty()) {
-    LOG_DEBUG("FSL: No Result");
+    LOG_INFO("FSL: No Result");
     return;
   }
-  for (std::size_t i = 0; i < ids.size(); ++i) LOG_DEBUG("{}:        {}: {}", i, static_cast<int>(ids[i]), likes[i]);
+  for (std::size_t i = 0; i < ids.size(); ++i) LOG_INFO("{}:        {}: {}", i, static_cast<int>(ids[i]), likes[i]);
   // The local records are already right, so the answer is only logged.
   ConnectManager::ConnectPresent2(ids, likes, 0, 0, 0, {ConnectManager::Instance(), &FavSharedSystem::presentCallback});
 }
 
 void FavSharedSystem::presentCallback(ApiConnect& response) {
   for (const ApiResponseUnitData& unit : response.GetPayload<ApiResponsePresentBase>().units) {
-    LOG_DEBUG("FSL: Unit ID: {} : Like={}", unit.unit_id, unit.like);
+    LOG_INFO("FSL: Unit ID: {} : Like={}", unit.unit_id, unit.like);
   }
 }
 

@@ -63,7 +63,7 @@ void FolioScene::awakeScene() {
   advEngineStarter = &advController->AdvEngineStarter();
   mContainerNormal = mMesWinManager->Find("MenuContainer");
   mContainerCinema = mMesWinManager->Find("MenuContainer_C");
-  LOG_DEBUG("Menu Containers : M={} : C={}", mContainerNormal ? "found" : "none", mContainerCinema ? "found" : "none");
+  LOG_INFO("Menu Containers : M={} : C={}", mContainerNormal ? "found" : "none", mContainerCinema ? "found" : "none");
   WireEngine();
   // A story may open before the title has loaded the character sheet.
   if (!DicingTextureManager::Instance().GetFolioCharacterMaster())
@@ -174,7 +174,7 @@ std::string FolioScene::getLocalizeString(const std::string& labelText) const {
   if (labelText.empty()) return labelText;
   const std::vector<std::string> parts = Split(labelText, '|');
   if (numLang >= 1 && std::ssize(parts) >= numLang) return parts[numLang - 1];
-  LOG_WARNING("Label Text err : {}", labelText);
+  LOG_INFO("Label Text err : {}", labelText);
   return {};
 }
 
@@ -205,7 +205,7 @@ void FolioScene::onComplete() {
 // A full scene ends once its fade has closed; an overlay at once.
 bool FolioScene::endScene() {
   if (endStat == EndStat::START) {
-    LOG_DEBUG("Folio: end of {}", StartLabel());
+    LOG_INFO("Folio: end of {}", StartLabel());
     if (StartLabel() == kPrologueLabel && strHeroName.empty()) strHeroName = kDefaultHeroName;
     endStat = EndStat::DONE;
     if (strHeroName != oldHeroName) {
@@ -228,7 +228,7 @@ Routine FolioScene::savePlayerData() {
 }
 
 void FolioScene::destroyScene() {
-  LOG_DEBUG("Folio: destroyed");
+  LOG_INFO("Folio: destroyed");
   Time::SetScale(1);
 }
 

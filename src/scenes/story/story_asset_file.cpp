@@ -38,7 +38,7 @@ void StoryAssetFile::LoadAsync(Callback on_complete, Callback on_failed) {
 // The loader ends a failed download phase like any other, so what tells is the cache: the download worked when the
 // catalogue knows the address and nothing of it is left to fetch.
 void StoryAssetFile::DownLoadAsync(Callback on_complete, Callback on_failed) {
-  LOG_DEBUG("DownLoad [ {} ]", GetAdress());
+  LOG_INFO("DownLoad [ {} ]", GetAdress());
   AssetLoadManager::Instance().DownloadOnly(
       GetAdress(), AssetCallback::Unowned([on_complete = std::move(on_complete),
                                            on_failed = std::move(on_failed)](AssetLoadConnect* record) {
@@ -69,7 +69,7 @@ void StoryAssetFile::LoadAsyncNormal(Callback on_complete, Callback on_failed) {
 template <class T>
 void StoryAssetFile::LoadAsyncNormalSub(Callback on_complete, Callback on_failed, std::shared_ptr<T> NovelFile::*slot) {
   const std::string key = GetAdress();
-  LOG_DEBUG("Load {}", key);
+  LOG_INFO("Load {}", key);
   const auto store = [self = weak_from_this(), slot, on_complete = std::move(on_complete),
                       on_failed = std::move(on_failed)](AssetLoadConnect* record) {
     const auto file = std::static_pointer_cast<StoryAssetFile>(self.lock());

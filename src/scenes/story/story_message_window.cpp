@@ -53,7 +53,7 @@ void quorinAdvMesWindow::OnTapSkip(bool) {
 
 void quorinAdvMesWindow::OnTapAuto(int) {
   NovelPlayer& player = Engine().Player();
-  LOG_DEBUG("On Tap Auto {}", player.IsAutoAdvance());
+  LOG_INFO("On Tap Auto {}", player.IsAutoAdvance());
   if (player.IsAutoAdvance()) {
     player.SetAutoAdvance(false);
     Time::SetScale(1);
@@ -193,7 +193,7 @@ void quorinBacklog::Init(const NovelBacklogEntry& entry) {
   }
 }
 
-void quorinBacklog::OnClickHitArea(const std::string&) { LOG_DEBUG("OnClickHitArea"); }
+void quorinBacklog::OnClickHitArea(const std::string&) { LOG_INFO("OnClickHitArea"); }
 
 // Voices are not played; a tap closes the backlog, whose manager holds the list that holds the rows.
 void quorinBacklog::OnClicked(const std::string&) {

@@ -25,10 +25,10 @@ void quorinReceiveMessage::OnCreate() {
 }
 
 void quorinReceiveMessage::OnDoCommand(NovelMessage& command) {
-  LOG_DEBUG("来たヨ");
+  LOG_INFO("来たヨ");
   if (command.name == "DebugLog") return DebugLog(command);
   if (command.name == "InputField") return InputField(command);
-  LOG_WARNING("Unknown Message:{}", command.name);
+  LOG_INFO("Unknown Message:{}", command.name);
 }
 
 void quorinReceiveMessage::OnWait(NovelMessage& command) {
@@ -48,7 +48,7 @@ void quorinReceiveMessage::SetInfoText(const char* child, const char* text) {
 }
 
 void quorinReceiveMessage::InputField(NovelMessage& command) {
-  LOG_DEBUG("Input Field 生成したよ {}", command.Arg(0));
+  LOG_INFO("Input Field 生成したよ {}", command.Arg(0));
   folioArg2 = command.Arg(0);
   if (!NameInput) return;
   NameInput->SetActive(true);
@@ -62,9 +62,9 @@ void quorinReceiveMessage::onClickHandler() {
 }
 
 void quorinReceiveMessage::OnEndEditinputField(const std::string& text) {
-  LOG_DEBUG("名前設定: {}", text);
+  LOG_INFO("名前設定: {}", text);
   if (text.empty()) {
-    LOG_WARNING("エラーだよ");
+    LOG_INFO("エラーだよ");
     return;
   }
   if (!engine->Player().Set(folioArg2, text)) LOG_ERROR("{}is not found", folioArg2);

@@ -150,7 +150,7 @@ DataProperty::DataProperty(std::string_view property) {
     Type = IndexType::SKIP;
     return;
   }
-  LOG_DEBUG("{}", property);
+  LOG_INFO("{}", property);
   const std::vector<std::string> parts = Split(property, ',');
   Index = Trim(parts[0]);
   const std::string_view word = parts.size() > 1 ? Trim(parts[1]) : "";

@@ -107,7 +107,7 @@ std::string csvWriter::WriteCSV() {
   const Path path = setting.empty() ? Device::Instance().folders.data / "tango.txt" : Path(setting);
   std::string text = "\xEF\xBB\xBF";
   const auto write_line = [&](const std::string& line) {
-    LOG_DEBUG("{}", line);
+    LOG_INFO("{}", line);
     text += line + "\n";
   };
   const std::vector<BattleParams>& loaded = BattleParamsArray::GetBattleParamsList();

@@ -164,6 +164,16 @@ TEST_F(MapViewTest, AStageIsShownReleasedAndShownAgain) {
   EXPECT_EQ(Find("Map")->GetComponentsInChildren<MeshRenderer>().size(), meshes);
 }
 
+TEST_F(MapViewTest, ShowingAStageLogsTheSceneryAndTheOverlays) {
+  std::vector<std::pair<LogLevel, std::string>> logged;
+  Shared<Log>().written.Add({this, [&](const LogLine& line) { logged.emplace_back(line.level, line.Message()); }});
+  Show(*Load("sample_snow"));
+  for (const std::string_view text : {"Reset Visual Map; sample_snow", " Mapsize = "}) {
+    EXPECT_THAT(logged, testing::Contains(testing::Pair(LogLevel::Info, testing::StartsWith(std::string(text)))))
+        << text;
+  }
+}
+
 TEST_F(MapViewTest, WithoutChipsTheSchematicViewShowsWithLabels) {
   const auto stage = Load("sample_keep");
   LogicMapView& view = *LogicMapManager::instance()->view;

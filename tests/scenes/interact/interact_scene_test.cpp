@@ -82,6 +82,28 @@ TEST_F(InteractSceneTest, AGroupWithoutReactionsOrNeitherOwnedNorSharedIsRefused
   TakeErrors();  // The chapters and pictures that this test leaves out.
 }
 
+TEST_F(InteractSceneTest, TheSceneWritesItsLinesAtTheirLevels) {
+  std::vector<std::pair<LogLevel, std::string>> logged;
+  Shared<Log>().written.Add({this, [&](const LogLine& line) { logged.emplace_back(line.level, line.Message()); }});
+  InteractScene& scene = Open();
+  scene.isStillExist(0);
+  scene.mUIInteract->CallAction("Panel_Nowhere");
+  scene.SelectIntractCharacter(UnitID{4007}, UnitID{4007});
+  EXPECT_TRUE(StepUntil([&] { return scene.MainMode() == InteractScene::MAIN_MODE::INTERACT; }));
+  TakeErrors();  // The chapters and pictures that this test leaves out.
+
+  const std::pair<LogLevel, std::string_view> lines[] = {
+      {LogLevel::Info, "4007:    -28"},
+      {LogLevel::Info, "No Character Data"},
+      {LogLevel::Info, "cannot get panelID"},
+      {LogLevel::Info, "スチル４はアンロックされている"},
+  };
+  for (const auto& [level, text] : lines) {
+    EXPECT_THAT(logged, testing::Contains(testing::Pair(level, std::string(text)))) << text;
+    EXPECT_THAT(logged, testing::Not(testing::Contains(testing::Pair(testing::Ne(level), std::string(text))))) << text;
+  }
+}
+
 // Pictures already held answer at once: one request a step, and the list is done in the step of the last request.
 TEST_F(InteractSceneTest, TheListIsLoadedInTheStepOfItsLastPictureRequest) {
   for (const int unit : {3001, 4007, 5030}) ResourceManager::Instance().LoadSSP(UnitID{unit}, 1, {});

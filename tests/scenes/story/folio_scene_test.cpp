@@ -9,8 +9,10 @@
 #include "framework/scene/fade_manager.h"
 #include "framework/scene/scene_manager.h"
 #include "scenes/story/components.h"
+#include "scenes/story/story_asset_file.h"
 #include "scenes/story/story_engine_controller.h"
 #include "scenes/story/story_message_window.h"
+#include "scenes/story/story_receive_message.h"
 #include "support/common_test.h"
 
 namespace hexwatch {
@@ -241,6 +243,53 @@ TEST_F(FolioSceneTest, TheCheckedJumpAndTheMessageSpeed) {
 
   story.numLang = 0;
   EXPECT_EQ(story.getLocalizeString("a|b|c"), "") << "no language has no part";
+}
+
+TEST_F(FolioSceneTest, TheStoryWritesItsLinesAtTheirLevels) {
+  std::vector<std::pair<LogLevel, std::string>> logged;
+  Shared<Log>().written.Add({this, [&](const LogLine& line) { logged.emplace_back(line.level, line.Message()); }});
+  FolioScene& story = Open({{"scenariokey", "t_name"}});
+  ASSERT_NE(FindShown("NameInput/NameField"), nullptr);
+  story.advController->object().GetComponent<quorinReceiveMessage>()->OnEndEditinputField("");
+  Window().OnTapAuto(0);
+  story.getLocalizeString("a");
+  Build("{use: story/backlog_row}").GetComponent<quorinBacklog>()->OnClickHitArea("");
+  StoryAssetFile file(*story.advController->object().GetComponent<StoryAssetFileManager>(),
+                      {.FileName = "Scenario/common", .priority = NovelFileInfo::Priority::DownloadOnly});
+  file.LoadAsync(Callback::Unowned([] {}), Callback::Unowned([] {}));
+  Settle();
+  UserDataManager::SetUUID("u1");
+  server.Answer("api/player/u1", R"({"status": {"status": 200}})");
+  FindShown("NameInput/NameField")->GetComponent<InputField>()->SetText("Sol");
+  Click("NameInput/OKButton");
+  for (int i = 0; i < 30 && SceneManager::ContainsScene(scene_name::kFolio); ++i) {
+    if (FindShown("TapCatcher")) TapScreen();
+    Step(10);
+  }
+  EXPECT_FALSE(SceneManager::ContainsScene(scene_name::kFolio));
+
+  const std::pair<LogLevel, std::string_view> lines[] = {
+      {LogLevel::Info, "Menu Containers : M="},
+      {LogLevel::Info, "Load Scenario/prologue"},
+      {LogLevel::Info, "DownLoad [ Scenario/common ]"},
+      {LogLevel::Info, "来たヨ"},
+      {LogLevel::Info, "Unknown Message:Unknown"},
+      {LogLevel::Info, "Input Field 生成したよ syspHero"},
+      {LogLevel::Info, "名前設定: "},
+      {LogLevel::Info, "エラーだよ"},
+      {LogLevel::Info, "On Tap Auto "},
+      {LogLevel::Info, "Label Text err : a"},
+      {LogLevel::Info, "OnClickHitArea"},
+      {LogLevel::Info, "Folio: end of t_name"},
+      {LogLevel::Info, "Folio: destroyed"},
+  };
+  for (const auto& [level, text] : lines) {
+    EXPECT_THAT(logged, testing::Contains(testing::Pair(level, testing::StartsWith(std::string(text))))) << text;
+    EXPECT_THAT(
+        logged,
+        testing::Not(testing::Contains(testing::Pair(testing::Ne(level), testing::StartsWith(std::string(text))))))
+        << text;
+  }
 }
 
 }  // namespace

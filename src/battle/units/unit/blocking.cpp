@@ -46,6 +46,7 @@ void UnitEntity::RemoveBlockingEnemy(EnemyEntity& ee) {
     if (GetBlockingEnemiesCount() > constBlockMax) {
       *slot = *std::ranges::find_if(mBlockingEnemies,
                                     [&](EnemyEntity* enemy) { return slot_of(enemy) == mBlockIndex.end(); });
+      LOG_WARNING(" 無限ブロックで余っているのを挿入 {}", (*slot)->name());
       (*slot)->SetBlocked(*this, static_cast<int>(slot - mBlockIndex.begin()));
     }
   }

@@ -17,6 +17,7 @@ struct UnitEntity::GreetingRules {
     if (std::ranges::count(kHanzos, newcomer.mUnitID) > 0) return;
     if (UnitEntity* hanzo = Units().IsListLived(kHanzos)) {
       hanzo->mChr5011_Param = std::min(kHanzoBonusMax, hanzo->mChr5011_Param + kHanzoBonusStep);
+      LOG_INFO("ハンゾウadd {}", hanzo->mChr5011_Param);
     }
   }
 
@@ -29,7 +30,9 @@ struct UnitEntity::GreetingRules {
 
   static void ShareRunningSkill(UnitEntity& host, UnitEntity& newcomer) {
     const SkillID gift = host.SkillRow().givenSkill;
-    if (host.mSkillActiveNow && gift != SkillID::None) Skills().AddSkill2Person(newcomer, gift, host.mSkillLevel);
+    if (!host.mSkillActiveNow || gift == SkillID::None) return;
+    LOG_WARNING(" エクウスの追加スキル {} : {}", newcomer.name(), ToString(gift));
+    Skills().AddSkill2Person(newcomer, gift, host.mSkillLevel);
   }
 
   // Registers the host's trait anew, with one stack of its bonus, for `sp0` seconds. Null when it has no rows.

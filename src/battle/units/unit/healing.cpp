@@ -100,6 +100,7 @@ void UnitEntity::HealPercent(UnitEntity& ue, float healper, bool vfx, bool sound
 }
 
 void UnitEntity::addBothHP(float value, float addmaxhp, float maxv) {
+  LOG_WARNING(" Add BothHP {} : {} : {}", value, addmaxhp, maxv);
   const float max_hp = maxv != 0 ? std::min(mMaxHP + addmaxhp, maxv) : mMaxHP + addmaxhp;
   mBuffHP += max_hp - mMaxHP;  // Each action works the maximum out anew, from this among others.
   mMaxHP = max_hp;

@@ -65,6 +65,7 @@ struct UnitEntity::IntakeRules {
     UnitEntity* partner = unit.mLinkTarget;
     if (!partner || unit.IsCharmed()) return;
     unit.PutIsolateVfx(VFXOBJS::VFX_48_PickupHeart);
+    LOG_WARNING(" 絆: {} - {}", unit.name(), partner->name());
     if (hit.ally || partner->mCurrentHP <= unit.mCurrentHP) return;
     partner->ApplyDamage(std::exchange(hit.damage, 0.0f), false, &unit);
   }
@@ -72,7 +73,9 @@ struct UnitEntity::IntakeRules {
   // --- Once it counts, by trait. ---
 
   static void DodgeWhenHurt(UnitEntity& unit, Hit& hit) {
-    if (hit.hp_ratio <= unit.TraitRow().sp1 && Roll(unit.TraitRow().sp2)) hit.damage = 0;
+    if (hit.hp_ratio > unit.TraitRow().sp1 || !Roll(unit.TraitRow().sp2)) return;
+    LOG_INFO("ヘリオン回避={}", hit.damage);
+    hit.damage = 0;
   }
 
   static void Harden(UnitEntity& unit, Hit&) {
@@ -94,6 +97,7 @@ struct UnitEntity::IntakeRules {
 
   static void HealOnce(UnitEntity& unit, Hit& hit) {
     if (unit.mSkillOnlyOnce || hit.hp_left >= unit.TraitRow().sp0 * unit.mMaxHP) return;
+    LOG_INFO("ヒールした");
     unit.OnceHPHeal(hit.hp_left, unit.TraitRow().sp1);
     hit.damage = 0;
   }
@@ -130,7 +134,7 @@ struct UnitEntity::IntakeRules {
 float UnitEntity::ApplyDamage(float attackDamage, bool isFly, EntityBase* atker) {
   using Rules = IntakeRules;
   if (mIsDead) {
-    LOG_DEBUG("既に死亡 U= {}", name());
+    LOG_INFO("既に死亡 U= {}", name());
     return 0;
   }
   const float hp_before = mCurrentHP;
@@ -143,7 +147,10 @@ float UnitEntity::ApplyDamage(float attackDamage, bool isFly, EntityBase* atker)
   ApplyRule(Rules::kBeforeBarrier, TraitRow().skillType, *this, hit);
   if (Rules::AbsorbWithBarrier(*this, hit)) return hp_before;
   ApplyRule(Rules::kAfterBarrier, TraitRow().skillType, *this, hit);
-  if (Rules::IsUnderDragonsWing(*this)) return LastApplyDamage(mCurrentHP, 0);
+  if (Rules::IsUnderDragonsWing(*this)) {
+    LOG_INFO("{} : 究極バルボロスのダメージ無効化", name());
+    return LastApplyDamage(mCurrentHP, 0);
+  }
 
   hit.hp_ratio = getHPPercent();
   Rules::LetCorcaCover(*this, hit);
@@ -164,7 +171,7 @@ float UnitEntity::LastApplyDamage(float hp, float attackDamage) {
     setCurrentHP(mCurrentHP - attackDamage, attackDamage);
     return hp;
   }
-  LOG_DEBUG(" DEAD {}", name());
+  LOG_INFO(" DEAD {}", name());
   ProcessLinkCut(true, true);
   startDeadProcess();
   return 0;

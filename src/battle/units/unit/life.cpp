@@ -99,7 +99,7 @@ void UnitEntity::deadUpdate(float dt) {
   if (mDeadPerformanceTimer <= 0) return;
   mDeadPerformanceTimer -= dt;
   if (mDeadPerformanceTimer <= 0) {
-    LOG_DEBUG("une: Destroy {}", name());
+    LOG_INFO("une: Destroy {}", name());
     Units().RemoveFromDeadUnitList(*this);
     object().Destroy();
   } else if (mDeadPerformanceTimer < 1) {
@@ -198,6 +198,7 @@ void UnitEntity::morphReady(bool destroy) {
 }
 
 void UnitEntity::CopyStatus(UnitEntity& aUnitTarget) {
+  LOG_INFO("変身時の　ステータスコピー :P={} :C={}", ToString(mUnitID), ToString(aUnitTarget.mUnitID));
   CopyAilmentsTo(aUnitTarget);
   aUnitTarget.mBarrier = mBarrier;
   aUnitTarget.mStatusSlowSpeed = mStatusSlowSpeed;

@@ -102,7 +102,10 @@ void UnitEntity::InitBehavior() {
   mTargetType = behaviour.typeTarget;
   mActionType = behaviour.typeAction;
   mCustomFlyObj = InRange(mRankupNum, behaviour.flyObjID) ? behaviour.flyObjID[mRankupNum] : 0;
-  if (behaviour.CharAttribue == UnitChar::kNeverHealed) Skills().AddExclusionHeal(*this);
+  if (behaviour.CharAttribue == UnitChar::kNeverHealed) {
+    Skills().AddExclusionHeal(*this);
+    LOG_INFO("une: 回復対象でない {} {}", ToString(mUnitID), name());
+  }
   mChar1 = behaviour.dbgCh1;
   mChar2 = behaviour.dbgCh2;
   mChar1BpList = RowsOrThoseOfNoSkill(mChar1, kTraitLevel);
@@ -125,10 +128,14 @@ void UnitEntity::InitSkill() {
   mSelSkillBpList = RowsOrThoseOfNoSkill(mSelectedSkill, mSkillLevel);
   const BattleParams& row = SkillRow();
   if (row.id != mSelectedSkill) {
-    LOG_ERROR("une: (致命)skillがない {}", ToString(mSelectedSkill));
+    LOG_INFO("une: (致命)skillがない {}", ToString(mSelectedSkill));
     mSelectedSkill = SkillID::None;
   }
-  if (mSelectedSkill == SkillID::None) return;
+  if (mSelectedSkill == SkillID::None) {
+    LOG_INFO("une: スキルを持っていない: {}", name());
+    return;
+  }
+  LOG_INFO("AUTO SKILL={}", row.autoActive);
   mSkillSPUse = static_cast<float>(row.spMax);
   mSkillSPMax = (row.skillCharge + 1) * mSkillSPUse;
   mSkillSP = static_cast<float>(row.startSp);

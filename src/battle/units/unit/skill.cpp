@@ -53,11 +53,16 @@ struct UnitEntity::SkillRules {
     if (static_cast<float>(Cost().GetCost()) < row.sp2) return;
     VFXManager::SetVFXbyEntityBase(unit, VFXOBJS::VFX_31_NovaFirePink, true, kCharmNovaScale);
     for (EnemyEntity* enemy : Enemies().GetAllEnemies(unit.pHex6WithMe())) {
-      if (Roll(enemy->pCharmRate() * row.sp0)) enemy->dbfCharm(row.sp1);
+      if (!Roll(enemy->pCharmRate() * row.sp0)) continue;
+      LOG_WARNING(" チャーム:{}", enemy->name());
+      enemy->dbfCharm(row.sp1);
     }
   }
 
-  static void StopBlocking(UnitEntity& unit, const BattleParams&) { unit.zeroBlockCapacity(); }
+  static void StopBlocking(UnitEntity& unit, const BattleParams&) {
+    LOG_INFO("une: ラグナル特殊処理");
+    unit.zeroBlockCapacity();
+  }
 
   static void ReplaceRange(UnitEntity& unit, const BattleParams& row) {
     if (ColorHexManager* overlays = ColorHexManager::instance()) overlays->RemoveRangeHex();
@@ -72,6 +77,7 @@ struct UnitEntity::SkillRules {
       if (ally != &unit) devoured += std::exchange(ally->mSkillSP, 0.0f);
     }
     unit.AddUnitVFX(VFXOBJS::VFX_SKILLKEEP);
+    LOG_INFO("ベルゼブブ skill : sp総和= {}", devoured);
     if (BattleParams* record = Register(unit)) {
       record->directAttack = devoured * record->sp2;
       record->skillType = SkillID::timebuff_199;
@@ -88,8 +94,13 @@ struct UnitEntity::SkillRules {
   }
 
   static void ShieldEveryoneNear(UnitEntity& unit, const BattleParams& row) {
-    for (UnitEntity* ally : Units().GetAllUnitsInRange(unit.pHex6WithMe())) ally->AddBuffBarrier(row.sp0, false);
-    if (unit.getHPPercent() >= row.sp1) Skills().AddNewBuff(unit, row.givenSkill, kTraitLevel);
+    for (UnitEntity* ally : Units().GetAllUnitsInRange(unit.pHex6WithMe())) {
+      LOG_WARNING("{} : Aギムノス バリア追加 : {}", ally->name(), row.sp0);
+      ally->AddBuffBarrier(row.sp0, false);
+    }
+    if (unit.getHPPercent() < row.sp1) return;
+    LOG_WARNING(" Aギムノス {}", ToString(row.givenSkill));
+    Skills().AddNewBuff(unit, row.givenSkill, kTraitLevel);
   }
 
   // When he is hurt, the record is marked so that he strikes everyone he blocks.
@@ -97,6 +108,7 @@ struct UnitEntity::SkillRules {
     unit.KeepBlockAdd(1);
     BattleParams* record = Register(unit);
     if (record && unit.getHPPercent() < record->sp0) record->sp2 = 1;
+    LOG_WARNING("Aダイン : {}", record ? record->sp2 : 0);
   }
 
   static void PoisonVolley(UnitEntity& unit, const BattleParams& row) {
@@ -136,7 +148,7 @@ struct UnitEntity::SkillRules {
   // --- How its records come into the registry, by its type. ---
 
   static void RejectUntyped(UnitEntity& unit, const BattleParams&) {
-    LOG_WARNING("une: Skill Type Error: {}", ToString(unit.mSelectedSkill));
+    LOG_INFO("une: Skill Type Error: {}", ToString(unit.mSelectedSkill));
   }
 
   static void StartQuietly(UnitEntity& unit, const BattleParams&) { Register(unit); }
@@ -163,6 +175,7 @@ struct UnitEntity::SkillRules {
     if (Listed(kRegisteredByOwnRule, unit.mSelectedSkill)) return;
     unit.RemoveUnitVFX();
     unit.AddUnitVFX(VFXOBJS::VFX_SKILLUP);
+    LOG_WARNING("une: default ID={} : {}", ToString(unit.SkillRow().id), unit.SkillRow().time);
     Register(unit);
   }
 
@@ -181,6 +194,7 @@ struct UnitEntity::SkillRules {
   // --- What its end undoes. Atoms keeps his new range. ---
 
   static void RestoreRange(UnitEntity& unit) {
+    LOG_WARNING(" レンジを戻す: {}", unit.name());
     unit.mTargetRange = unit.mOriginalRange;
     unit.range_replaced_ = false;
   }
@@ -225,8 +239,13 @@ bool UnitEntity::canUseSkill() const {
 }
 
 void UnitEntity::ActivateSkill() {
-  if (mSelectedSkill == SkillID::None || UnitCharDef::IsTrapTypeUnit(mUnitID) || !canUseSkill()) return;
+  if (mSelectedSkill == SkillID::None) {
+    LOG_INFO(" NO SKILL {}", name());
+    return;
+  }
+  if (UnitCharDef::IsTrapTypeUnit(mUnitID) || !canUseSkill()) return;
   BattleGameManager::instance()->UseLimitedSkill(mUnitID);
+  LOG_INFO("une: Skill発動: {} : {}", ToString(mUnitID), ToString(mSelectedSkill));
   ++mSkillCounter;
   RemoveUnitVFX();
   mSkillActiveNow = true;

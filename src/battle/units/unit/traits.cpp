@@ -91,18 +91,24 @@ struct UnitEntity::TraitRules {
   // --- By unit. ---
 
   static Records BuffPredecessor(UnitEntity& unit, SkillID trait) {
-    if (UnitEntity* before = Units().GetBeforeUnit(unit)) GiveVisibly(*before, trait, unit.mSkillLevel);
+    UnitEntity* before = Units().GetBeforeUnit(unit);
+    if (!before) return Records::Skip;
+    LOG_INFO("une: 直前配置 {}", before->name());
+    GiveVisibly(*before, trait, unit.mSkillLevel);
     return Records::Skip;
   }
 
   static Records BlockMoreBesideAllies(UnitEntity& unit, SkillID) {
     const bool beside_kagura = Units().IsUnitExistInRange(unit.pHex6WithoutMe(), UnitID::kagura);
-    if (!Neighbours(unit).empty()) unit.AddBlockCapacity(beside_kagura ? 2 : 1);
+    if (Neighbours(unit).empty()) return Records::Register;
+    LOG_INFO("une: コンゴウ blkadd: {},{}", unit.mColRow.col, unit.mColRow.row);
+    unit.AddBlockCapacity(beside_kagura ? 2 : 1);
     return Records::Register;
   }
 
   static Records StrongerAlone(UnitEntity& unit, SkillID) {
     if (Neighbours(unit).empty()) {
+      LOG_INFO("une: リュート特殊処理 ");
       unit.mPrmAttack *= kLoneBonus;
       unit.mPrmDefense *= kLoneBonus;
     }
@@ -127,6 +133,7 @@ struct UnitEntity::TraitRules {
 
   static Records LeadOrFollow(UnitEntity& unit, SkillID trait) {
     if (!Units().GetBeforeUnit(unit)) {
+      LOG_INFO("une: ジェイド素質 : {}", ToString(unit.mUnitID));
       unit.AddBlockCapacity(1);
     } else {
       const BattleParams row = FirstRowOf(trait);
@@ -137,7 +144,9 @@ struct UnitEntity::TraitRules {
   }
 
   static Records RefundWhenAlone(UnitEntity& unit, SkillID) {
-    if (Neighbours(unit).empty()) Cost().AddCost(kLoneWolfRefund);
+    if (!Neighbours(unit).empty()) return Records::Register;
+    LOG_INFO("誰もいないので cost + 2");
+    Cost().AddCost(kLoneWolfRefund);
     return Records::Register;
   }
 

@@ -25,12 +25,12 @@ bool AllSet(const std::vector<T>& list, std::size_t count) {
 template <class T>
 bool CheckList(const std::vector<Handle<T>>& list, std::size_t count, std::string_view name) {
   if (list.empty()) {
-    LOG_ERROR("{} is null", name);
+    LOG_INFO("{} is null", name);
     return false;
   }
   for (std::size_t i = 0; i < count; ++i) {
     if (i >= list.size() || !list[i]) {
-      LOG_ERROR("{}: {} is null", name, i);
+      LOG_INFO("{}: {} is null", name, i);
       return false;
     }
   }
@@ -45,12 +45,12 @@ bool BarVisual::Initialize() {
   _initialized = false;
   if (!CheckList(_section, 3, "_section")) return false;
   if (!_mask) {
-    LOG_ERROR("_mask is null");
+    LOG_INFO("_mask is null");
     return false;
   }
   if (!CheckList(_character, 3, "_character")) return false;
   if (!_aura) {
-    LOG_ERROR("_aura is null");
+    LOG_INFO("_aura is null");
     return false;
   }
   if (!AllSet(_balloon, 2) || !_starsHolder || !AllSet(_stars, 3) || !_hand || !_handImage || !_cardTemplate ||

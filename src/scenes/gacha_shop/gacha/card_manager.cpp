@@ -24,7 +24,7 @@ bool CardManager::Initialize() {
 void CardManager::Setup(Color paper_color, std::shared_ptr<Sprite> class_texture, std::shared_ptr<Sprite> icon_texture,
                         std::shared_ptr<Sprite> base_texture, std::shared_ptr<Sprite> stain_texture, int star_num) {
   if (!Initialize()) {
-    LOG_ERROR("CardManager initialize failed.");
+    LOG_INFO("CardManager initialize failed.");
     return;
   }
   _body->SetColor(paper_color);

@@ -66,7 +66,7 @@ void GachaPerformance::OnUpdate() {
   // The tap that asked for the draw may come up in the step in which its answer starts the presentation.
   if (Time::FrameCount() == started_frame_) return;
   if (!Input::WasPressed(Key::Enter) && !Input::Pointer().released) return;
-  LOG_DEBUG("Tap");
+  LOG_INFO("Tap");
   if (_waitInput) {
     LOG_DEBUG("  End");
     _waitInput = false;
@@ -79,7 +79,7 @@ void GachaPerformance::OnUpdate() {
     return;
   }
   if (!mGachaVisual) return;
-  LOG_DEBUG("  Next");
+  LOG_INFO("  Next");
   mGachaVisual->Next();
 }
 

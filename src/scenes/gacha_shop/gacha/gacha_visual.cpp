@@ -26,7 +26,7 @@ bool GachaVisual::Initialize() const { return mStartIndicator && mBarVisual && _
 bool GachaVisual::Setup() {
   if (_initialized) return true;
   if (!Initialize()) {
-    LOG_ERROR("GachaVisual initialize failed.");
+    LOG_INFO("GachaVisual initialize failed.");
     return false;
   }
   mBarVisual->EffectsCanSkip(_canSkipEffects);
@@ -109,7 +109,7 @@ void GachaVisual::ResetRenderTextures() {
   AimAt(*_particleCamera, width, height);
   _particleTexture = _particleCamera->target;
   if (mBarVisual) mBarVisual->SetRenderTextures(_auraTexture, _particleTexture);
-  LOG_DEBUG("RenderTexture size:{},{}", width, height);
+  LOG_INFO("RenderTexture size:{},{}", width, height);
 }
 
 void GachaVisual::BeginProc() {

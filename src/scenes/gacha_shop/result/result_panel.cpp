@@ -55,7 +55,7 @@ void ResultPanel::setStarNum(int rarity) {
     LOG_WARNING("Rarity: {}", rarity);
     count = STARS_NUM;
   } else if (rarity <= 0) {
-    LOG_WARNING("Rarity: {}", rarity);
+    LOG_INFO("Rarity: {}", rarity);
     count = 1;
   }
   for (int i = 0; i < static_cast<int>(mRtfStars.size()); ++i) {

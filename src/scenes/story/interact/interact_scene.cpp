@@ -271,13 +271,13 @@ void InteractScene::unlockStill(int favValue) {
     mStillPanel[k]->Lock();
     if (open[k]) mStillPanel[k]->UnLock();
   }
-  if (open[3]) LOG_DEBUG("スチル４はアンロックされている");
+  if (open[3]) LOG_INFO("スチル４はアンロックされている");
 }
 
 bool InteractScene::isStillExist(int stillNum) const {
   const auto found = mDictExStill.find(mGroupID);
   if (found == mDictExStill.end()) {
-    LOG_DEBUG("No Character Data");
+    LOG_INFO("No Character Data");
     return false;
   }
   return (found->second >> stillNum & 1) != 0;
@@ -417,7 +417,7 @@ void InteractScene::onCompleteGetExStill(ApiConnect& response) {
     // A negative number from the server still lands on one of the 32 bits.
     const int bit = (row.still_no % 32 + 32) % 32;
     mDictExStill[static_cast<UnitID>(row.unit_id)] |= static_cast<int>(1u << bit);
-    LOG_DEBUG("{}:    {}", row.unit_id, row.still_no);
+    LOG_INFO("{}:    {}", row.unit_id, row.still_no);
   }
 }
 
@@ -482,7 +482,7 @@ void InteractScene::UIInteractActionListener(UIBase&, std::string_view action, c
   }
   if (const int present = PositionOf(sFavPresentPanelName, action); present >= 0) return AskPresent(present);
   if (const int still = PositionOf(sStillPanelName, action); still >= 0) return PlayStill(still);
-  LOG_WARNING("cannot get panelID: {}", action);
+  LOG_INFO("cannot get panelID");
 }
 
 }  // namespace hexwatch

@@ -1,0 +1,66 @@
+// What the draw presentation and the result tiles write to the log when a part of them is missing or is used.
+#include "engine/render/camera.h"
+#include "engine/scene/component_type.h"
+#include "scenes/gacha_shop/components.h"
+#include "scenes/gacha_shop/gacha/bar_visual.h"
+#include "scenes/gacha_shop/gacha/card_manager.h"
+#include "scenes/gacha_shop/gacha/gacha_performance.h"
+#include "scenes/gacha_shop/gacha/gacha_visual.h"
+#include "scenes/gacha_shop/result/result_panel.h"
+#include "support/engine_test.h"
+
+namespace hexwatch {
+namespace {
+
+using namespace gacha;
+
+class PresentationLogTest : public EngineTest {
+ protected:
+  PresentationLogTest() {
+    RegisterGachaShopComponents(Shared<ComponentRegistry>());
+    Shared<Log>().written.Add({this, [this](const LogLine& line) { logged.emplace_back(line.level, line.Message()); }});
+  }
+
+  std::vector<std::pair<LogLevel, std::string>> logged;
+};
+
+TEST_F(PresentationLogTest, EachLineHasItsLevel) {
+  auto& performance = *Build(R"(
+GachaPerformance: {mGachaVisual: Visual}
+children:
+  - name: Visual
+    GachaVisual: {_auraCamera: Aura, _particleCamera: Particles}
+    children: [{name: Aura, Camera: {}}, {name: Particles, Camera: {}}]
+)")
+                           .GetComponent<GachaPerformance>();
+  Step();
+  performance.StartSingleGacha(Color::White(), 0, 1);
+  Step();
+  Tap({960, 540});
+  performance.mGachaVisual->ResetRenderTextures();
+  Build("{CardManager: {}}").GetComponent<CardManager>()->Setup(Color::White(), nullptr, nullptr, nullptr, nullptr, 1);
+  Build("{BarVisual: {}}").GetComponent<BarVisual>()->Initialize();
+  auto& tile = *Build("{ResultPanel: {}}").GetComponent<ResultPanel>();
+  tile.setStarNum(0);
+  tile.setStarNum(7);
+  TakeErrors();  // The tile's texts and pictures are not bound.
+
+  const std::pair<LogLevel, std::string_view> lines[] = {
+      {LogLevel::Info, "Start Single Gacha"},
+      {LogLevel::Info, "GachaVisual initialize failed."},
+      {LogLevel::Info, "Tap"},
+      {LogLevel::Info, "  Next"},
+      {LogLevel::Info, "RenderTexture size:"},
+      {LogLevel::Info, "CardManager initialize failed."},
+      {LogLevel::Info, "_section is null"},
+      {LogLevel::Info, "Rarity: 0"},
+      {LogLevel::Warning, "Rarity: 7"},
+  };
+  for (const auto& [level, text] : lines) {
+    EXPECT_THAT(logged, testing::Contains(testing::Pair(level, testing::StartsWith(std::string(text))))) << text;
+    EXPECT_THAT(logged, testing::Not(testing::Contains(testing::Pair(testing::Ne(level), std::string(text))))) << text;
+  }
+}
+
+}  // namespace
+}  // namespace hexwatch
