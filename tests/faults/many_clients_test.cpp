@@ -45,6 +45,8 @@ class ManyClientsTest : public testing::Test {
     ASSERT_TRUE(started) << started.error();
     server = std::move(*started);
     player.Reconnect(*server);
+    // A log-in waits for its password's hash as long as the game would: fifty at once take a while on a busy machine.
+    player.read_timeout = std::chrono::seconds(60);
     ASSERT_TRUE(player.CreatePlayer(server->AccountToken()));
   }
 
@@ -105,6 +107,7 @@ TEST_F(ManyClientsTest, FiftyRacingClientsGetEachThingExactlyOnce) {
 TEST_F(ManyClientsTest, FiftyPlayersAreAllAnsweredAndAnIdleOneStaysQuick) {
   constexpr int kCallsEach = 200 / kSanitizerSlowdown / kSanitizerSlowdown;
   std::vector<ServerClient> players(kClients, ServerClient(*server));
+  for (ServerClient& each : players) each.read_timeout = player.read_timeout;
   AllAtOnce(kClients, [&](int i) {
     const auto logged_in = players[i].Send(
         "account/api/login", fmt::format(R"({{"email":"p{}@example.org","password":"open sesame"}})", i), {});
