@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -160,8 +161,11 @@ MHD_Response* MakeResponse(ServerReply& reply) {
       response = MHD_create_response_from_fd64(static_cast<std::uint64_t>(status.st_size), file);
     }
     if (!response) {
+      const bool too_many = file < 0 && (errno == EMFILE || errno == ENFILE);
       if (file >= 0) close(file);
-      reply = RefusalReply(500, "a file to send has gone");
+      reply = too_many ? RefusalReply(503, "the server has too many files open: try again")
+                       : RefusalReply(500, "a file to send has gone");
+      if (too_many) reply.headers.emplace_back(MHD_HTTP_HEADER_RETRY_AFTER, "1");
     }
   }
   if (!response && !reply.lasting_body.empty()) {
@@ -375,10 +379,13 @@ struct HttpListener::Workings {
       exchange.handed = true;
       Job job{std::move(exchange.request), std::make_shared<Pending>(hub, *holder)};
       {
+        // Suspended and listed at once, so that the listener's end, which resumes what is listed and then stops the
+        // library, finds every suspended connection, and only those: the library must stop with none suspended.
         const std::scoped_lock lock(hub->mutex);
+        if (hub->closing) return Queue(connection, RefusalReply(503, "the server is stopping"));
+        MHD_suspend_connection(connection);
         hub->handed.insert(*holder);
       }
-      MHD_suspend_connection(connection);
       {
         const std::scoped_lock lock(jobs_mutex);
         jobs.push_back(std::move(job));
@@ -465,7 +472,6 @@ HttpListener::~HttpListener() {
   }
   workings.has_job.notify_all();
   for (std::thread& worker : workings.workers) worker.join();
-  workings.jobs.clear();
   {
     // Replies that come from now on are dropped; what was put aside is taken up again to be refused.
     const std::scoped_lock lock(workings.hub->mutex);
@@ -484,6 +490,8 @@ HttpListener::~HttpListener() {
     // The library has closed it with the daemon.
     workings.listening = -1;
   }
+  // Only now, as the library's threads push jobs until they stop. Their replies are dropped.
+  workings.jobs.clear();
 }
 
 int HttpListener::Port() const { return workings_->port; }

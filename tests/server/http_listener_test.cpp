@@ -270,3 +270,38 @@ TEST_F(HttpListenerTest, FilesGoOutFromDiskToClientsThatNeverRead) {
 
 }  // namespace
 }  // namespace hexwatch::server
+
+namespace hexwatch::server {
+namespace {
+
+// Requests keep coming while the listener ends: each connection that was put aside is taken up again before the library
+// stops, which must find none still aside, and the jobs that the library's threads hand in meanwhile are safe to drop.
+TEST(HttpListenerEndTest, AListenerDestroyedWhileRequestsComeInEndsCleanly) {
+  for (int round = 0; round < 60; ++round) {
+    auto listener = HttpListener::Bind(0);
+    ASSERT_TRUE(listener);
+    ASSERT_TRUE(listener->Start([](ServerRequest, ReplyTo reply) { reply({.body = "ok"}); }));
+    const int port = listener->Port();
+    std::atomic<bool> stop = false;
+    std::vector<std::thread> clients;
+    for (int c = 0; c < 6; ++c) {
+      clients.emplace_back([&] {
+        const std::string request = "GET /x HTTP/1.1\r\nHost: x\r\n\r\n";
+        while (!stop) {
+          const int socket = Connect(port);
+          if (socket < 0) continue;
+          (void)!send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+          ReadAll(socket, 200ms);
+          close(socket);
+        }
+      });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5 + round % 20));
+    listener.reset();
+    stop = true;
+    for (std::thread& client : clients) client.join();
+  }
+}
+
+}  // namespace
+}  // namespace hexwatch::server
