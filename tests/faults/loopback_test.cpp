@@ -246,6 +246,16 @@ TEST_F(LoopbackTest, ClientsThatNeverReadALargeFileCostTheServerNoCopies) {
   EXPECT_LT(peak, 300) << "MB at its peak, with " << kClients << " clients of a " << (largest_size >> 20)
                        << " MB file that read nothing";
   EXPECT_LT(SlowestProbe(5), 1s * kSanitizerSlowdown) << "meanwhile";
+
+  // And each of them is being sent the file, not refused.
+  const auto starts_well = [](const RawConnection& client) {
+    const timeval patience{.tv_sec = 5, .tv_usec = 0};
+    setsockopt(client.Socket(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    std::array<char, 12> start{};
+    return recv(client.Socket(), start.data(), start.size(), MSG_WAITALL) == std::ssize(start) &&
+           std::string_view(start.data(), start.size()) == "HTTP/1.1 200";
+  };
+  EXPECT_EQ(std::ranges::count_if(clients, starts_well), kClients);
 }
 
 }  // namespace
