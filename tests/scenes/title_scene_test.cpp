@@ -4,6 +4,8 @@
 #include "data/master_data_manager.h"
 #include "data/user_data_manager.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/base/graphic.h"
+#include "engine/ui/hit_test.h"
 #include "framework/common/common_scene.h"
 #include "framework/scene/scene_manager.h"
 #include "net/api/requests.h"
@@ -37,6 +39,31 @@ class TitleTest : public CommonTest {
     OpenTitle();
     Click("Background");
     EXPECT_TRUE(StepUntil([this] { return ConnectManager::IsFatalError() || AskedForItems(); }));
+  }
+
+  // The most opaque of the title screen's own pictures and texts, but the prompt, that lies over the prompt's place.
+  static float MostOpaqueAroundThePrompt() {
+    const GameObject* prompt = FindShown("Background/Prompt");
+    const std::optional<Rect> place = prompt ? ScreenRectOf(*prompt) : std::nullopt;
+    EXPECT_TRUE(place) << "the prompt is not on the screen";
+    const GameObject* screen = FindShown("Background");
+    float most = 0;
+    if (place && screen) {
+      for (const auto& child : screen->children()) MostOpaqueOver(*child, *place, prompt, 1, most);
+    }
+    return most;
+  }
+
+  static void MostOpaqueOver(const GameObject& object, const Rect& place, const GameObject* besides, float tint,
+                             float& most) {
+    if (!object.IsActiveInHierarchy()) return;
+    tint *= InfluenceOf(object).tint.a;
+    const auto* graphic = object.GetComponent<Graphic>();
+    const std::optional<Rect> rect = ScreenRectOf(object);
+    if (graphic && &object != besides && rect && !rect->Intersection(place).IsEmpty()) {
+      most = std::max(most, graphic->Alpha() * tint);
+    }
+    for (const auto& child : object.children()) MostOpaqueOver(*child, place, besides, tint, most);
   }
 
   bool AskedForItems() const {
@@ -86,6 +113,21 @@ TEST_F(TitleTest, AnAccountReplyWithoutATokenIsARefusal) {
     EXPECT_TRUE(Common().TolvarToken().empty());
   }
   EXPECT_FALSE(ConnectManager::IsFatalError());
+  TakeErrors();
+}
+
+// The prompt's ground is part of its look and fades with it: while the prompt is hidden, through the logo's fade-in
+// and while a panel of the game's start is open over the title, nothing of it is left standing empty.
+TEST_F(TitleTest, NothingShowsInThePromptsPlaceWhileThePromptIsHidden) {
+  Boot();
+  OpenTitle();
+  ASSERT_EQ(FindShown("Background/Prompt")->GetComponent<Graphic>()->Alpha(), 0);
+  EXPECT_EQ(MostOpaqueAroundThePrompt(), 0) << "during the logo's fade-in";
+
+  Click("Background");
+  ASSERT_TRUE(StepUntil([] { return FindShown("LoginButton"); }));
+  ASSERT_EQ(FindShown("Background/Prompt")->GetComponent<Graphic>()->Alpha(), 0);
+  EXPECT_EQ(MostOpaqueAroundThePrompt(), 0) << "under the log-in panel";
   TakeErrors();
 }
 

@@ -1,6 +1,7 @@
 // The payment window: what it asks before a card can be paid with, and what it keeps.
 #include "scenes/gacha_shop/shop/ui_credit_card.h"
 
+#include "engine/ui/base/graphic.h"
 #include "engine/ui/button.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/input_field.h"
@@ -50,7 +51,7 @@ TEST_F(PaymentWindowTest, TheFormPaysOnlyWhenEveryFieldIsFilledAndForgetsItAllWh
 
   Click("Month");
   GameObject& april = *FindShown("MonthItem_04");
-  april.GetComponentInParent<ScrollView>()->Reveal(april);  // The list shows three months and a half at a time.
+  april.GetComponentInParent<ScrollView>()->Reveal(april);  // The list shows three months at a time.
   Step();
   Click("MonthItem_04");
   EXPECT_FALSE(CanPay());
@@ -103,6 +104,38 @@ TEST_F(PaymentWindowTest, KeptCardsStandStillWhileACallIsOut) {
   EXPECT_EQ(window->GetDeleteCardSeq(), "");
   EXPECT_EQ(window->GetCardSeq(), "");
   EXPECT_FALSE(FindShown("ExeButton")->GetComponent<Button>()->IsInteractable());
+}
+
+// The form in every language: the switch that keeps the card shows its label at full size, and an open list covers a
+// field of the form whole or not at all, so that no label or field shows cut at its edge.
+TEST_F(PaymentWindowTest, TheFormsLabelsReadAtFullSizeAndAnOpenListCutsNothing) {
+  window->ChangeMode(UICreditCard::Mode::Register);
+  Step();
+  auto& keep = *FindShown("SaveCard/Label")->GetComponent<RichText>();
+  for (const char* label : {"Keep this card", "このカードを登録する", "保存这张卡"}) {
+    keep.SetText(label);
+    Step();
+    EXPECT_EQ(keep.ShownSize(), keep.font_size) << label;
+  }
+
+  GameObject& form = *FindShown("RegisterWindow");
+  for (const char* opener : {"Month", "Year"}) {
+    SCOPED_TRACE(opener);
+    Click(opener);
+    const GameObject& list = *FindShown(std::string(opener) + "Picker");
+    const Rect open = ScreenRectOf(list).value();
+    for (const Graphic* part : form.GetComponentsInChildren<Graphic>(IncludeInactive::No)) {
+      const GameObject& object = part->object();
+      const std::optional<Rect> place = ScreenRectOf(object);
+      if (object.IsInside(list) || &object == &form || !place) continue;
+      const auto* text = part->GetComponent<RichText>();
+      if (!text && !object.GetComponent<InputField>() && !object.GetComponent<Toggle>()) continue;
+      const Rect shared = place->Intersection(open);
+      EXPECT_TRUE(shared.IsEmpty() || shared == *place)
+          << object.name() << " " << (text ? text->Text() : "") << " lies partly under the open list";
+    }
+    Click(opener);
+  }
 }
 
 }  // namespace
