@@ -127,6 +127,30 @@ TEST_F(FolioSceneTest, AnOverlayPlaysItsKeyWithoutFadesAndEndsItself) {
   EXPECT_FALSE(FadeManager::IsOut()) << "nor does it fade out";
 }
 
+// Over a battle the window makes room on the left for the information of the unit in hand; over anything else, such
+// as a visit to the hall, it stands in the middle as the layout puts it.
+TEST_F(FolioSceneTest, TheWindowMakesRoomOnTheLeftOnlyOverABattle) {
+  const auto window_left = [this] {
+    Step();
+    const Rect shown = ScreenRectOf(*FindShown("MessageWindowManager/Window")).value();
+    const float screen = ScreenRectOf(*FindShown("MessageWindowManager")).value().Width();
+    return std::pair(shown.min.x, screen - shown.max.x);
+  };
+  Open({{"scenariokey", "t_overlay"}});
+  const auto [left, right] = window_left();
+  EXPECT_FLOAT_EQ(left, right) << "in the middle";
+  Click("ExitButton");
+  ASSERT_TRUE(StepUntil([] { return !SceneManager::ContainsScene(scene_name::kFolio); }));
+
+  AddLayout("scenes/Battle", "{name: Battle, TemplateScene: {}}");
+  SceneManager::AddScene(scene_name::kBattle);
+  ASSERT_TRUE(StepUntil([] { return SceneManager::GetActiveSceneName() == scene_name::kBattle; }));
+  Open({{"scenariokey", "t_overlay"}});
+  const auto [battle_left, battle_right] = window_left();
+  EXPECT_FLOAT_EQ(battle_left, 696) << "clear of the unit's information";
+  EXPECT_FLOAT_EQ(battle_right, right) << "its right edge stays";
+}
+
 TEST_F(FolioSceneTest, ATapOnABacklogRowGoesBackToTheStory) {
   Open({{"scenariokey", "t_overlay"}});
   Click("LogButton");
