@@ -97,6 +97,27 @@ void TutorialGuide::OnLateUpdate() {
   PointOnScreen(guidance.mark, forced);
   PointOnField(guidance.mark);
   LightCells(events ? guidance.mark : Mark::None);
+  std::vector<const GameObject*> named;
+  if (guidance.mark == Mark::Enemies) {
+    for (const EnemyEntity* enemy : Enemies().GetAllEnemies()) named.push_back(&enemy->object());
+  }
+  for (const Handle<GameObject>& cell : mLitCells) {
+    if (cell) named.push_back(cell.get());
+  }
+  HoldUp(std::move(named));
+}
+
+void TutorialGuide::HoldUp(std::vector<const GameObject*> things) {
+  mHeldUp.clear();
+  for (const GameObject* thing : things) mHeldUp.emplace_back(const_cast<GameObject*>(thing));
+}
+
+std::vector<const GameObject*> TutorialGuide::HeldUp() const {
+  std::vector<const GameObject*> shown;
+  for (const Handle<GameObject>& thing : mHeldUp) {
+    if (thing && thing->IsActiveInHierarchy()) shown.push_back(thing.get());
+  }
+  return shown;
 }
 
 TutorialGuide::Guidance TutorialGuide::Read() const {
@@ -205,6 +226,7 @@ void TutorialGuide::LightCells(Mark mark) {
   if (!overlays || !map || !map->pLogicMap()) return;
   if (mLit != Mark::None) overlays->RemoveRangeHex();
   mLit = mark;
+  mLitCells.clear();
   if (mark == Mark::None) return;
   const CellList road = RoadCells(*map->pLogicMap());
   const CellList air = mark == Mark::AirPath ? AirCells(*map->pLogicMap()) : CellList{};
@@ -219,7 +241,9 @@ void TutorialGuide::LightCells(Mark mark) {
       const bool lit = mark == Mark::Road      ? ContainsCell(road, cell)
                        : mark == Mark::AirPath ? ContainsCell(air, cell)
                                                : raised && beside_road(cell);
-      if (lit) overlays->GetColorHexAvailable(map->StandingPosition(cell));
+      if (!lit) continue;
+      if (ColorHex* hex = overlays->GetColorHexAvailable(map->StandingPosition(cell)))
+        mLitCells.emplace_back(&hex->object());
     }
   }
 }

@@ -1,8 +1,9 @@
 // Shows what the tutorial talks about and what it asks for. While a story over the battle points at something, that
 // thing is marked: the road, the raised cells beside it or the air path glow, a pointer stands over the gate, the cell,
-// the lives, the points or a panel. Once the story is over and the script waits for the player's hand, a short line at
-// the bottom says what to do, and stays until it is done: wait for the panel, drag it to the cell, swipe toward the
-// facing; a facing that was refused is named. It only reads the script and the forced input; it never changes them.
+// the lives, the points or a panel; the monsters need no mark. Once the story is over and the script waits for the
+// player's hand, a short line at the bottom says what to do, and stays until it is done: wait for the panel, drag it to
+// the cell, swipe toward the facing; a facing that was refused is named. It only reads the script and the forced input;
+// it never changes them.
 #pragma once
 
 #include <vector>
@@ -30,7 +31,9 @@ class TutorialGuide : public Component {
     Panels = 5,
     Points = 6,
     HighGround = 7,
-    AirPath = 8
+    AirPath = 8,
+    // The monsters on the field: they stand out well enough, so nothing is drawn over them.
+    Enemies = 9
   };
 
   Handle<GameObject> mObjHint;
@@ -59,6 +62,9 @@ class TutorialGuide : public Component {
   const GameObject* PointedOnScreen() const;
   // The pointer on the field while it stands over the gate or a cell; else null.
   const GameObject* PointerOnField() const;
+  // What the line names on the field without a pointer, while it is read: the cells that glow, or the monsters.
+  void HoldUp(std::vector<const GameObject*> things);
+  std::vector<const GameObject*> HeldUp() const;
 
  private:
   struct Guidance {
@@ -76,10 +82,12 @@ class TutorialGuide : public Component {
   void LightCells(Mark mark);
 
   std::string mShownHint;
-  bool mShowing = true;         // so that the first step hides what the layout left shown
-  Handle<GameObject> mMarker;   // found by its tag when first needed
-  Handle<GameObject> mPointed;  // what the pointer on the screen names
-  Mark mLit = Mark::None;       // the cells that glow
+  bool mShowing = true;                       // so that the first step hides what the layout left shown
+  Handle<GameObject> mMarker;                 // found by its tag when first needed
+  Handle<GameObject> mPointed;                // what the pointer on the screen names
+  Mark mLit = Mark::None;                     // the cells that glow
+  std::vector<Handle<GameObject>> mLitCells;  // their overlays
+  std::vector<Handle<GameObject>> mHeldUp;
 };
 
 }  // namespace hexwatch

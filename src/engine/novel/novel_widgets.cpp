@@ -120,6 +120,7 @@ void NovelMessageWindow::OnTapAuto(int) {
 
 void NovelSelection::ShowOptions(const std::vector<std::string>& options) {
   Clear();
+  if (backing) backing->SetActive(!options.empty());
   for (int index = 0; index < std::ssize(options); ++index) {
     GameObject* option = option_template.Instantiate(content.get());
     if (!option) return;
@@ -131,7 +132,10 @@ void NovelSelection::ShowOptions(const std::vector<std::string>& options) {
   }
 }
 
-void NovelSelection::Clear() { content->DestroyChildren(); }
+void NovelSelection::Clear() {
+  content->DestroyChildren();
+  if (backing) backing->SetActive(false);
+}
 
 void NovelBacklogRow::Init(const NovelBacklogEntry& entry) {
   entry_ = entry;

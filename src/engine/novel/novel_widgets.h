@@ -110,8 +110,9 @@ class NovelSelection : public Component {
 
   Handle<NovelEngine> engine;
   Handle<GameObject> content;
-  Template option_template;  // Its first RichText takes the option's text, and its Button the tap.
-  FIELDS(engine, content, option_template)
+  Template option_template;            // Its first RichText takes the option's text, and its Button the tap.
+  OptionalHandle<GameObject> backing;  // Shown while there are options.
+  FIELDS(engine, content, option_template, backing)
 };
 
 // A row of the backlog. Init may be overridden.

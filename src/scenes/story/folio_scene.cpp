@@ -92,7 +92,7 @@ bool FolioScene::readyScene() {
       next_scene_name = recv_param.Get("next_scene_name");
     } else if (recv_param.Has("scenariokey")) {
       kickScenario = recv_param.Get("scenariokey");
-      MakeRoomOverBattle();
+      if (SceneManager::ContainsScene(scene_name::kBattle)) MakeRoomOverBattle();
     }
     Time::SetScale(1);
     SceneLoadReady();

@@ -4,6 +4,7 @@
 #include "battle/events/tutorial_guide.h"
 #include "data/user_data_manager.h"
 #include "engine/novel/novel_widgets.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rich_text.h"
@@ -27,8 +28,8 @@ struct Fault {
 
 RichText& TextOf(GameObject& object) { return *object.GetComponentInChildren<RichText>(); }
 
-// The battle tutorial's pointer, the lives and the panels it may name, and a character of the story at the bottom
-// right.
+// The battle tutorial's pointer, the lives and the panels it may name, a monster on the field and a character of the
+// story at the bottom right.
 constexpr char kTutorialScreen[] =
     "{name: Faulty, anchor: fill, children: ["
     "{name: Guide, anchor: fill, TutorialGuide: {mObjHint: Hint, mImageHint: Hint, mTextHint: Hint/Text, "
@@ -39,12 +40,24 @@ constexpr char kTutorialScreen[] =
     "{name: Lives, anchor: top, at: [0, -60], size: [300, 80]}, "
     "{name: Panels, anchor: bottom_right, at: [-300, 20], size: [400, 160], Image: {sprite: kit/panel}}]}, "
     "{name: Portrait, use: story/layer, anchor: bottom_right, at: [-200, 0], size: [600, 600]}, "
-    "{name: RingHint, use: kit/body_text, anchor: top, at: [0, -220], size: [500, 60], text: Cancel by going back}]}";
+    "{name: RingHint, use: kit/body_text, anchor: top, at: [0, -220], size: [500, 60], text: Cancel by going back}, "
+    "{name: FieldCamera, Camera: {orthographic: true, orthographic_size: 5, clears: false, layers: [8]}}, "
+    "{name: Slime, layer: 8}]}";
 
 // The character comes on, and the pointer names one of the things.
 void Tutor(GameObject& screen, const char* named) {
   screen.Find("Portrait")->GetComponent<NovelLayer>()->ShowPicture(Sprite::LoadBuiltIn("kit/panel"), 0);
   screen.Find("Guide")->GetComponent<TutorialGuide>()->PointAt(screen.Find(named), std::string_view(named) == "Lives");
+}
+
+// The character comes on, and the line names the slime, which stands where the camera shows it at `place` (0 to 1
+// across the screen, from the bottom left), with no pointer over it.
+void NameTheSlime(GameObject& screen, Vec2 place) {
+  screen.Find("Portrait")->GetComponent<NovelLayer>()->ShowPicture(Sprite::LoadBuiltIn("kit/panel"), 0);
+  const Camera& camera = *screen.Find("FieldCamera")->GetComponent<Camera>();
+  GameObject& slime = *screen.Find("Slime");
+  slime.transform().SetWorldPosition(camera.ScreenToWorldPoint(place * camera.PixelSize(), 10));
+  screen.Find("Guide")->GetComponent<TutorialGuide>()->HoldUp({&slime});
 }
 
 const Fault kFaults[] = {
@@ -71,6 +84,11 @@ const Fault kFaults[] = {
     // The tutorial's pointer names a panel, and a character of the story stands over it.
     {"TestScreen/Faulty/Portrait lies over TestScreen/Faulty/Guide/Panels", kTutorialScreen,
      [](GameObject& faulty) { Tutor(faulty, "Panels"); }},
+    // The line names the monsters, with no pointer, and a character of the story stands over the one on the field.
+    {"TestScreen/Faulty/Portrait lies over TestScreen/Faulty/Slime on the field", kTutorialScreen,
+     [](GameObject& faulty) {
+       NameTheSlime(faulty, {0.7f, 0.2f});
+     }},
     // The tutorial's line of what to do next lies over another hint.
     {"TestScreen/Faulty/RingHint lies under the tutorial's line", kTutorialScreen,
      [](GameObject& faulty) { faulty.Find("Hint")->SetActive(true); }},
@@ -106,6 +124,9 @@ TEST_F(ScreenProbeTest, LetsAStoryStandClearOfWhatThePointerNames) {
   Tutor(placed, "Lives");
   Step();
   EXPECT_THAT(play::FindBlemishes(), IsEmpty());
+  NameTheSlime(placed, {0.2f, 0.5f});
+  Step();
+  EXPECT_THAT(play::FindBlemishes(), IsEmpty()) << "the slime stands clear of the character";
 }
 
 // The same kinds of thing, each as a screen means it: nothing to report.

@@ -4,6 +4,7 @@
 
 #include "battle/events/tutorial_guide.h"
 #include "battle/hud/unit_information.h"
+#include "data/battle/hex/hex_utility.h"
 #include "engine/novel/novel_widgets.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
@@ -19,10 +20,15 @@ namespace {
 struct Target {
   std::string what;
   Rect rect;
+  float share = 0;  // of its width and of its height that must lie under the story before it counts as covered
 };
 
 // Less than this much in pixels, in either direction, grazes the edge of a target rather than covers it.
 constexpr float kGraze = 8;
+// A thing on the field that a line names without a pointer is a cell or what stands on it, and the window's name plate
+// may clip its corner without hiding it: it is covered where a quarter of its width and of its height lie under the
+// story.
+constexpr float kFieldShare = 0.25f;
 // A picture at less than this opacity lets what lies under it read.
 constexpr float kSeeThrough = 0.5f;
 
@@ -52,6 +58,23 @@ std::optional<Rect> FieldPointer(const GameObject& pointer) {
               {std::max(foot->x, top->x) + height / 2, std::max(foot->y, top->y)}};
 }
 
+// Something on the field that a line names: the body of the cell it stands on, as wide as the cell and as deep as its
+// upright sides, without the points at its ends that reach between its neighbours, and a cell's height above it, where
+// a monster shows.
+std::optional<Rect> OnTheField(const GameObject& thing) {
+  const float across = glm::length(HexUtility::ColRow2Pos(1, 0) - HexUtility::ColRow2Pos(0, 0));
+  const float side = across / std::sqrt(3.0f);
+  const Vec3 middle = thing.transform().WorldPosition();
+  std::optional<Rect> shown;
+  for (const Vec3& step : {Vec3(-across / 2, 0, 0), Vec3(across / 2, 0, 0), Vec3(0, 0, -side / 2), Vec3(0, 0, side / 2),
+                           Vec3(0, across, 0)}) {
+    const std::optional<Vec2> point = OnScreen(thing, middle + step);
+    if (!point) return std::nullopt;
+    shown = shown ? Rect{glm::min(shown->min, *point), glm::max(shown->max, *point)} : Rect{*point, *point};
+  }
+  return shown;
+}
+
 // Where a rectangle that stands in the 3D world, as a hint over the ring does, shows on the screen.
 std::optional<Rect> InTheWorld(const GameObject& object) {
   const Rect local = object.transform().LocalRect();
@@ -66,8 +89,8 @@ std::optional<Rect> InTheWorld(const GameObject& object) {
 
 std::vector<Target> Targets() {
   std::vector<Target> targets;
-  const auto add = [&](const std::string& what, std::optional<Rect> rect) {
-    if (rect && !rect->IsEmpty()) targets.push_back({what, *rect});
+  const auto add = [&](const std::string& what, std::optional<Rect> rect, float share = 0) {
+    if (rect && !rect->IsEmpty()) targets.push_back({what, *rect, share});
   };
   World::Instance().VisitObjects(
       [&](GameObject& holder) {
@@ -76,6 +99,8 @@ std::vector<Target> Targets() {
         if (const GameObject* named = guide->PointedOnScreen()) add(named->Path(), VisibleRectOf(*named));
         if (const GameObject* pointer = guide->PointerOnField())
           add("the cell under " + pointer->Path(), FieldPointer(*pointer));
+        for (const GameObject* thing : guide->HeldUp())
+          add(thing->Path() + " on the field", OnTheField(*thing), kFieldShare);
       },
       IncludeInactive::No);
   if (const UnitInformation* panel = UnitInformation::instance();
@@ -134,8 +159,12 @@ std::vector<std::string> StoryCovers() {
     if (!rect) continue;
     for (const Target& target : targets) {
       const Rect meeting = rect->Intersection(target.rect);
-      if (meeting.Width() < kGraze || meeting.Height() < kGraze) continue;
-      const std::string note = fmt::format("{} lies over {}, which the tutorial holds up", part->Path(), target.what);
+      if (meeting.Width() < std::max(kGraze, target.share * target.rect.Width()) ||
+          meeting.Height() < std::max(kGraze, target.share * target.rect.Height()))
+        continue;
+      const std::string note = fmt::format(
+          "{} lies over {}, which the tutorial holds up, at {:.0f},{:.0f} to {:.0f},{:.0f} from the bottom left",
+          part->Path(), target.what, meeting.min.x, meeting.min.y, meeting.max.x, meeting.max.y);
       if (std::ranges::find(found, note) == found.end()) found.push_back(note);
     }
   }

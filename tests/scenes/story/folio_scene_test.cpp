@@ -127,6 +127,60 @@ TEST_F(FolioSceneTest, AnOverlayPlaysItsKeyWithoutFadesAndEndsItself) {
   EXPECT_FALSE(FadeManager::IsOut()) << "nor does it fade out";
 }
 
+// Over a battle the window makes room on the left for the information of the unit in hand; over anything else, such
+// as a visit to the hall, it stands in the middle as the layout puts it.
+TEST_F(FolioSceneTest, TheWindowMakesRoomOnTheLeftOnlyOverABattle) {
+  const auto window_left = [this] {
+    Step();
+    const Rect shown = ScreenRectOf(*FindShown("MessageWindowManager/Window")).value();
+    const float screen = ScreenRectOf(*FindShown("MessageWindowManager")).value().Width();
+    return std::pair(shown.min.x, screen - shown.max.x);
+  };
+  Open({{"scenariokey", "t_overlay"}});
+  const auto [left, right] = window_left();
+  EXPECT_FLOAT_EQ(left, right) << "in the middle";
+  Click("ExitButton");
+  ASSERT_TRUE(StepUntil([] { return !SceneManager::ContainsScene(scene_name::kFolio); }));
+
+  AddLayout("scenes/Battle", "{name: Battle, TemplateScene: {}}");
+  SceneManager::AddScene(scene_name::kBattle);
+  ASSERT_TRUE(StepUntil([] { return SceneManager::GetActiveSceneName() == scene_name::kBattle; }));
+  Open({{"scenariokey", "t_overlay"}});
+  const auto [battle_left, battle_right] = window_left();
+  EXPECT_FLOAT_EQ(battle_left, 696) << "clear of the unit's information";
+  EXPECT_FLOAT_EQ(battle_right, right) << "its right edge stays";
+}
+
+// The options of a choice take the menu's place on its dark strip, which reaches from the bottom up to the window, so
+// that no band of the picture shows between them; the connecting mark in the corner lies clear of them.
+TEST_F(FolioSceneTest, TheOptionsStandOnAStripFromTheBottomUpToTheWindow) {
+  Open({{"scenariokey", "t_overlay"}});
+  EXPECT_EQ(FindShown("Selection/Backing"), nullptr) << "no strip without options";
+  Click("SkipButton");
+  ASSERT_TRUE(StepUntil([] { return FindShown("Option1") != nullptr; }));
+  const GameObject* strip = FindShown("Selection/Backing");
+  ASSERT_NE(strip, nullptr);
+  const Rect shown = ScreenRectOf(*strip).value();
+  const Rect window = ScreenRectOf(*FindShown("MessageWindowManager/Window")).value();
+  const Rect screen = ScreenRectOf(*FindShown("MessageWindowManager")).value();
+  EXPECT_FLOAT_EQ(shown.min.y, screen.min.y);
+  EXPECT_FLOAT_EQ(shown.max.y, window.min.y);
+  EXPECT_LE(shown.min.x, screen.min.x);
+  EXPECT_GE(shown.max.x, screen.max.x);
+  GameObject& mark = *World::Instance().FindScene("Common")->top().Find("Connecting");
+  mark.SetActive(true);
+  const Rect corner = ScreenRectOf(mark).value();
+  mark.SetActive(false);
+  for (const char* option : {"Option1", "Option2"}) {
+    const GameObject* shown_option = FindShown(option);
+    if (!shown_option) continue;
+    const Rect meeting = ScreenRectOf(*shown_option).value().Intersection(corner);
+    EXPECT_TRUE(meeting.Width() <= 8 || meeting.Height() <= 8) << option << " lies under the connecting mark";
+  }
+  Click("Option1");
+  ASSERT_TRUE(StepUntil([] { return !SceneManager::ContainsScene(scene_name::kFolio); }));
+}
+
 TEST_F(FolioSceneTest, ATapOnABacklogRowGoesBackToTheStory) {
   Open({{"scenariokey", "t_overlay"}});
   Click("LogButton");
