@@ -3,9 +3,12 @@
 #include "assets/battle_resource_manager.h"
 #include "battle/enemies/shooting_manager.h"
 #include "battle/enemies/wave_manager.h"
+#include "battle/hud/cost_view.h"
 #include "battle/map/logic_map_manager.h"
+#include "battle/map/quo_collision.h"
 #include "battle/map/vfx_manager.h"
 #include "battle/skills/skill.h"
+#include "battle/skills/skill_areas.h"
 #include "battle/skills/skill_manager.h"
 #include "battle/skills/trap_manager.h"
 #include "battle/units/battle_unit_data.h"
@@ -124,6 +127,51 @@ TEST_P(BattleLogTest, WritesTheLineAtItsLevel) {
 
 void Kill(UnitEntity& unit) { unit.ApplyDamage(1e9f); }
 
+// A unit that blocks an enemy for a few seconds, each striking the other.
+UnitEntity& Fight(Battle& b, UnitID id = UnitID::sol, const EnemyData& kind = Battle::Dummy()) {
+  UnitEntity& unit = b.Deploy(id);
+  b.Stand(unit.ColRow(), kind);
+  b.Run(3);
+  return unit;
+}
+
+UnitID Acting(ACTION_TYPE type) {
+  return Battle::AUnit([=](const UnitChar& row) { return row.typeAction == type && row.dbgSkill != None; });
+}
+
+// A unit with an enemy two cells ahead of it.
+void Aim(Battle& b, UnitID id) {
+  b.Master(id).Rank1_LowerRange = 0b111 << 5;
+  b.Deploy(id);
+  b.Stand({6, 3});
+  b.Run(3);
+}
+
+// As the special functions are tried: one use, two enemies ahead, a hurt ally behind.
+void Special(Battle& b, UnitID id) {
+  b.Master(id).Rank1_LowerRange = 0b111 << 5;
+  b.Master(UnitID::lute).Rank1_LowerRange = 0;
+  BattleParams& row = b.Row(UnitCharDef::Find(id)->dbgSkill);
+  row.counter = 1;
+  row.sp0 = id == UnitID::pius ? 1 : 0.6f;
+  row.sp2 = 1.5f;
+  UnitEntity& unit = b.Deploy(id);
+  b.Deploy(UnitID::lute, {3, 3}).ApplyDamage(500);
+  b.Stand({6, 3});
+  b.Stand({5, 3});
+  b.UseSkill(unit);
+  b.Run(1.9f);
+}
+
+// A record of `type` that runs on the unit for a few seconds.
+UnitEntity& Running(Battle& b, BattleParams record, UnitID id = UnitID::sol) {
+  UnitEntity& unit = b.Deploy(id);
+  if (record.time == 0) record.time = 5;
+  b.Register(unit, record);
+  b.Run(2.5f);
+  return unit;
+}
+
 const Case kMapCases[] = {
     {"route", LogLevel::Info, "Init battle route: ", [](Battle& b) { b.StartBattle(); }},
     {"field", LogLevel::Info, "Field Control : ", [](Battle& b) { b.StartBattle(); }},
@@ -133,6 +181,19 @@ const Case kMapCases[] = {
      [](Battle&) { BattleResourceManager::Instance().AllReleaseData(); }},
     {"effect", LogLevel::Info, " VFXOBJS = VFX_SKILLKEEP",
      [](Battle& b) { VFXManager::SetVFXbyEntityBase(b.Deploy(UnitID::sol), VFXOBJS::VFX_SKILLKEEP); }},
+    {"segment end in", LogLevel::Info, "        In EndPoint Far",
+     [](Battle&) {
+       quoCollision::CalcCircleLineSegmentCollision2D(1, {3.6f, -5}, {3.6f, 5}, {-3, 0}, {3, 0});
+     }},
+    {"segment end out", LogLevel::Info, "        Out EndPoint Far",
+     [](Battle&) {
+       quoCollision::CalcCircleLineSegmentCollision2D(1, {3.6f, -5}, {3.6f, 5}, {-3, 0}, {3, 0});
+     }},
+    {"cost speed", LogLevel::Warning, " コスト速度設定= 2",
+     [](Battle& b) {
+       b.StartBattle();
+       CostView::instance()->SetCostFactor(2);
+     }},
 };
 
 const Case kUnitCases[] = {
@@ -275,9 +336,168 @@ const Case kUnitCases[] = {
        const UserCharacterData record{.unitId = static_cast<int>(UnitID::sol)};
        UnitParameters(UnitID::sol, &record).SetFavParams(UnitParameters::FavBonus::Attack, 5);
      }},
+    // In combat.
+    {"hp", LogLevel::Info, "current HP=", [](Battle& b) { Fight(b); }},
+    {"strike", LogLevel::Info, "uAm: 近物", [](Battle& b) { Fight(b); }},
+    {"attack worked out", LogLevel::Info, "uAm: 攻P: ", [](Battle& b) { Fight(b); }},
+    {"no second target", LogLevel::Info, "Can't find index=1", [](Battle& b) { Fight(b); }},
+    {"shot", LogLevel::Info, "uAm: 遠物", [](Battle& b) { Aim(b, Acting(ACTION_TYPE::PhysicalAttackRangeOnly)); }},
+    {"spell", LogLevel::Info, " 魔攻 ", [](Battle& b) { Aim(b, Acting(ACTION_TYPE::MagicAttackSingle)); }},
+    {"bomb", LogLevel::Info, " : Area", [](Battle& b) { Aim(b, UnitID::nitro); }},
+    {"heal worked out", LogLevel::Info, " HealPrm:",
+     [](Battle& b) {
+       b.Deploy(Acting(ACTION_TYPE::MagicHealSingle));
+       b.Deploy(UnitID::sol, {5, 3}).ApplyDamage(100);
+       b.Run(3);
+     }},
+    {"heal", LogLevel::Info, " 回復量 : ",
+     [](Battle& b) {
+       b.Deploy(Acting(ACTION_TYPE::MagicHealSingle));
+       b.Deploy(UnitID::sol, {5, 3}).ApplyDamage(100);
+       b.Run(3);
+     }},
+    {"multi action", LogLevel::Info, "uam: MultiAction= 2",
+     [](Battle& b) {
+       UnitEntity& unit = b.Deploy(UnitID::sol);
+       unit.setMultiAction(2);
+       b.Stand(unit.ColRow());
+       b.Run(3);
+     }},
+    {"charmed", LogLevel::Info, "charm: ",
+     [](Battle& b) {
+       b.Deploy(UnitID::sol).dbfCharm(3);
+       b.Run(2);
+     }},
+    {"charmed blow", LogLevel::Info, " : DMG=",
+     [](Battle& b) {
+       b.Deploy(UnitID::sol).dbfCharm(3);
+       b.Run(2);
+     }},
+    {"gorged", LogLevel::Info, "ジェイドSP ATTACK ",
+     [](Battle& b) {
+       UnitEntity& unit = b.Deploy(UnitID::jade);
+       unit.AddMaxHP(1);
+       b.Stand(unit.ColRow());
+       b.Run(3);
+     }},
+    {"cleave", LogLevel::Info, "カフカSP ATTACK!",
+     [](Battle& b) {
+       UnitEntity& unit = b.Deploy(UnitID::kafka);
+       b.Stand(unit.ColRow());
+       b.Stand(unit.ColRow());
+       b.UseSkill(unit);
+       b.Run(3);
+     }},
+    {"chain cut", LogLevel::Info, " NO TARGET!",
+     [](Battle& b) {
+       UnitEntity& unit = b.Deploy(UnitID::baron);
+       b.UseSkill(unit);
+       b.Stand(unit.ColRow());
+       b.Run(3);
+     }},
+    {"sarutobi cells", LogLevel::Info, "une: サルトビ候補数=", [](Battle& b) { b.Deploy(UnitID::sarutobi); }},
+    {"sarutobi luck", LogLevel::Info, "une: サルトビ atk random: ", [](Battle& b) { b.Deploy(UnitID::sarutobi); }},
+    {"weak finished", LogLevel::Info, "レッカースペシャル=",
+     [](Battle& b) {
+       UnitEntity& unit = b.Deploy(UnitID::wrecker);
+       b.Stand(unit.ColRow()).ApplyDamage(9000);
+       b.Run(3);
+     }},
+    {"curse", LogLevel::Info, "ロットハルト=",
+     [](Battle& b) {
+       UnitEntity& unit = b.Deploy(UnitID::sol);
+       b.Register(unit, {.id = rothhart_501690, .level = 1, .time = 50, .enemyDefense = 0.5f});
+       b.Stand(unit.ColRow());
+       b.Run(3);
+     }},
+    {"critical", LogLevel::Info, "uAm: 素質 501 : ",
+     [](Battle& b) {
+       UnitEntity& unit = b.Deploy(UnitID::sol);
+       b.Register(unit, {.skillType = stun_501, .time = 50, .sp0 = 1});
+       b.Stand(unit.ColRow());
+       b.Run(3);
+     }},
+    {"lucky factor", LogLevel::Info, "夏ビルスペシャル : ",
+     [](Battle& b) {
+       b.Row(UnitCharDef::Find(UnitID::billford_summer)->dbgCh1).sp0 = 1;
+       Aim(b, UnitID::billford_summer);
+     }},
+    {"during skill", LogLevel::Info, "特殊処理 : ",
+     [](Battle& b) {
+       UnitEntity& unit = b.Deploy(UnitID::sol);
+       b.Stand(unit.ColRow());
+       b.UseSkill(unit);
+       b.Run(3);
+     }},
+    {"kill", LogLevel::Info, "cost+1",
+     [](Battle& b) {
+       EnemyData kind = Battle::Dummy();
+       kind.MaxHP = 1;
+       b.Master(UnitID::sol).ClassID = static_cast<int>(UNIT_CLASS::VANGUARD);
+       Fight(b, UnitID::sol, kind);
+     }},
+    {"skill prolonged", LogLevel::Info, " スキル時間延長 ",
+     [](Battle& b) {
+       UnitEntity& unit = b.Deploy(UnitID::corca_qv);
+       b.UseSkill(unit);
+       EnemyData kind = Battle::Dummy();
+       kind.MaxHP = 1;
+       b.Stand(unit.ColRow(), kind);
+       b.Run(3);
+     }},
+    {"leon", LogLevel::Info, "レオンスペシャル GO", [](Battle& b) { Special(b, UnitID::leonhart); }},
+    {"romanes", LogLevel::Info, "uAm: ロマネス回復+1 ", [](Battle& b) { Special(b, UnitID::romanes); }},
+    {"gymnos", LogLevel::Info, "uAm: ギムノススキル", [](Battle& b) { Special(b, UnitID::gymnos); }},
+    {"pius", LogLevel::Info, "skl: ピウス auto", [](Battle& b) { Special(b, UnitID::pius); }},
 };
 
 const Case kSkillUseCases[] = {
+    // The effects of records as they run.
+    {"counted", LogLevel::Info, "skl: ue=sol",
+     [](Battle& b) {
+       UnitEntity& unit = b.Deploy(UnitID::sol);
+       b.Register(unit, {.skillType = heal_2, .counter = 5});
+       b.Stand(unit.ColRow());
+       b.Run(3);
+     }},
+    {"finisher", LogLevel::Info, "skl: ダメージ直接補正:",
+     [](Battle& b) {
+       UnitEntity& unit = b.Deploy(UnitID::sol);
+       b.Register(unit, {.id = baran_30051, .rangeType = RangeType::Around18Hex, .time = 50, .factorDamage = 0.5f});
+       b.Stand(unit.ColRow()).ApplyDamage(9000);
+       b.Run(3);
+     }},
+    {"area gift", LogLevel::Info, "skl: addSkill2Area : ",
+     [](Battle& b) { addSkill2Area(b.Deploy(UnitID::sol).pHex6WithMe(), selfbuf_1, 1, nullptr); }},
+    {"stun area", LogLevel::Info, "skl: Stun: 1 : 2",
+     [](Battle& b) {
+       b.Stand({5, 3});
+       SkillStunArea({5, 3}, StunArea::Disc18, 2);
+     }},
+    {"bomb found", LogLevel::Info, "skl: BOMB:見つけた敵の数=1",
+     [](Battle& b) {
+       b.Stand({5, 3});
+       SkillBombArea(b.Deploy(UnitID::balt), {5, 3}, BombArea::h18, 10, VFXOBJS::VFX_BNOVA,
+                     TrapObject::Types::Bomb_Balt);
+     }},
+    {"balt bomb", LogLevel::Info, " : バルト爆弾 ",
+     [](Battle& b) {
+       b.Stand({5, 3});
+       SkillBombArea(b.Deploy(UnitID::balt), {5, 3}, BombArea::h18, 10, VFXOBJS::VFX_BNOVA,
+                     TrapObject::Types::Bomb_Balt);
+     }},
+    {"resupply", LogLevel::Info, "skl: HealType: ", [](Battle& b) { Running(b, {.skillType = heal_2}); }},
+    {"equus cost", LogLevel::Info, "skl: エクウス専用 Cost回復 ",
+     [](Battle& b) { Running(b, {.skillType = heal_2, .givenCost = -1, .sp2 = 4}); }},
+    {"predecessor", LogLevel::Info, "skl: 直前配置: ", [](Battle& b) { Running(b, {.skillType = add_new_buff_30}); }},
+    {"harimau", LogLevel::Info, "skl: ハリマオ回復 : ", [](Battle& b) { Running(b, {.skillType = harimau_50120}); }},
+    {"trick", LogLevel::Info, " アニバルーク : ",
+     [](Battle& b) {
+       b.Stand(Battle::kCentre);
+       Running(b, {.skillType = rook_aniv_603100});
+     }},
+    {"bleed", LogLevel::Info, " オートダメージ ",
+     [](Battle& b) { Running(b, {.skillType = jinnosuke_qv_603400, .factorHP = 0.01f}); }},
     {"bond", LogLevel::Warning, " 絆: ",
      [](Battle& b) {
        b.Deploy(UnitID::kankuro, {3, 3});
@@ -397,9 +617,88 @@ const Case kTransformationCases[] = {
        b.Transformed(UnitID::smallbarboros).Retreat();
        b.Run(1);
      }},
+    {"dragon starts", LogLevel::Info, "変身するよ:", [](Battle& b) { b.Transformed(UnitID::smallbarboros); }},
 };
 
 const Case kEnemyAndSkillCases[] = {
+    // Enemies in combat, and shots.
+    {"hurt", LogLevel::Info, "(Org=1)= ", [](Battle& b) { b.Spawn().ApplyDamage(1); }},
+    {"attack down", LogLevel::Info, " 攻撃力 DOWN D=0.5", [](Battle& b) { b.Spawn().dbfAttackDown(0.5f, 3); }},
+    {"physical defence down", LogLevel::Info, "Set 物理防御=0.9",
+     [](Battle& b) { b.Spawn().dbfCastPDefDown(0.1f, 3); }},
+    {"magic defence down", LogLevel::Info, "Set 魔法防御=0.9", [](Battle& b) { b.Spawn().dbfCastMDefDown(0.1f, 3); }},
+    {"blow worked out", LogLevel::Info, "e物理:", [](Battle& b) { Fight(b); }},
+    {"plain blow", LogLevel::Info, " デフォルト近物: ", [](Battle& b) { Fight(b); }},
+    {"blow with status", LogLevel::Info, " Stat Attack : ",
+     [](Battle& b) {
+       EnemyData kind = Battle::Dummy();
+       kind.Attack = 10;
+       Fight(b, UnitID::sol, kind);
+     }},
+    {"no trait", LogLevel::Info,
+     "ene: 素質 :", [](Battle& b) { Fight(b, b.AUnit([](const UnitChar& row) { return row.dbgCh1 == None; })); }},
+    {"magic blow", LogLevel::Info, "ene: 近魔:",
+     [](Battle& b) {
+       EnemyData kind = Battle::Dummy();
+       kind.IsMagicAttack = true;
+       Fight(b, UnitID::sol, kind);
+     }},
+    {"magic worked out", LogLevel::Info, "ene: 魔法:",
+     [](Battle& b) {
+       EnemyData kind = Battle::Dummy();
+       kind.IsMagicAttack = true;
+       Fight(b, UnitID::sol, kind);
+     }},
+    {"enemy shot", LogLevel::Info, "ene: 遠物:",
+     [](Battle& b) {
+       EnemyData kind = Battle::Dummy();
+       kind.IsLongRange = true;
+       b.Deploy(UnitID::sol);
+       b.Spawn(kind);
+       b.Run(10);
+     }},
+    {"charmed shot", LogLevel::Info, "チャーム攻撃するよ ",
+     [](Battle& b) {
+       EnemyData kind = Battle::Dummy();
+       kind.IsLongRange = true;
+       b.Stand({6, 3}, kind).dbfCharm(5);
+       b.Run(3);
+     }},
+    {"shot lands", LogLevel::Info, "sht: Ｐ単物:",
+     [](Battle& b) {
+       UnitEntity& unit = b.Deploy(UnitID::sol);
+       ShootingManager::instance()->ShootEnemy(b.Stand({6, 3}), unit, FlyObjID::Arrow2Enemy, {}, 1,
+                                               RangeDamageType::enemyPhysical);
+       b.Run(3);
+     }},
+    {"spell lands", LogLevel::Info, "sht: Ｐ単魔:",
+     [](Battle& b) {
+       UnitEntity& unit = b.Deploy(UnitID::sol);
+       ShootingManager::instance()->ShootEnemy(b.Stand({6, 3}), unit, FlyObjID::MagicFire2Enemy, {}, 1,
+                                               RangeDamageType::enemyMagic);
+       b.Run(3);
+     }},
+    {"shot at unit", LogLevel::Info, "sht: 敵単物:",
+     [](Battle& b) {
+       UnitEntity& unit = b.Deploy(UnitID::sol);
+       ShootingManager::instance()->ShootUnit(unit, b.Stand({6, 3}), FlyObjID::Arrow2Unit, {}, 1,
+                                              RangeDamageType::playerPhysical);
+       b.Run(3);
+     }},
+    {"spell at unit", LogLevel::Info, "sht: 敵単魔:",
+     [](Battle& b) {
+       UnitEntity& unit = b.Deploy(UnitID::sol);
+       ShootingManager::instance()->ShootUnit(unit, b.Stand({6, 3}), FlyObjID::MagicFire2Unit, {}, 1,
+                                              RangeDamageType::playerMagic);
+       b.Run(3);
+     }},
+    {"shot effect", LogLevel::Info, "エフェクト=stun : 1",
+     [](Battle& b) {
+       UnitEntity& unit = b.Deploy(UnitID::sol);
+       ShootingManager::instance()->ShootEnemy(b.Stand({6, 3}), unit, FlyObjID::Arrow2Enemy, {}, 1,
+                                               RangeDamageType::enemyPhysical, StatAttack::stun, 1);
+       b.Run(3);
+     }},
     {"slowed", LogLevel::Info, "Set slowSpeed=0.5, slowTime=3", [](Battle& b) { b.Spawn().dbfCastMoveSlow(0.5f, 3); }},
     {"shot kind", LogLevel::Info, "sht: FlyObject Type Default: soulmissleCrimson",
      [](Battle& b) {

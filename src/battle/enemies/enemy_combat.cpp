@@ -43,6 +43,7 @@ float EnemyEntity::ApplyDamage(float attackDamage, bool, EntityBase*) {
   if (!mActive) return 0;
   const float damage = Skills().GetEnemyDamageRate(*this) * attackDamage;
   const float left = mCurrentHP - damage;
+  LOG_INFO("{} {} - {}(Org={})= {}", name(), mCurrentHP, damage, attackDamage, left);
   if (left > 0) {
     setCurrentHP(left, damage);
     return left;
@@ -65,17 +66,23 @@ void EnemyEntity::dbfCastAttackSlow(float slowSpeed, float slowTime) {
 }
 
 void EnemyEntity::dbfAttackDown(float down, float time) {
-  if (down <= mAttackMod.factor) mAttackMod = {down, time};
+  if (down > mAttackMod.factor) return;
+  LOG_INFO(" 攻撃力 DOWN D={}", down);
+  mAttackMod = {down, time};
 }
 
 void EnemyEntity::dbfCastPDefDown(float down, float time) {
   const float factor = std::max(1 - down, 0.0f);
-  if (factor < mDefPhysics.factor) mDefPhysics = {factor, time};
+  if (factor >= mDefPhysics.factor) return;
+  LOG_INFO("Set 物理防御={}", factor);
+  mDefPhysics = {factor, time};
 }
 
 void EnemyEntity::dbfCastMDefDown(float down, float time) {
   const float factor = std::max(1 - down, 0.0f);
-  if (factor < mDefMagic.factor) mDefMagic = {factor, time};
+  if (factor >= mDefMagic.factor) return;
+  LOG_INFO("Set 魔法防御={}", factor);
+  mDefMagic = {factor, time};
 }
 
 void EnemyEntity::ProcessOtherTimer(float dt) {
@@ -97,11 +104,14 @@ float EnemyEntity::getPhysicalDamage(UnitEntity& unit) {
     dbfAttackDown(trait.enemyAttack, trait.generalTimer);
     LOG_WARNING(" トルケル特殊素質 AttackDown");
   }
+  if (unit.TraitRow().id == SkillID::None) LOG_INFO("ene: 素質 :{} 非登録 {}", unit.name(), ToString(unit.pChar1()));
   // The shown defence already has this bonus; against enemies it counts again.
   const float defense = shown_defense + buff.factorDefense * shown_defense;
   const float base = mAttack * mAttackBase;
   const float attack = std::max(base * mAttackMod.factor - base * buff.enemyAttack, 0.0f);
-  return Roll(buff.parryAttack) ? 0 : std::max(attack - defense, LeastDamage());
+  const float damage = Roll(buff.parryAttack) ? 0 : std::max(attack - defense, LeastDamage());
+  LOG_INFO("e物理:{} : {} : {} : {}", attack, defense, buff.parryAttack, damage);
+  return damage;
 }
 
 float EnemyEntity::getMagicDamage(UnitEntity& unit) {
@@ -109,7 +119,9 @@ float EnemyEntity::getMagicDamage(UnitEntity& unit) {
   const BattleParams buff = Skills().GetBuffedBattleParams(unit);
   const float base = mAttack * mAttackBase;
   const float attack = std::max(base * mAttackMod.factor - base * buff.enemyMagic, 0.0f);
-  return Roll(buff.parryMagic) ? 0 : std::max(attack - resistance, LeastDamage());
+  const float damage = Roll(buff.parryMagic) ? 0 : std::max(attack - resistance, LeastDamage());
+  LOG_INFO("ene: 魔法:{} : {} : {} : {}", attack, resistance, buff.parryMagic, damage);
+  return damage;
 }
 
 StatAttack EnemyEntity::GetStatusAttack() {
@@ -128,7 +140,10 @@ bool EnemyEntity::IsStatusTurn() {
 bool EnemyEntity::Hurt(UnitEntity& unit, float damage) { return mActive && unit.ApplyDamage(damage, false, this) > 0; }
 
 void EnemyEntity::ApplyDamageAndStat(UnitEntity& unit, float damage) {
-  if (damage > 0 && Hurt(unit, damage)) unit.AttackStatus(GetStatusAttack(), mEnemyData->spAttackPrm);
+  if (damage <= 0 || !Hurt(unit, damage)) return;
+  const StatAttack effect = GetStatusAttack();
+  LOG_INFO(" Stat Attack : {} : {}", unit.name(), EnumName(effect));
+  unit.AttackStatus(effect, mEnemyData->spAttackPrm);
 }
 
 // --- Against the blocker ---
@@ -145,6 +160,7 @@ float EnemyEntity::blockedUpdate(float dt) {
   if (blocker->pSkillActiveNow() && Listed(kUntouchableSkills, blocker->SelectedSkill())) return 0;
   ShowAttack(*blocker, IsRangedAttack(*blocker));
   VFXManager::SetUnitHitVFX(blocker->GetCenterPosition());
+  if (IsMagicAttack()) LOG_INFO("ene: 近魔:{} > {}", name(), blocker->name());
   StrikeBlocker(*blocker, DamageTo(*blocker));
   return left_over;
 }
@@ -158,6 +174,7 @@ void EnemyEntity::StrikeBlocker(UnitEntity& blocker, float damage) {
   } else if (attribute_ == Attribute::AreaBlow) {
     BlowAround(blocker, damage);
   } else {
+    LOG_INFO("{}{} > {}", attribute_ == Attribute::None ? " デフォルト近物: " : " 近物: ", name(), blocker.name());
     ApplyDamageAndStat(blocker, damage);
   }
 }
@@ -165,7 +182,10 @@ void EnemyEntity::StrikeBlocker(UnitEntity& blocker, float damage) {
 // The blocker's neighbours share half of the hit.
 void EnemyEntity::SplashAround(UnitEntity& blocker, float damage) {
   const UnitList neighbours = Units().GetAllUnitsInRange(blocker.pHex6WithoutMe());
-  if (neighbours.empty()) return ApplyDamageAndStat(blocker, damage);
+  if (neighbours.empty()) {
+    LOG_INFO(" 近物: {} > {}", name(), blocker.name());
+    return ApplyDamageAndStat(blocker, damage);
+  }
   const float half = damage * kSplashShare;
   for (UnitEntity* unit : neighbours)
     ApplyDamageAndStat(*unit, std::max(half / static_cast<float>(neighbours.size()), LeastDamage()));
@@ -213,6 +233,7 @@ void EnemyEntity::longRangeEnemyNormalUpdate(float dt) {
     return;
   }
   const StatAttack effect = GetStatusAttack();
+  LOG_INFO("ene: {}:{} > {}", IsMagicAttack() ? "遠魔" : "遠物", name(), target->name());
   const auto type = attribute_ == Attribute::Splash ? RangeDamageType::playerAreaHex6 : RangeDamageType::auto_;
   ShootingManager::instance()->ShootUnit(*target, *this, Projectile(), GetPosition(), DamageTo(*target), type, effect,
                                          mEnemyData->spAttackPrm);
@@ -243,6 +264,7 @@ void EnemyEntity::CharmUpdate(float dt) {
 
 void EnemyEntity::longRangeEnemyCharmUpdate(float dt) {
   if (!ProcessRangeAttackTimer(dt)) return;
+  LOG_INFO("チャーム攻撃するよ {}", name());
   EnemyEntity* target = Enemies().GetFirstEnemyInDistance(this, GetPosition(), mEnemyData->AttackRange);
   if (target) {
     const auto type = IsMagicAttack() ? RangeDamageType::enemyMagic : RangeDamageType::enemyPhysical;

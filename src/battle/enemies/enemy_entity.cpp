@@ -129,6 +129,7 @@ float EnemyEntity::StepAction(float dt) {
     case ACTION::EXIT:
       break;
   }
+  // Every action has its case above, so there is no other action to report.
   return 0;
 }
 

@@ -43,7 +43,10 @@ void ShootingObject::InitObject(Shot shot, Vec3 fromPos) {
   mAccel = Normalized(way) * kind_.mFlySpeed;
   mAccel.y += mTimer * kind_.mGravity * 0.5f;
 
-  if (!kind_.AudioShot.empty()) SAudio::PlaySE(kind_.AudioShot);
+  if (!kind_.AudioShot.empty()) {
+    LOG_INFO("Play SE={}", kind_.AudioShot);
+    SAudio::PlaySE(kind_.AudioShot);
+  }
   mObjFlying->SetActive(true);
 }
 
@@ -54,8 +57,9 @@ void ShootingObject::TakeWeaponSprite() {
   mAnimTimer = 0;
   const std::shared_ptr<Sprite> weapon = mAnim->GetActionSprite(AnimAction::WEAPON, 0);
   mSprAnim->sprite = weapon ? weapon : own_sprite_;
-  if (weapon)
-    mObjFlying->transform().SetScale(std::ceil(kWeaponPixels / std::max(weapon->size.x, weapon->size.y)) * 0.5f);
+  if (!weapon) return;
+  LOG_INFO("sprite size:({}, {})", weapon->size.x, weapon->size.y);
+  mObjFlying->transform().SetScale(std::ceil(kWeaponPixels / std::max(weapon->size.x, weapon->size.y)) * 0.5f);
 }
 
 void ShootingObject::UpdateMethod(float dt) {

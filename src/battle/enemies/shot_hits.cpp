@@ -26,6 +26,7 @@ float HitEnemy(const Shot& shot, Vec3 position) {
   const float left =
       shot.target->ApplyDamage(snipes && Roll(shot.target->pHitmanRate()) ? kInstantKill : shot.damage, true);
   VFXManager::SetEnemyHitVFX(position);
+  LOG_INFO("sht: Ｐ単物:{} : {}", shot.target->name(), left);
   return left;
 }
 
@@ -36,6 +37,7 @@ float HitEnemyWithMagic(const Shot& shot, Vec3 position) {
   const float left =
       caster && enemy ? caster->callApplyDamage(*enemy, shot.damage) : shot.target->ApplyDamage(shot.damage, true);
   VFXManager::SetVFX(position, VFXOBJS::VHIT_BOMB);
+  LOG_INFO("sht: Ｐ単魔:{} : {}", shot.target->name(), left);
   return left;
 }
 
@@ -43,6 +45,8 @@ float HitUnit(const Shot& shot, Vec3 position) {
   const float left = shot.target->ApplyDamage(shot.damage, true, shot.owner);
   shot.type == RangeDamageType::playerMagic ? VFXManager::SetVFX(position, VFXOBJS::VHIT_BOMB)
                                             : VFXManager::SetUnitHitVFX(position);
+  LOG_INFO("sht: {}:{} : {}", shot.type == RangeDamageType::playerMagic ? "敵単魔" : "敵単物", shot.target->name(),
+           left);
   return left;
 }
 
@@ -135,6 +139,7 @@ void ResolveHit(const Shot& shot, Vec3 position) {
     case auto_:
       return;
   }
+  LOG_INFO("エフェクト={} : {}", EnumName(shot.effect), shot.damage);
   if (hp_left > 0) ApplyEffect(shot, position);
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "battle/battle_instances.h"
+#include "engine/core/log.h"
 #include "engine/scene/component.h"
 
 namespace hexwatch {
@@ -30,6 +31,7 @@ class CostView : public Component {
   // How fast points come back, as a skill sets it. 0 changes nothing.
   void SetCostFactor(float cf) {
     if (cf != 0) mCostFactor = cf;
+    LOG_WARNING(" コスト速度設定= {}", mCostFactor);
   }
   float CostFactor() const { return mCostFactor; }
 

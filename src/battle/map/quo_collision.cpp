@@ -1,7 +1,11 @@
 #include "battle/map/quo_collision.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <tuple>
+
+#include "engine/core/log.h"
 
 namespace hexwatch {
 namespace {
@@ -95,15 +99,27 @@ Contact quoCollision::CalcCircleLineSegmentCollision2D(float radius, Vec2 circle
   if (!contact.enters) return {};
 
   // A circle that passes an end of the segment touches it for a shorter time than it touches the infinite line.
+  // The near end is the one that the circle meets first along its way.
+  std::array<Contact, 2> ends{CalcCirclePointCollision2D(radius, circleFrom, circleTo, linePoint1),
+                              CalcCirclePointCollision2D(radius, circleFrom, circleTo, linePoint2)};
+  if (glm::dot(linePoint2 - linePoint1, circleTo - circleFrom) < 0) std::swap(ends[0], ends[1]);
+  constexpr std::array<const char*, 2> kWhich{"Near", "Far"};
   float end_in = kNever;
   float end_out = -kNever;
-  for (Vec2 end : {linePoint1, linePoint2}) {
-    const Contact with_end = CalcCirclePointCollision2D(radius, circleFrom, circleTo, end);
-    if (with_end.enters) end_in = std::min(end_in, with_end.time_in);
-    if (with_end.leaves) end_out = std::max(end_out, with_end.time_out);
+  size_t in_end = 0;
+  size_t out_end = 0;
+  for (size_t i = 0; i < ends.size(); ++i) {
+    if (ends[i].enters && ends[i].time_in < end_in) std::tie(end_in, in_end) = std::pair(ends[i].time_in, i);
+    if (ends[i].leaves && ends[i].time_out > end_out) std::tie(end_out, out_end) = std::pair(ends[i].time_out, i);
   }
-  if (end_in != kNever) contact.time_in = std::max(contact.time_in, end_in);
-  if (end_out != -kNever) contact.time_out = std::min(contact.time_out, end_out);
+  if (end_in != kNever && end_in > contact.time_in) {
+    contact.time_in = end_in;
+    LOG_INFO("        In EndPoint {}", kWhich[in_end]);
+  }
+  if (end_out != -kNever && end_out < contact.time_out) {
+    contact.time_out = end_out;
+    LOG_INFO("        Out EndPoint {}", kWhich[out_end]);
+  }
   return contact;
 }
 

@@ -44,6 +44,7 @@ float BaseAttack(const UnitEntity& unit) {
 }
 
 void addSkill2Area(CellSpan range, SkillID skillID, int skillLevel, const UnitEntity* ue) {
+  LOG_INFO("skl: addSkill2Area : {} : {} : {}", ToString(skillID), skillLevel, range.size());
   if (!IsGivenAlready(skillID, skillLevel)) GiveSkill(Units().GetAllUnitsInRange(range), skillID, skillLevel, ue);
 }
 
@@ -70,12 +71,14 @@ void SkillBombArea(const UnitEntity& owner, Cell colrow, BombArea areaType, floa
                                                                  : HexUtility::GetRangeHex18(colrow, true),
                                         vfx);
   if (victims.empty()) return;
+  LOG_INFO("skl: BOMB:見つけた敵の数={}", victims.size());
   float at_centre = areaType == BombArea::h6 ? damage / static_cast<float>(victims.size()) : damage;
   float at_sides = at_centre;
   if (ttype == TrapObject::Types::Bomb_Balt) {
     const bool has_row = owner.SelectedSkill() != SkillID::None;
     at_centre = damage * (has_row ? owner.SkillRow().sp0 : kBaltCentre);
     at_sides = damage * (has_row ? owner.SkillRow().sp1 : kBaltSides);
+    LOG_INFO(" : バルト爆弾 {} : {}", at_centre / damage, at_sides / damage);
   }
   for (EnemyEntity* enemy : victims) enemy->ApplyDamage(enemy->ColRow() == colrow ? at_centre : at_sides);
 }
@@ -87,6 +90,7 @@ void SkillStunArea(Cell colrow, StunArea areaType, float stuntime) {
                                                                     : HexUtility::GetRangeHex18(colrow, true),
                                         VFXOBJS::VFX_SARU_NC);
   for (EnemyEntity* enemy : victims) enemy->dbfStun(stuntime);
+  if (!victims.empty()) LOG_INFO("skl: Stun: {} : {}", victims.size(), stuntime);
 }
 
 void SkillSlashHitRange(CellSpan range, float atkPower, VFXOBJS vfx) {

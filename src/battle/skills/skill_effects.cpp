@@ -52,7 +52,9 @@ void HealingNova(Run& run, float amount) {
 void HealingNovaByAttack(Run& run) { HealingNova(run, run.attack * run.record.factorHeal); }
 void HealingNovaByMaxHP(Run& run) { HealingNova(run, run.owner.MaxHP() * run.record.recoverHP); }
 void HealAround(Run& run) {
-  SkillHealArea(run.owner.pHex18WithMe(), AtLeastOne(BaseAttack(run.owner) * run.record.factorHeal), nullptr);
+  const float amount = AtLeastOne(BaseAttack(run.owner) * run.record.factorHeal);
+  LOG_INFO("skl: ハリマオ回復 : {}", amount);
+  SkillHealArea(run.owner.pHex18WithMe(), amount, nullptr);
 }
 void HealRange(Run& run) {
   SkillHealArea(run.owner.pTargetRange(), BaseAttack(run.owner) * run.record.recoverHP, &run.owner);
@@ -62,9 +64,12 @@ void HealRange(Run& run) {
 
 void Resupply(Run& run) {
   const BattleParams& record = run.record;
+  LOG_INFO("skl: HealType: {} : {} : {}", record.spBonus, record.givenCost, record.recoverHP);
   run.owner.AddSp(record.spBonus);
   const bool by_head_count = record.givenCost == -1;
-  Cost().AddCost(by_head_count ? std::min(kCostPerUnit * Units().LiveUnitNum(), ToInt(record.sp2)) : record.givenCost);
+  const int cost = by_head_count ? std::min(kCostPerUnit * Units().LiveUnitNum(), ToInt(record.sp2)) : record.givenCost;
+  if (by_head_count) LOG_INFO("skl: エクウス専用 Cost回復 {}", cost);
+  Cost().AddCost(cost);
   if (record.recoverHP > 0) run.owner.HealExec(run.owner, record.recoverHP);
 }
 
@@ -83,6 +88,7 @@ void GiveToEveryone(Run& run) { addSkill2All(run.record.givenSkill, run.record.l
 
 void GiveToPredecessor(Run& run) {
   UnitEntity* before = Units().GetBeforeUnit(run.owner);
+  LOG_INFO("skl: 直前配置: {}", before ? before->name() : "none");
   if (!before) return;
   Skills().AddNewBuff(*before, run.record.givenSkill, run.owner.SkillLevel());
   before->AddUnitVFX(VFX_SKILLKEEP);
@@ -115,7 +121,10 @@ void BlockMore(Run& run) { run.owner.KeepBlockAdd(ToInt(run.record.sp0)); }
 void BlockEveryone(Run& run) { run.owner.KeepBlockAdd(kEndlessBlock); }
 void GrantHP(Run& run) { run.owner.SetTimerHP(run.record.directHP); }
 void LetGuardFade(Run& run) { run.record.factorDefense -= run.record.sp1; }
-void Bleed(Run& run) { run.owner.ApplyPercentDamage(run.record.factorHP); }
+void Bleed(Run& run) {
+  LOG_INFO("{} オートダメージ {}", run.owner.name(), run.record.factorHP);
+  run.owner.ApplyPercentDamage(run.record.factorHP);
+}
 
 // Neighbours who lend the larger share of the owner's attack.
 constexpr UnitID kStrongNeighbours[] = {UnitID::kafka};
@@ -203,6 +212,7 @@ void PlayTrick(Run& run) {
   const EnemyList enemies = Enemies().GetAllEnemies(run.owner.pTargetRange());
   if (enemies.empty()) return;
   const auto trick = static_cast<Trick>(Random::Range(0, static_cast<int>(Trick::Count)));
+  LOG_INFO(" アニバルーク : {}", static_cast<int>(trick));
   for (EnemyEntity* enemy : enemies) {
     if (trick == Trick::Stun) {
       enemy->dbfStun(record.sp0);
@@ -217,7 +227,10 @@ void PlayTrick(Run& run) {
 
 // --- Transformations, and tokens that use themselves up ---
 
-void BeginMorph(Run& run) { Skill::instance()->MORPH.StartMorph(run.owner); }
+void BeginMorph(Run& run) {
+  LOG_INFO("変身するよ:{}", ToString(run.record.skillType));
+  Skill::instance()->MORPH.StartMorph(run.owner);
+}
 void EndMorph(Run& run) { Skill::instance()->MORPH.ReturnNormal(run.owner.UnitId()); }
 
 void BurstAndPay(Run& run) {

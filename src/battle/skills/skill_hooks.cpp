@@ -60,6 +60,7 @@ constexpr Rule<SkillID, void(const BattleParams&, UnitEntity&)> kOnCountered[] =
 void LendThomasStrength(const BattleParams& bp, UnitEntity& ue) {
   const UnitEntity* thomas = bp.u;
   if (!thomas || ue.UnitId() == UnitID::thomas || !thomas->IsInTargetRange(ue.ColRow())) return;
+  // The buffed query runs for every unit in every frame, so this lends its strength unlogged.
   ue.SetModData(thomas->PrmAttack() * bp.factorAttack, thomas->PrmDefense() * bp.factorDefense);
 }
 

@@ -130,6 +130,7 @@ BattleParams SkillManager::GetCounteredBattleParams(UnitEntity& ue) {
   BattleParams answer;
   for (const auto& record : mListRegistedBattleParams) {
     if (record->counter <= 0 || record->u != &ue) continue;
+    LOG_INFO("skl: ue={} {}", ToString(ue.UnitId()), ToString(record->id));
     answer.u = &ue;
     answer.id = record->id;
     answer.skillType = record->skillType;
@@ -160,7 +161,9 @@ float SkillManager::GetEnemyDamageRate(const EnemyEntity& ee) const {
     const float bonus = Skill::WhenGetEnemyDamageRate(*record, ee);
     if (bonus != 0 && cell.IsCoveredBy(*record)) extra += bonus;
   }
-  return 1 + std::max(extra, 0.0f);
+  if (extra <= 0) return 1;
+  LOG_INFO("skl: ダメージ直接補正:{}", extra);
+  return 1 + extra;
 }
 
 }  // namespace hexwatch

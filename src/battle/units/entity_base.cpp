@@ -46,6 +46,7 @@ constexpr DamageRate kFires[] = {{StatAttack::flare, 0.03f},
 
 void EntityBase::setCurrentHP(float hp, float damage) {
   mCurrentHP = hp;
+  LOG_INFO("current HP={} : {}", hp, damage);
   mLifeSkillBar->SetLifeDamageValue(hp / mMaxHP, damage / mMaxHP);
 }
 

@@ -306,7 +306,7 @@ class UnitEntity : public EntityBase {
   void SortEnemiesByHP(HPOrder mode);
   // Null when there are not so many.
   EnemyEntity* getEnemyIndexedTarget(int index) const;
-  EnemyEntity* getSingleEnemyTarget() const { return getEnemyIndexedTarget(0); }
+  EnemyEntity* getSingleEnemyTarget() const;
 
   // damage.cpp, healing.cpp
   float GetAttackFactor() const;

@@ -85,8 +85,10 @@ struct UnitEntity::ActionRules {
   static void RageWhenGorged(UnitEntity& unit, ACTION_TYPE&) {
     constexpr float kGorged = 1.499f;  // of the starting HP
     constexpr float kBonus = 0.2f;
-    if (unit.mCurrentHP >= unit.mOrgMaxHP * kGorged)
+    if (unit.mCurrentHP >= unit.mOrgMaxHP * kGorged) {
+      LOG_INFO("ジェイドSP ATTACK {}", unit.mPrmAttack);
       unit.SetModData(kBonus * unit.mPrmAttack, kBonus * unit.mPrmDefense);
+    }
   }
 
   static void ReachWithNewRange(UnitEntity& unit, ACTION_TYPE& action) {
@@ -133,7 +135,10 @@ void UnitEntity::UpdateUnitActionModule(float dt) {
 void UnitEntity::FinishAction() {
   if (mCounterSkillFlag) Skills().ProcessCounteredBattleParams(*this);
   CallFireWorks(*this);
-  if (mMultiActionCount > 0) --mMultiActionCount;
+  if (mMultiActionCount > 0) {
+    LOG_INFO("uam: MultiAction= {}", mMultiActionCount);
+    --mMultiActionCount;
+  }
 }
 
 void UnitEntity::setMultiAction(int count) {
@@ -161,7 +166,11 @@ void UnitEntity::setActionAnimation(const EntityBase& target, ATTACK_TYPE at) {
 }
 
 float UnitEntity::doPhysicalAttack(EnemyEntity& target, float damage, ATTACK_TYPE type) {
-  if (IsShot(target, type)) {
+  const bool shot = IsShot(target, type);
+  const char* kind =
+      shot ? (type == ATTACK_TYPE::RANGED ? "遠物R" : "遠物A") : (type == ATTACK_TYPE::NOT_RANGED ? "近物N" : "近物A");
+  LOG_INFO("uAm: {}:{} > {}", kind, name(), target.name());
+  if (shot) {
     actionShoot(target, damage, FlyObjID::Arrow2Enemy, RangeDamageType::auto_, GetStatAttackType());
     return 1;
   }

@@ -21,7 +21,9 @@ struct UnitEntity::AttackRules {
   }
 
   static void CleaveDuringSkill(UnitEntity& unit, EnemyEntity& second, float damage, float) {
-    if (unit.mSkillActiveNow) unit.doPhysicalAttack(second, damage, NOT_RANGED);
+    if (!unit.mSkillActiveNow) return;
+    LOG_INFO("カフカSP ATTACK!");
+    unit.doPhysicalAttack(second, damage, NOT_RANGED);
   }
 
   static void LuckySecondShot(UnitEntity& unit, EnemyEntity& second, float damage, float) {
@@ -125,7 +127,9 @@ struct UnitEntity::AttackRules {
 
   static void actionPhysicalAttackArea(UnitEntity& unit) {
     EnemyEntity* target = unit.getSingleEnemyTarget();
-    if (target) Shoot(unit, *target, unit.getPhysicalDamage(*target), FlyObjID::Arrow2EnemyBomb, BombTypeOf(unit));
+    if (!target) return;
+    LOG_INFO("uAm: {} > {} : Area", unit.name(), target->name());
+    Shoot(unit, *target, unit.getPhysicalDamage(*target), FlyObjID::Arrow2EnemyBomb, BombTypeOf(unit));
   }
 
   static void actionPhysicalAttackNoHealDrain(UnitEntity& unit) {
@@ -166,6 +170,7 @@ struct UnitEntity::AttackRules {
         unit.targetBlockingEnemiesOrGroundEnemyClose2Goal();
       }
       target = unit.getEnemyIndexedTarget(killed ? 0 : 1);
+      if (!target && hit == 0) LOG_INFO(" NO TARGET!");
     }
   }
 
@@ -307,6 +312,7 @@ struct UnitEntity::AttackRules {
       {MagicAttackSingle, MagicSingle},
       {MagicAttackArea, actionMagicAttackArea},
       {MagicAttackStun, actionMagicAttackStun},
+      // Its one line would be written on every frame the unit is ready, so it is not.
       {MagicAttackAll, Wait},
   };
 };
@@ -340,6 +346,7 @@ void UnitEntity::actionMagicSingleAttack() {
   EnemyEntity* target = getSingleEnemyTarget();
   if (!target) return;
 
+  // No attack factor is passed in, so there is none to report against the unit's own.
   const float damage = getMagicDamage(*target, GetAttackFactor());
   const ShotEffect effect = GetStatAttackType();
   auto* volley = FindRule(AttackRules::kVolleys, mUnitID);
@@ -350,6 +357,7 @@ void UnitEntity::actionMagicSingleAttack() {
     actionShoot(*target, damage, FlyObjID::MagicFire2Enemy, RangeDamageType::auto_, effect, plain_fire);
   }
   setActionAnimation(*target, RANGED);
+  LOG_INFO("{} 魔攻 {}", name(), target->name());
   mActionable = false;
 }
 

@@ -74,6 +74,7 @@ struct UnitEntity::CharmRules {
   static Blow Act(UnitEntity& unit) {
     using enum ACTION_TYPE;
     const ACTION_TYPE type = unit.mActionType;
+    LOG_INFO("charm: {} : {}", unit.name(), static_cast<int>(type));
     if (type >= MAGIC_ATTACK_START && type < MAGIC_ATTACK_END) return CastAtAlly(unit);
     if (type >= MAGIC_HEAL_START && type < MAGIC_HEAL_END) return HealEnemy(unit);
     const bool unsupported =
@@ -91,6 +92,7 @@ void UnitEntity::UpdateCharmAction(float dt) {
   BeforeActionProcess(dt);
   if (!mActionable) return;
   const CharmRules::Blow blow = CharmRules::Act(*this);
+  LOG_INFO("{} : DMG={}", blow.victim->name(), blow.damage);
   if (blow.victim == this) CalcCharmTimer(-blow.damage / CharmRules::kDamagePerSecondOfCharm);
   mActionable = false;
 }

@@ -84,7 +84,9 @@ struct UnitEntity::DamageRules {
   // --- A trait's flat bonus, where it counts. ---
 
   static void FinishTheWeak(Blow& blow) {
-    if (blow.enemy.getHPPercent() <= kFinishBelow) blow.attack += Registered(blow.unit.mChar1).directAttack;
+    if (blow.enemy.getHPPercent() > kFinishBelow) return;
+    blow.attack += Registered(blow.unit.mChar1).directAttack;
+    LOG_INFO("レッカースペシャル={}", blow.attack);
   }
 
   static constexpr Rule<SkillID, void(Blow&)> kTraitFlatBonus[] = {{SkillID::wrecker_50051, FinishTheWeak}};
@@ -124,14 +126,18 @@ struct UnitEntity::DamageRules {
 
   static void UseRothhartsCurse(Blow& blow) {
     const BattleParams* curse = Skills().GetBattleParamsBySkillID(SkillID::rothhart_501690, kTraitLevel);
-    if (curse && curse->u && blow.enemy.IsInRange(curse->u->mTargetRange)) blow.defense *= curse->enemyDefense;
+    if (!curse || !curse->u || !blow.enemy.IsInRange(curse->u->mTargetRange)) return;
+    blow.defense *= curse->enemyDefense;
+    LOG_INFO("ロットハルト={}", blow.defense);
   }
 
   static void RollCriticalHit(Blow& blow) {
     const BattleParams* critical = Skills().GetBattleParams(blow.unit, SkillID::stun_501);
     if (!critical || !Roll(critical->sp0)) return;
     blow.attack += blow.attack * critical->factorAttack;
+    LOG_INFO("uAm: 素質 501 : atk={}", blow.attack);
     blow.defense = std::max(0.0f, blow.defense + blow.defense * critical->enemyDefense);
+    LOG_INFO("uAm: 素質 501 : def={}", blow.defense);
     if (critical->sp1 > 0) blow.enemy.dbfStun(critical->sp1);
   }
 
@@ -156,6 +162,7 @@ struct UnitEntity::DamageRules {
     const float defense_change = buff.*kind.defense_change + counted.*kind.defense_change;
     blow.attack = std::max(0.0f, blow.attack + blow.attack * blow.attack_bonus + flat_bonus);
     blow.defense = std::max(0.0f, blow.defense + blow.defense * defense_change);
+    LOG_INFO("uAm: 攻P: {} : {} : {} : {}", blow.attack, blow.defense, blow.attack_bonus, blow.damage_bonus);
     return blow;
   }
 
@@ -213,7 +220,9 @@ struct UnitEntity::DamageRules {
 
   // The factor of a unit's next attack, by unit; any other's is 1.
   static float SometimesTraitFactor(const UnitEntity& unit) {
-    return Roll(unit.TraitRow().sp0) ? unit.TraitRow().factorAttack : 1;
+    if (!Roll(unit.TraitRow().sp0)) return 1;
+    LOG_INFO("夏ビルスペシャル : {}", unit.TraitRow().factorAttack);
+    return unit.TraitRow().factorAttack;
   }
 
   static constexpr Rule<UnitID, float(const UnitEntity&)> kAttackFactors[] = {

@@ -81,6 +81,8 @@ float UnitEntity::getFactorHeal() {
   const BattleParams counted = TakeCounteredParams();
   float power =
       mPrmAttack + mPrmAttack * counted.factorHeal + mPrmAttack * (mCurrentBuff.factorHeal + mCurrentBuff.factorAttack);
+  LOG_INFO(" HealPrm:{} : {} : {} : {}", mPrmAttack, counted.factorHeal, mCurrentBuff.factorHeal,
+           mCurrentBuff.factorAttack);
   auto* by_trait = FindRule(HealingRules::kHealPower, mChar1);
   return by_trait ? by_trait(*this, power) : power;
 }
@@ -91,6 +93,7 @@ void UnitEntity::HealExec(UnitEntity& ue, float healval, bool vfx, bool sound) {
   if (const UnitEntity* gymnos = Units().IsUnitExistInRange(pHex6WithoutMe(), UnitID::gymnos_qv)) {
     amount += gymnos->TraitRow().factorHeal * healval;
   }
+  LOG_INFO(" 回復量 : {} : {}", healval, amount);
   if (!ue.mIsDead) ue.EntityHeal(amount, vfx, sound);
   mTimerAfterLastAction = 0;
 }

@@ -110,7 +110,9 @@ struct UnitEntity::HitRules {
 
   static void ProlongSkill(UnitEntity& unit, EnemyEntity&) {
     BattleParams* record = Skills().GetBattleParamsBySkillID(unit.mSelectedSkill, unit.mSkillLevel);
-    if (record) record->time += record->generalTimer;
+    if (!record) return;
+    record->time += record->generalTimer;
+    LOG_INFO(" スキル時間延長 {}", record->time);
   }
 
   static void CharmTheMourners(UnitEntity& unit, EnemyEntity& fallen) {
@@ -127,7 +129,11 @@ struct UnitEntity::HitRules {
 
   static void CountKill(UnitEntity& unit, EnemyEntity& fallen) {
     ++unit.mKillCount;
-    if (unit.mUnitClass == UNIT_CLASS::VANGUARD) Cost().AddCost(1);
+    if (unit.mUnitClass == UNIT_CLASS::VANGUARD) {
+      Cost().AddCost(1);
+      LOG_INFO("cost+1");
+    }
+    LOG_INFO("{} kill={}", unit.name(), unit.mKillCount);
     ApplyRule(kOnKill, unit.mChar1, unit);
     ApplyRule(kOnKillByTraitType, unit.TraitRow().skillType, unit);
     if (unit.mSkillActiveNow) ApplyRule(kOnKillDuringSkill, unit.mUnitID, unit, fallen);
@@ -136,7 +142,10 @@ struct UnitEntity::HitRules {
 
 float UnitEntity::callApplyDamage(EnemyEntity& target, float damage) {
   ApplyRule(HitRules::kOnHit, mUnitID, *this, target);
-  if (mSkillActiveNow) ApplyRule(HitRules::kOnHitDuringSkill, mUnitID, *this, target, damage);
+  if (mSkillActiveNow) {
+    LOG_INFO("特殊処理 : {}", ToString(mUnitID));
+    ApplyRule(HitRules::kOnHitDuringSkill, mUnitID, *this, target, damage);
+  }
   const float hp_left = target.ApplyDamage(damage);
   // An enemy that was already dead or gone answers 0: it was counted when it fell.
   if (hp_left < 0) HitRules::CountKill(*this, target);

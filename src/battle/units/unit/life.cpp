@@ -83,7 +83,7 @@ void UnitEntity::UpdateActive(float dt) {
 // No unit of the table has an enter action yet; the one code that the battle knows only announces itself.
 void UnitEntity::goEnterAction() {
   mEnterAction = false;
-  if (mEnterActionCode == kZakharovEntrance) LOG_DEBUG("une: ザハロフアクション");
+  if (mEnterActionCode == kZakharovEntrance) LOG_INFO("une: ザハロフアクション");
 }
 
 void UnitEntity::SetStatusSlow(float fraction, float time) {

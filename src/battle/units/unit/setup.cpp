@@ -153,9 +153,13 @@ const BattleParams& UnitEntity::SkillRow() const { return FirstOrNeutral(mSelSki
 int UnitEntity::OwnerRank() const {
   const UnitID base = UnitCharDef::GetBaseUnitID(mUnitID);
   const UserCharacterData* record = BattleGameManager::instance()->GetFriendChar();
-  if (record && record->UnitId() == base) return record->PromotionNum;
+  if (record && record->UnitId() == base) {
+    LOG_INFO("これはフレンドのキャラクタ {}", ToString(base));
+    return record->PromotionNum;
+  }
   if (UserDataManager::IsCharacterDataExist(base)) return UserDataManager::GetCharacterData(base)->PromotionNum;
-  return mUnitPanel ? mUnitPanel->mRankupNum : mRankupNum;  // A guest belongs to nobody.
+  // A guest belongs to nobody. Guests reach this in normal play, so it is no error: the panel's rank stands.
+  return mUnitPanel ? mUnitPanel->mRankupNum : mRankupNum;
 }
 
 void UnitEntity::SetDirectionCircleDir(int dir) {

@@ -34,6 +34,7 @@ struct UnitEntity::SpecialRules {
   }
 
   static bool BlastSecondTarget(UnitEntity& unit, const BattleParams& row) {
+    LOG_INFO("レオンスペシャル GO {}", row.factorAttack);
     if (EnemyEntity* second = unit.getEnemyIndexedTarget(1)) {
       StrikeAtAnyDistance(unit, *second, unit.getMagicDamage(*second, 1 + row.factorAttack));
     }
@@ -48,7 +49,9 @@ struct UnitEntity::SpecialRules {
 
   static bool HealSecondPatient(UnitEntity& unit, const BattleParams&) {
     const auto& patients = unit.mUnitTargets;
-    return !patients.empty() && Treat(unit, *patients[patients.size() > 1 ? 1 : 0], unit.GetPmAttack());
+    if (patients.empty()) return false;
+    LOG_INFO("uAm: ロマネス回復+1 ");
+    return Treat(unit, *patients[patients.size() > 1 ? 1 : 0], unit.GetPmAttack());
   }
 
   static bool HealWeakNeighbour(UnitEntity& unit, const BattleParams& row) {
@@ -59,6 +62,7 @@ struct UnitEntity::SpecialRules {
   }
 
   static bool ComfortAnyNeighbour(UnitEntity& unit, const BattleParams&) {
+    LOG_INFO("uAm: ギムノススキル");
     const UnitList neighbours = Units().GetAllUnitsInRange(unit.pHex6WithoutMe());
     return !neighbours.empty() && Treat(unit, *PickAny(neighbours), unit.mPrmAttack * kComfortShare);
   }
@@ -88,6 +92,7 @@ struct UnitEntity::SpecialRules {
   }
 
   static bool StunTheLeaders(UnitEntity& unit, const BattleParams& row) {
+    LOG_INFO("skl: ピウス auto {} {} {}", row.sp0, row.sp1, row.sp2);
     EnemyList enemies = Enemies().GetAllEnemies(unit.mTargetRange);
     std::ranges::stable_sort(enemies, {}, &EnemyEntity::goalDistance);
     for (int i = 0; i < ToInt(row.sp0) && i < std::ssize(enemies); ++i) {

@@ -61,6 +61,7 @@ void UnitEntity::targetLifePercentageLow() {
   std::ranges::stable_sort(mUnitTargets, {}, [](const UnitEntity* ally) { return ally->getHPPercent(); });
 }
 
+// Rebuilt on every frame, so neither the blocked enemies nor the line behind them are logged.
 void UnitEntity::targetBlockingEnemiesOrGroundEnemyClose2Goal() {
   mEnemyTargets = mBlockingEnemies;
   for (EnemyEntity* enemy : Enemies().GetGroundEnemyNearest2GoalRange(mTargetRange)) {
@@ -127,7 +128,14 @@ void UnitEntity::SortEnemiesByHP(HPOrder mode) {
 }
 
 EnemyEntity* UnitEntity::getEnemyIndexedTarget(int index) const {
-  return InRange(index, mEnemyTargets) ? mEnemyTargets[index].get() : nullptr;
+  if (InRange(index, mEnemyTargets)) return mEnemyTargets[index].get();
+  LOG_INFO("Can't find index={}", index);
+  return nullptr;
+}
+
+// A ready unit asks for its first target on every frame, also with nobody in reach, so an empty list is not warned of.
+EnemyEntity* UnitEntity::getSingleEnemyTarget() const {
+  return mEnemyTargets.empty() ? nullptr : mEnemyTargets.front().get();
 }
 
 }  // namespace hexwatch

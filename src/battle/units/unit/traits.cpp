@@ -118,12 +118,15 @@ struct UnitEntity::TraitRules {
   static Records TryLuckAndLayTrap(UnitEntity& unit, SkillID) {
     using enum TrapObject::Types;
     static constexpr std::array kTraps{SaruBlue, SaruGreen, SaruYellow};
-    unit.mPrmAttack *= 1 + Random::Range(0.0f, kLuckiestAttackBonus);
+    const float luck = Random::Range(0.0f, kLuckiestAttackBonus);
+    LOG_INFO("une: サルトビ atk random: {}", luck);
+    unit.mPrmAttack *= 1 + luck;
     CellList free_cells = unit.mHex18WithMe;
     std::erase_if(free_cells, [](Cell cell) {
       return !LogicMapManager::instance()->IsMapColRowValid(cell, PLACEMENT::BOTH, false) ||
              Units().GetUnitOnPosition(cell);
     });
+    LOG_INFO("une: サルトビ候補数={}", free_cells.size());
     if (!free_cells.empty()) {
       const Cell cell = PickAny(free_cells);
       TrapManager::instance()->PutTrap(unit, cell, PickAny(kTraps), 0);

@@ -68,7 +68,7 @@ void GachaPerformance::OnUpdate() {
   if (!Input::WasPressed(Key::Enter) && !Input::Pointer().released) return;
   LOG_INFO("Tap");
   if (_waitInput) {
-    LOG_DEBUG("  End");
+    LOG_INFO("  End");
     _waitInput = false;
     if (mGachaVisual) {
       mGachaVisual->Hide();
