@@ -3,9 +3,6 @@
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
-#include <cstdint>
-#include <unordered_map>
-
 #include "engine/core/instances.h"
 #include "engine/core/string_utils.h"
 
@@ -31,37 +28,12 @@ std::string CallerName(std::string_view signature) {
   return ReplaceAll(ReplaceAll(ReplaceAll(name, "hexwatch::", ""), "{anonymous}::", ""), "::", ":");
 }
 
-// "@ file(line): Class:Method(): ", worked out once for each place that writes, on each thread.
-const std::string& Place(const std::source_location& where) {
-  struct Key {
-    const char* file;
-    const char* function;
-    std::uint_least32_t line;
-    bool operator==(const Key&) const = default;
-  };
-  struct Hash {
-    size_t operator()(const Key& key) const {
-      const std::hash<const char*> hash;
-      return hash(key.file) ^ (hash(key.function) << 1) ^ (static_cast<size_t>(key.line) << 2);
-    }
-  };
-  thread_local std::unordered_map<Key, std::string, Hash> places;
-  auto [place, added] = places.try_emplace(Key{where.file_name(), where.function_name(), where.line()});
-  if (added) {
-    std::string_view file = where.file_name();
-    file.remove_prefix(file.rfind('/') + 1);
-    place->second = fmt::format("@ {}({}): {}(): ", file, where.line(), CallerName(where.function_name()));
-  }
-  return place->second;
-}
-
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view message, std::source_location where) {
-  const std::string& place = Place(where);
-  std::string text;
-  text.reserve(place.size() + message.size());
-  text += place;
+  std::string_view file = where.file_name();
+  file.remove_prefix(file.rfind('/') + 1);
+  std::string text = fmt::format("@ {}({}): {}(): ", file, where.line(), CallerName(where.function_name()));
   const size_t message_at = text.size();
   text += message;
   const LogLine line{level, std::move(text), message_at};
