@@ -159,9 +159,10 @@ BENCHMARK(BattleDraw)->Arg(100)->Arg(400)->Arg(1000)->UseRealTime()->Unit(benchm
 void StageFrames(benchmark::State& state) {
   Measure(state, [&] {
     DrawnGame game;
+    // The battle logs the end of its waves as an error, as its rules say.
     game.Run({"player clear 1001001", "player unit 1 level 8", "player unit 3004 level 6", "player unit 3011 level 6",
-              "player unit 3002 level 6", "player party 2 1 3004 3011 3002", "patience 300", "battle 1001002 party 2",
-              "wait state = IN_GAME"});
+              "player unit 3002 level 6", "player party 2 1 3004 3011 3002", "patience 300",
+              "expect error \"ウェーブ終わりました！！！\"", "battle 1001002 party 2", "wait state = IN_GAME"});
     Renderer& renderer = Renderer::Instance();
     DrawFrame(renderer);
     game.Run({"deploy 1 3,2 right", "deploy 3011 4,1 right", "deploy 3002 2,1 right", "deploy 3004 5,2 right"});
