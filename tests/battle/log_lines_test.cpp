@@ -245,10 +245,13 @@ const Case kUnitCases[] = {
      }},
     {"no fire", LogLevel::Warning, " 点火失敗 FUEL=",
      [](Battle& b) {
+       // A weak fire burns some of its fuel in a second and leaves the dummy standing; of the fires set on it then,
+       // one in a hundred or so fails to catch.
        EnemyEntity& enemy = b.Stand({2, 3});
-       enemy.dbfFlare(0.5f);
-       b.Run(60);
-       for (int i = 0; i < 100; ++i) enemy.dbfFlare(0.5f);
+       enemy.dbfFlare(0.01f);
+       b.Run(1);
+       ASSERT_LT(enemy.pFlareFuel(), 100);
+       for (int i = 0; i < 1000; ++i) enemy.dbfFlare(0.01f);
      }},
     {"endless block", LogLevel::Warning, " 無限ブロックで余っているのを挿入 ",
      [](Battle& b) {
