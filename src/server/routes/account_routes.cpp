@@ -1,4 +1,6 @@
 // Accounts, the making of a player, and the player's profile and parties.
+#include <stdexcept>
+
 #include "engine/core/utf8.h"
 #include "net/api/requests.h"
 #include "net/server_settings.h"
@@ -24,22 +26,24 @@ void LogInByEmail(Call& call, const ApiLauncherLogin::SendParamater& body) {
   RequireValid(Contains(email, "@") && email.size() <= kMaxEmailBytes, "that is not an e-mail address");
   RequireValid(!body.password.empty() && body.password.size() <= kMaxPasswordBytes,
                "the password is empty or too long");
-  call.log_ins.RequireMayTry(email, call.server_time);
+  if (!call.log_in_hold) throw std::logic_error("a log-in outside a request");
+  LogInGuard::Hold& hold = *call.log_in_hold;
+  call.log_ins.BeginTry(email, call.server_time, hold);
 
   // The first log-in with an address makes its account.
   AccountId account = 0;
   if (const std::optional<StoredAccount> known = call.store.FindAccount(email)) {
     if (!call.PasswordMatches(known->password_hash, body.password)) {
-      call.log_ins.NoteFailure(email, call.server_time);
+      call.log_ins.NoteFailure(email, call.server_time, hold);
       throw Refusal{Refusal::Status::Unauthorized, refusal_code::kNotAllowed, "wrong address or password"};
     }
-    call.log_ins.NoteSuccess(email);
+    call.log_ins.NoteSuccess(email, hold);
     account = known->id;
   } else {
-    call.log_ins.RequireMayCreate(call.server_time, false);
+    call.log_ins.TakeNewAccount(call.server_time, hold);
     const std::string hash = call.NewPasswordHash(body.password);
-    call.log_ins.RequireMayCreate(call.server_time, true);
     account = call.store.CreateAccount(email, hash);
+    call.log_ins.NoteAccountMade(hold);
   }
   call.members.Set("token", call.store.IssueToken(TokenKind::Account, account));
   call.members.Set("error", "");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "server/refusal.h"
 
@@ -19,13 +20,31 @@ constexpr std::size_t kMostRemembered = 4096;
 
 }  // namespace
 
-void LogInGuard::RequireMayTry(const std::string& email, DateTime now) const {
-  const auto found = accounts_.find(email);
-  if (found != accounts_.end() && now < found->second.may_try)
-    RefuseFor(found->second.may_try - now, "too many failed log-ins: wait a moment and try again");
+LogInGuard::Hold::Hold(Hold&& other) noexcept
+    : guard_(other.guard_),
+      trying_(std::exchange(other.trying_, {})),
+      creating_(std::exchange(other.creating_, false)) {}
+
+void LogInGuard::BeginTry(const std::string& email, DateTime now, Hold& hold) {
+  const std::scoped_lock lock(mutex_);
+  if (hold.trying_ == email) return;
+  int failures = 0;
+  if (const auto found = accounts_.find(email); found != accounts_.end()) {
+    if (now < found->second.may_try)
+      RefuseFor(found->second.may_try - now, "too many failed log-ins: wait a moment and try again");
+    if (now - found->second.last <= kForgetAfter) failures = found->second.count;
+  }
+  // Each try in flight may still fail: they are let through one at a time once they could make up the free failures.
+  int& in_flight = in_flight_[email];
+  if (in_flight > 0 && failures + in_flight >= kFreeFailures)
+    RefuseFor(kFirstWait, "too many log-ins to this account at once: wait a moment and try again");
+  ++in_flight;
+  hold.trying_ = email;
 }
 
-void LogInGuard::NoteFailure(const std::string& email, DateTime now) {
+void LogInGuard::NoteFailure(const std::string& email, DateTime now, Hold& hold) {
+  const std::scoped_lock lock(mutex_);
+  SettleTry(hold);
   Failures& failures = accounts_[email];
   if (failures.count > 0 && now - failures.last > kForgetAfter) failures = {};
   ++failures.count;
@@ -38,9 +57,15 @@ void LogInGuard::NoteFailure(const std::string& email, DateTime now) {
   if (accounts_.size() > kMostRemembered) Prune(now);
 }
 
-void LogInGuard::NoteSuccess(const std::string& email) { accounts_.erase(email); }
+void LogInGuard::NoteSuccess(const std::string& email, Hold& hold) {
+  const std::scoped_lock lock(mutex_);
+  SettleTry(hold);
+  accounts_.erase(email);
+}
 
-void LogInGuard::RequireMayCreate(DateTime now, bool take) {
+void LogInGuard::TakeNewAccount(DateTime now, Hold& hold) {
+  const std::scoped_lock lock(mutex_);
+  if (hold.creating_) return;
   if (filled_at_ < now) {
     new_accounts_ =
         std::min<double>(kNewAccountsAtOnce, new_accounts_ + static_cast<double>((now - filled_at_).count()) /
@@ -51,7 +76,28 @@ void LogInGuard::RequireMayCreate(DateTime now, bool take) {
     const auto until_one = std::llround((1 - new_accounts_) * static_cast<double>(kNewAccountEvery.count()));
     RefuseFor(Milliseconds(until_one), "too many new accounts: wait a moment and try again");
   }
-  if (take) new_accounts_ -= 1;
+  new_accounts_ -= 1;
+  hold.creating_ = true;
+}
+
+void LogInGuard::NoteAccountMade(Hold& hold) {
+  const std::scoped_lock lock(mutex_);
+  SettleTry(hold);
+  hold.creating_ = false;
+}
+
+void LogInGuard::Release(Hold& hold) {
+  if (hold.trying_.empty() && !hold.creating_) return;
+  const std::scoped_lock lock(mutex_);
+  SettleTry(hold);
+  if (std::exchange(hold.creating_, false)) new_accounts_ = std::min<double>(kNewAccountsAtOnce, new_accounts_ + 1);
+}
+
+void LogInGuard::SettleTry(Hold& hold) {
+  if (hold.trying_.empty()) return;
+  const auto found = in_flight_.find(hold.trying_);
+  if (found != in_flight_.end() && --found->second <= 0) in_flight_.erase(found);
+  hold.trying_.clear();
 }
 
 void LogInGuard::Prune(DateTime now) {
