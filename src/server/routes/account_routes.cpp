@@ -28,11 +28,18 @@ void LogInByEmail(Call& call, const ApiLauncherLogin::SendParamater& body) {
                "the password is empty or too long");
   if (!call.log_in_hold) throw std::logic_error("a log-in outside a request");
   LogInGuard::Hold& hold = *call.log_in_hold;
-  call.log_ins.BeginTry(email, call.server_time, hold);
+  const std::optional<StoredAccount> known = call.store.FindAccount(email);
+  // A guess at a password is a try at a known account, counted before its hash. A run with the hash made checks the
+  // wait once more, its try already counted; so does one whose account was made meanwhile by a log-in like it, which
+  // the bucket of new accounts let through.
+  if (known && !call.password_outcome)
+    call.log_ins.BeginTry(email, call.server_time, hold);
+  else
+    call.log_ins.RequireMayTry(email, call.server_time);
 
   // The first log-in with an address makes its account.
   AccountId account = 0;
-  if (const std::optional<StoredAccount> known = call.store.FindAccount(email)) {
+  if (known) {
     if (!call.PasswordMatches(known->password_hash, body.password)) {
       call.log_ins.NoteFailure(email, call.server_time, hold);
       throw Refusal{Refusal::Status::Unauthorized, refusal_code::kNotAllowed, "wrong address or password"};

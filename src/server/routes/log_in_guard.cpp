@@ -25,21 +25,29 @@ LogInGuard::Hold::Hold(Hold&& other) noexcept
       trying_(std::exchange(other.trying_, {})),
       creating_(std::exchange(other.creating_, false)) {}
 
+void LogInGuard::RequireMayTry(const std::string& email, DateTime now) {
+  const std::scoped_lock lock(mutex_);
+  FailuresBeforeTry(email, now);
+}
+
 void LogInGuard::BeginTry(const std::string& email, DateTime now, Hold& hold) {
   const std::scoped_lock lock(mutex_);
+  const int failures = FailuresBeforeTry(email, now);
   if (hold.trying_ == email) return;
-  int failures = 0;
-  if (const auto found = accounts_.find(email); found != accounts_.end()) {
-    if (now < found->second.may_try)
-      RefuseFor(found->second.may_try - now, "too many failed log-ins: wait a moment and try again");
-    if (now - found->second.last <= kForgetAfter) failures = found->second.count;
-  }
   // Each try in flight may still fail: they are let through one at a time once they could make up the free failures.
   int& in_flight = in_flight_[email];
   if (in_flight > 0 && failures + in_flight >= kFreeFailures)
     RefuseFor(kFirstWait, "too many log-ins to this account at once: wait a moment and try again");
   ++in_flight;
   hold.trying_ = email;
+}
+
+int LogInGuard::FailuresBeforeTry(const std::string& email, DateTime now) const {
+  const auto found = accounts_.find(email);
+  if (found == accounts_.end()) return 0;
+  if (now < found->second.may_try)
+    RefuseFor(found->second.may_try - now, "too many failed log-ins: wait a moment and try again");
+  return now - found->second.last <= kForgetAfter ? found->second.count : 0;
 }
 
 void LogInGuard::NoteFailure(const std::string& email, DateTime now, Hold& hold) {

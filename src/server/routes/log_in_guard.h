@@ -46,8 +46,10 @@ class LogInGuard {
     bool creating_ = false;
   };
 
-  // Refuses with 429 while the account must still wait, or while its tries in flight could bring it to the wait;
-  // otherwise the try is in flight in `hold` until settled. Nothing more once `hold` has it.
+  // Refuses with 429 while the account must still wait.
+  void RequireMayTry(const std::string& email, DateTime now);
+  // The same, and also while its tries in flight could bring it to the wait; otherwise the try is in flight in `hold`
+  // until settled. Nothing more once `hold` has it.
   void BeginTry(const std::string& email, DateTime now, Hold& hold);
   // Each settles the try that `hold` has in flight.
   void NoteFailure(const std::string& email, DateTime now, Hold& hold);
@@ -65,6 +67,8 @@ class LogInGuard {
     DateTime may_try;
   };
 
+  // Under the lock. Refuses while the account must still wait; otherwise its failures that still count.
+  int FailuresBeforeTry(const std::string& email, DateTime now) const;
   void Release(Hold& hold);
   void SettleTry(Hold& hold);
   void Prune(DateTime now);
