@@ -20,6 +20,17 @@ constexpr const char* kContentVersion = "2026-01-01";
 // Service Unavailable: for a request that the service dropped as it stopped.
 constexpr int kStoppingStatus = 503;
 
+// For a hashing thread, which nothing may end: not even a log line that fails.
+void LogFailure(std::string_view what, const std::exception* failure = nullptr) noexcept {
+  try {
+    if (failure)
+      LOG_ERROR("{}: {}", what, failure->what());
+    else
+      LOG_ERROR("{}", what);
+  } catch (...) {
+  }
+}
+
 }  // namespace
 
 Service::Service(std::shared_ptr<const Masters> masters, const Path& database_file, std::string base_url, Clock clock,
@@ -110,18 +121,18 @@ void Service::HashPasswords(const std::stop_token& stop) {
       reply = FinishLogIn(*log_in, stop);
       if (!reply) return;
     } catch (const std::exception& failure) {
-      LOG_ERROR("A log-in failed: {}", failure.what());
+      LogFailure("A log-in failed", &failure);
       reply = Failed(log_in->request);
     } catch (...) {
-      LOG_ERROR("A log-in failed");
+      LogFailure("A log-in failed");
       reply = Failed(log_in->request);
     }
     try {
       log_in->reply(std::move(*reply));
     } catch (const std::exception& failure) {
-      LOG_ERROR("A log-in's reply failed: {}", failure.what());
+      LogFailure("A log-in's reply failed", &failure);
     } catch (...) {
-      LOG_ERROR("A log-in's reply failed");
+      LogFailure("A log-in's reply failed");
     }
   }
 }
