@@ -146,12 +146,23 @@ class DirectService {
     int at_once = 0;
     std::map<int, int> statuses;
     std::vector<ServerReply> refused_at_once;
+    // While set, a reply on a hashing thread waits, and so does the thread.
+    bool hold_hashers = false;
+
+    void ReleaseHashers() {
+      {
+        const std::scoped_lock lock(mutex);
+        hold_hashers = false;
+      }
+      done.notify_all();
+    }
   };
 
   void Answer(const std::string& body, const std::shared_ptr<Tally>& tally) {
     const std::thread::id caller = std::this_thread::get_id();
     service.Answer({.is_post = true, .path = "account/api/login", .body = body}, [tally, caller](ServerReply reply) {
-      const std::scoped_lock lock(tally->mutex);
+      std::unique_lock lock(tally->mutex);
+      tally->done.wait(lock, [&] { return std::this_thread::get_id() == caller || !tally->hold_hashers; });
       ++tally->answered;
       ++tally->statuses[reply.status];
       if (std::this_thread::get_id() == caller) {
@@ -445,11 +456,13 @@ TEST_F(LogInTest, LogInsBeyondTheQueueAreRefusedWithWhenToTryAgain) {
     for (int i = 0; i < kAccounts; ++i) call.store.CreateAccount(fmt::format("p{}@example.org", i), hash);
   });
 
+  // Each hashing thread stops at its first reply, so that the queue only grows.
   const auto log_ins = std::make_shared<DirectService::Tally>();
+  log_ins->hold_hashers = true;
   for (int i = 0; i < kAccounts; ++i) direct.Answer(LogInBody(fmt::format("p{}@example.org", i), "wrong"), log_ins);
-  // The hashing threads take a few off the queue meanwhile.
-  EXPECT_GE(log_ins->at_once, kAccounts - 256 - 8);
-  ASSERT_FALSE(log_ins->refused_at_once.empty());
+  log_ins->ReleaseHashers();
+  EXPECT_GE(log_ins->at_once, kAccounts - 256 - 4);
+  EXPECT_FALSE(log_ins->refused_at_once.empty());
   for (const ServerReply& reply : log_ins->refused_at_once) ExpectReasonAndWait(reply, 503, "too many log-ins at once");
 }
 
