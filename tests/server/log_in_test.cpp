@@ -488,9 +488,10 @@ TEST_F(LogInTest, AFailureAfterTheHashIsA500AndTheHashingGoesOn) {
 TEST(LogInGuardTest, WhatARequestHoldsGoesBackUnlessSettled) {
   LogInGuard guard;
   const DateTime now = MakeDateTime({2026, 4, 1, 12});
-  const auto try_at = [&](LogInGuard::Hold& hold) {
+  int guesses = 0;
+  const auto try_at = [&](LogInGuard::Hold& hold, std::string password = {}) {
     try {
-      guard.BeginTry("ann@x.org", now, hold);
+      guard.BeginTry("ann@x.org", password.empty() ? fmt::format("guess {}", ++guesses) : password, now, hold);
       return true;
     } catch (const Refusal&) {
       return false;
@@ -501,6 +502,10 @@ TEST(LogInGuardTest, WhatARequestHoldsGoesBackUnlessSettled) {
     for (int i = 0; i < LogInGuard::kFreeFailures; ++i) EXPECT_TRUE(try_at(tries.emplace_back(guard)));
     LogInGuard::Hold one_more(guard);
     EXPECT_FALSE(try_at(one_more));
+    {
+      LogInGuard::Hold same_again(guard);
+      EXPECT_TRUE(try_at(same_again, "guess 1")) << "a password already in flight is no new guess";
+    }
     guard.NoteSuccess("ann@x.org", tries[0]);
     EXPECT_TRUE(try_at(one_more)) << "a success settles its try";
     guard.NoteFailure("ann@x.org", now, tries[1]);

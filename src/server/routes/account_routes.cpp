@@ -33,7 +33,7 @@ void LogInByEmail(Call& call, const ApiLauncherLogin::SendParamater& body) {
   // wait once more, its try already counted; so does one whose account was made meanwhile by a log-in like it, which
   // the bucket of new accounts let through.
   if (known && !call.password_outcome)
-    call.log_ins.BeginTry(email, call.server_time, hold);
+    call.log_ins.BeginTry(email, body.password, call.server_time, hold);
   else
     call.log_ins.RequireMayTry(email, call.server_time);
 

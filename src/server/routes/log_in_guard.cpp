@@ -1,5 +1,7 @@
 #include "server/routes/log_in_guard.h"
 
+#include <sodium.h>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -20,9 +22,12 @@ constexpr std::size_t kMostRemembered = 4096;
 
 }  // namespace
 
+LogInGuard::LogInGuard() { randombytes_buf(guess_key_.data(), guess_key_.size()); }
+
 LogInGuard::Hold::Hold(Hold&& other) noexcept
     : guard_(other.guard_),
       trying_(std::exchange(other.trying_, {})),
+      guess_(std::exchange(other.guess_, {})),
       creating_(std::exchange(other.creating_, false)) {}
 
 void LogInGuard::RequireMayTry(const std::string& email, DateTime now) {
@@ -30,16 +35,22 @@ void LogInGuard::RequireMayTry(const std::string& email, DateTime now) {
   FailuresBeforeTry(email, now);
 }
 
-void LogInGuard::BeginTry(const std::string& email, DateTime now, Hold& hold) {
+void LogInGuard::BeginTry(const std::string& email, const std::string& password, DateTime now, Hold& hold) {
   const std::scoped_lock lock(mutex_);
   const int failures = FailuresBeforeTry(email, now);
   if (hold.trying_ == email) return;
-  // Each try in flight may still fail: they are let through one at a time once they could make up the free failures.
-  int& in_flight = in_flight_[email];
-  if (in_flight > 0 && failures + in_flight >= kFreeFailures)
+  std::array<unsigned char, 16> digest{};
+  crypto_generichash(digest.data(), digest.size(), reinterpret_cast<const unsigned char*>(password.data()),
+                     password.size(), guess_key_.data(), guess_key_.size());
+  std::string guess(reinterpret_cast<const char*>(digest.data()), digest.size());
+  // Each guess in flight may still fail: they are let through one at a time once they could make up the free failures.
+  std::map<std::string, int>& guesses = in_flight_[email];
+  const int in_flight = static_cast<int>(guesses.size());
+  if (!guesses.contains(guess) && in_flight > 0 && failures + in_flight >= kFreeFailures)
     RefuseFor(kFirstWait, "too many log-ins to this account at once: wait a moment and try again");
-  ++in_flight;
+  ++guesses[guess];
   hold.trying_ = email;
+  hold.guess_ = std::move(guess);
 }
 
 int LogInGuard::FailuresBeforeTry(const std::string& email, DateTime now) const {
@@ -103,9 +114,14 @@ void LogInGuard::Release(Hold& hold) {
 
 void LogInGuard::SettleTry(Hold& hold) {
   if (hold.trying_.empty()) return;
-  const auto found = in_flight_.find(hold.trying_);
-  if (found != in_flight_.end() && --found->second <= 0) in_flight_.erase(found);
+  if (const auto account = in_flight_.find(hold.trying_); account != in_flight_.end()) {
+    std::map<std::string, int>& guesses = account->second;
+    if (const auto guess = guesses.find(hold.guess_); guess != guesses.end() && --guess->second <= 0)
+      guesses.erase(guess);
+    if (guesses.empty()) in_flight_.erase(account);
+  }
   hold.trying_.clear();
+  hold.guess_.clear();
 }
 
 void LogInGuard::Prune(DateTime now) {

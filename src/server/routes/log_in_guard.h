@@ -11,6 +11,7 @@
 // It lives beside the store and is checked under the server's lock; a `Hold` may be let go on any thread.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <map>
 #include <mutex>
@@ -22,6 +23,8 @@ namespace hexwatch::server {
 
 class LogInGuard {
  public:
+  LogInGuard();
+
   static constexpr int kFreeFailures = 4;
   static constexpr Milliseconds kFirstWait{1000};
   static constexpr Milliseconds kLongestWait{60'000};
@@ -43,14 +46,16 @@ class LogInGuard {
     friend class LogInGuard;
     LogInGuard* guard_;
     std::string trying_;  // The account, while its try is in flight.
+    std::string guess_;   // Which password it tries, as a keyed digest.
     bool creating_ = false;
   };
 
   // Refuses with 429 while the account must still wait.
   void RequireMayTry(const std::string& email, DateTime now);
   // The same, and also while its tries in flight could bring it to the wait; otherwise the try is in flight in `hold`
-  // until settled. Nothing more once `hold` has it.
-  void BeginTry(const std::string& email, DateTime now, Hold& hold);
+  // until settled. Tries with one password are one guess: a player who logs in twice at once is let in twice. Nothing
+  // more once `hold` has it.
+  void BeginTry(const std::string& email, const std::string& password, DateTime now, Hold& hold);
   // Each settles the try that `hold` has in flight.
   void NoteFailure(const std::string& email, DateTime now, Hold& hold);
   void NoteSuccess(const std::string& email, Hold& hold);
@@ -75,7 +80,10 @@ class LogInGuard {
 
   std::mutex mutex_;  // Guards what follows.
   std::map<std::string, Failures> accounts_;
-  std::map<std::string, int> in_flight_;
+  // For each account, how many tries of each guess are in flight.
+  std::map<std::string, std::map<std::string, int>> in_flight_;
+  // Made afresh for each server, so that the digests say nothing of the passwords outside it.
+  std::array<unsigned char, 32> guess_key_{};
   double new_accounts_ = kNewAccountsAtOnce;
   DateTime filled_at_{};
 };
