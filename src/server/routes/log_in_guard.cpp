@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <utility>
 
 #include "server/refusal.h"
@@ -22,7 +23,10 @@ constexpr std::size_t kMostRemembered = 4096;
 
 }  // namespace
 
-LogInGuard::LogInGuard() { randombytes_buf(guess_key_.data(), guess_key_.size()); }
+LogInGuard::LogInGuard() {
+  if (sodium_init() < 0) throw std::runtime_error("no source of randomness");
+  randombytes_buf(guess_key_.data(), guess_key_.size());
+}
 
 LogInGuard::Hold::Hold(Hold&& other) noexcept
     : guard_(other.guard_),

@@ -23,6 +23,7 @@ namespace hexwatch::server {
 
 class LogInGuard {
  public:
+  // Throws when there is no source of randomness.
   LogInGuard();
 
   static constexpr int kFreeFailures = 4;
