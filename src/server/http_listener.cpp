@@ -14,6 +14,8 @@
 #include <array>
 #include <cerrno>
 #include <condition_variable>
+#include <cstdarg>
+#include <cstdio>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -22,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/string_utils.h"
 
 namespace hexwatch::server {
@@ -230,6 +233,16 @@ class Pending {
   const std::shared_ptr<Exchange> exchange_;
   bool replied_ = false;
 };
+
+// What the library has to say of its own, such as a connection that it closed at the connection limit.
+void LogLibraryMessage(void*, const char* format, va_list arguments) {
+  std::array<char, 512> text{};
+  const int written = std::vsnprintf(text.data(), text.size(), format, arguments);
+  if (written < 0) return;
+  std::string_view message(text.data(), std::min<std::size_t>(static_cast<std::size_t>(written), text.size() - 1));
+  while (!message.empty() && (message.back() == '\n' || message.back() == '\r')) message.remove_suffix(1);
+  LOG_WARNING("The HTTP library: {}", message);
+}
 
 }  // namespace
 
@@ -500,10 +513,12 @@ bool HttpListener::Start(Answer answer) {
   Workings& workings = *workings_;
   workings.answer = std::move(answer);
   const ListenerLimits& limits = workings.limits;
-  const unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME;
+  const unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_ERROR_LOG;
   workings.daemon = MHD_start_daemon(
       flags, 0, nullptr, nullptr, &Workings::OnAccess, &workings,  //
-      MHD_OPTION_LISTEN_SOCKET, workings.listening,                //
+      // First, so that it takes every message.
+      MHD_OPTION_EXTERNAL_LOGGER, &LogLibraryMessage, nullptr,  //
+      MHD_OPTION_LISTEN_SOCKET, workings.listening,             //
       MHD_OPTION_THREAD_POOL_SIZE, static_cast<unsigned>(limits.reading_threads), MHD_OPTION_CONNECTION_LIMIT,
       static_cast<unsigned>(workings.connection_limit), MHD_OPTION_CONNECTION_TIMEOUT,
       static_cast<unsigned>(limits.stall.count()), MHD_OPTION_CONNECTION_MEMORY_LIMIT,

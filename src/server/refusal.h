@@ -15,7 +15,8 @@ struct Refusal {
     NotFound = 404,
     Conflict = 409,
     TooManyRequests = 429,
-    ServerError = 500
+    ServerError = 500,
+    ServiceUnavailable = 503
   };
 
   Status status;

@@ -20,6 +20,17 @@ constexpr const char* kContentVersion = "2026-01-01";
 // Service Unavailable: for a request that the service dropped as it stopped.
 constexpr int kStoppingStatus = 503;
 
+// For a hashing thread, which nothing may end: not even a log line that fails.
+void LogFailure(std::string_view what, const std::exception* failure = nullptr) noexcept {
+  try {
+    if (failure)
+      LOG_ERROR("{}: {}", what, failure->what());
+    else
+      LOG_ERROR("{}", what);
+  } catch (...) {
+  }
+}
+
 }  // namespace
 
 Service::Service(std::shared_ptr<const Masters> masters, const Path& database_file, std::string base_url, Clock clock,
@@ -74,36 +85,54 @@ std::optional<ServerReply> Service::AnswerFirst(ServerRequest& request, ReplyTo&
     return ServerReply{refused.Dump(), ServerReply::kJson, static_cast<int>(Refusal::Status::Forbidden)};
   }
 
+  LogInGuard::Hold hold(log_ins_);
   try {
-    return AnswerLocked(request, route, path_values, nullptr);
+    return AnswerLocked(request, route, path_values, nullptr, hold);
   } catch (PasswordWork& work) {
     // It runs again once the hash is made, on the thread that made it.
     {
       const std::scoped_lock lock(pending_mutex_);
-      pending_.push_back({std::move(request), route, std::move(path_values), std::move(work), std::move(reply)});
+      if (pending_.size() < kMostPending) {
+        pending_.push_back(
+            {std::move(request), route, std::move(path_values), std::move(work), std::move(reply), std::move(hold)});
+        log_in_pending_.notify_one();
+        return std::nullopt;
+      }
     }
-    log_in_pending_.notify_one();
-    return std::nullopt;
+    Refusal refusal{Refusal::Status::ServiceUnavailable, refusal_code::kNotAllowed,
+                    "too many log-ins at once: wait a moment and try again"};
+    refusal.retry_after_seconds = 1;
+    return Refused(request, refusal);
   }
 }
 
 void Service::HashPasswords(const std::stop_token& stop) {
   for (;;) {
-    PendingLogIn log_in;
+    std::optional<PendingLogIn> log_in;
     {
       std::unique_lock lock(pending_mutex_);
       if (!log_in_pending_.wait(lock, stop, [this] { return !pending_.empty(); }) || stop.stop_requested()) return;
-      log_in = std::move(pending_.front());
+      log_in.emplace(std::move(pending_.front()));
       pending_.pop_front();
     }
-    std::optional<ServerReply> reply = FinishLogIn(log_in, stop);
-    if (!reply) return;
+    // Whatever goes wrong is this log-in's 500; the thread goes on to the next.
+    std::optional<ServerReply> reply;
     try {
-      log_in.reply(std::move(*reply));
+      reply = FinishLogIn(*log_in, stop);
+      if (!reply) return;
     } catch (const std::exception& failure) {
-      LOG_ERROR("A log-in's reply failed: {}", failure.what());
+      LogFailure("A log-in failed", &failure);
+      reply = Failed(log_in->request);
     } catch (...) {
-      LOG_ERROR("A log-in's reply failed");
+      LogFailure("A log-in failed");
+      reply = Failed(log_in->request);
+    }
+    try {
+      log_in->reply(std::move(*reply));
+    } catch (const std::exception& failure) {
+      LogFailure("A log-in's reply failed", &failure);
+    } catch (...) {
+      LogFailure("A log-in's reply failed");
     }
   }
 }
@@ -121,7 +150,7 @@ std::optional<ServerReply> Service::FinishLogIn(PendingLogIn& log_in, const std:
     }
     if (stop.stop_requested()) return std::nullopt;
     try {
-      return AnswerLocked(log_in.request, log_in.route, log_in.path_values, &outcome);
+      return AnswerLocked(log_in.request, log_in.route, log_in.path_values, &outcome, log_in.hold);
     } catch (PasswordWork& work) {
       if (hashes == kMostHashes) break;
       log_in.work = std::move(work);
@@ -131,10 +160,26 @@ std::optional<ServerReply> Service::FinishLogIn(PendingLogIn& log_in, const std:
   return Failed(log_in.request);
 }
 
-ServerReply Service::Failed(const ServerRequest& request) {
+ServerReply Service::Failed(const ServerRequest& request) noexcept {
+  try {
+    return Refused(request, {Refusal::Status::ServerError, refusal_code::kInternal, "the server failed"});
+  } catch (...) {
+    // Without the envelope, which is what failed; and, with no memory left, without a copy.
+    static constexpr std::string_view kFailed = R"({"error":"the server failed"})";
+    ServerReply reply;
+    reply.status = static_cast<int>(Refusal::Status::ServerError);
+    try {
+      reply.body = kFailed;
+    } catch (...) {
+      reply.lasting_body = kFailed;
+    }
+    return reply;
+  }
+}
+
+ServerReply Service::Refused(const ServerRequest& request, const Refusal& refusal) {
   const std::scoped_lock lock(mutex_);
   Call call = NewCall(request);
-  const Refusal refusal{Refusal::Status::ServerError, refusal_code::kInternal, "the server failed"};
   return Envelope(call, &refusal);
 }
 
@@ -165,11 +210,13 @@ PasswordOutcome Service::DoPasswordWork(PasswordWork work) {
 }
 
 ServerReply Service::AnswerLocked(const ServerRequest& request, const Route* route,
-                                  std::vector<std::string> path_values, const PasswordOutcome* password_outcome) {
+                                  std::vector<std::string> path_values, const PasswordOutcome* password_outcome,
+                                  LogInGuard::Hold& hold) {
   const std::scoped_lock lock(mutex_);
   Call call = NewCall(request);
   call.path_values = std::move(path_values);
   call.password_outcome = password_outcome;
+  call.log_in_hold = &hold;
   Refusal refusal{Refusal::Status::ServerError, refusal_code::kInternal, "the server failed"};
   try {
     Run(call, [&](Call&) { Dispatch(call, route); });

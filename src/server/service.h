@@ -47,25 +47,28 @@ class Service {
   void ChangeSwitches(const std::function<void(ServerSwitches&)>& change);
 
  private:
-  // A request that waits for its password's hash.
+  // A request that waits for its password's hash. What it holds of the guard goes back however it ends.
   struct PendingLogIn {
     ServerRequest request;
     const Route* route = nullptr;
     std::vector<std::string> path_values;
     PasswordWork work;
     ReplyTo reply;
+    LogInGuard::Hold hold;
   };
 
   // None when the request waits for a hash: then it has been handed to the hashing threads with `reply`.
   std::optional<ServerReply> AnswerFirst(ServerRequest& request, ReplyTo& reply);
   ServerReply AnswerLocked(const ServerRequest& request, const Route* route, std::vector<std::string> path_values,
-                           const PasswordOutcome* password_outcome);
+                           const PasswordOutcome* password_outcome, LogInGuard::Hold& hold);
   bool IsFromOwner(const ServerRequest& request, const Route* route) const;
   void HashPasswords(const std::stop_token& stop);
   // Answers the log-in once its hash is made; none when the service stopped meanwhile.
   std::optional<ServerReply> FinishLogIn(PendingLogIn& log_in, const std::stop_token& stop);
   static PasswordOutcome DoPasswordWork(PasswordWork work);
-  ServerReply Failed(const ServerRequest& request);
+  // Never throws: a 500 with its reason.
+  ServerReply Failed(const ServerRequest& request) noexcept;
+  ServerReply Refused(const ServerRequest& request, const Refusal& refusal);
   Call NewCall(const ServerRequest& request);
   void Run(Call& call, const std::function<void(Call&)>& work);
   void Dispatch(Call& call, const Route* route) const;
@@ -86,6 +89,8 @@ class Service {
   std::mutex pending_mutex_;  // Guards the queue.
   std::condition_variable_any log_in_pending_;
   std::deque<PendingLogIn> pending_;
+  // Beyond it a log-in is refused with 503 before its hash: a minute's worth of hashes.
+  static constexpr std::size_t kMostPending = 256;
   // Each hash takes tens of megabytes while it is made. Last, to stop first.
   static constexpr int kPasswordWorkAtOnce = 4;
   std::vector<std::jthread> hashers_;

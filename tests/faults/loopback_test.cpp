@@ -12,12 +12,15 @@
 #include <atomic>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <thread>
 
 #include "engine/core/string_utils.h"
 #include "engine/io/catalog.h"
 #include "faults/fault_support.h"
+#include "net/server_settings.h"
 #include "server/local_server.h"
+#include "server/routes/log_in_guard.h"
 #include "server/state/store.h"
 
 namespace hexwatch::faults {
@@ -169,6 +172,41 @@ TEST_F(LoopbackTest, GuessesAtOtherAccountsNeverKeepAnHonestPlayerOut) {
   EXPECT_EQ(std::ranges::count(honest, 200), std::ssize(honest));
   EXPECT_GT(refused, 0) << "the guessers themselves are slowed";
   EXPECT_EQ(unanswered, 0) << "a refusal is an answer, never a reset";
+}
+
+// Guesses at one account that come together are refused before their hashes but for the few that could still pass,
+// so they keep no one else's log-in waiting behind them.
+TEST_F(LoopbackTest, GuessesThatComeTogetherKeepNoOtherLogInWaiting) {
+  constexpr int kGuesses = 400;
+  MakeAccounts(2);
+  StartServer();
+  const int port = PortOf(server->Url());
+  const auto request = [&](const std::string& body) {
+    return fmt::format(
+        "POST /account/api/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n{}: {}\r\n"
+        "Content-Length: {}\r\n\r\n{}",
+        kOwnerHeader, server->OwnerSecret(), body.size(), body);
+  };
+  // All of them sent before the honest player's, and read by the server at once: each but for its last byte, which
+  // goes once the server holds the rest.
+  std::vector<RawConnection> guesses;
+  std::vector<std::string> sent;
+  for (int i = 0; i < kGuesses; ++i) {
+    sent.push_back(request(LogInBody(0, fmt::format("guess {}", i))));
+    ASSERT_TRUE(guesses.emplace_back(port).Send(std::string_view(sent.back()).substr(0, sent.back().size() - 1)));
+  }
+  std::this_thread::sleep_for(300ms);
+  for (int i = 0; i < kGuesses; ++i) ASSERT_TRUE(guesses[i].Send(std::string_view(sent[i]).substr(sent[i].size() - 1)));
+  const auto start = SteadyClock::now();
+  EXPECT_EQ(LogIn(1).status, 200);
+  const auto honest_took = SteadyClock::now() - start;
+  EXPECT_LT(honest_took, 600ms * kSanitizerSlowdown)
+      << std::chrono::duration_cast<std::chrono::milliseconds>(honest_took).count() << " ms";
+
+  std::map<int, int> statuses;
+  for (const RawConnection& guess : guesses) ++statuses[guess.Read(60s).status];
+  EXPECT_EQ(statuses[401] + statuses[429], kGuesses) << "unanswered: " << statuses[0];
+  EXPECT_LE(statuses[401], server::LogInGuard::kFreeFailures);
 }
 
 TEST_F(LoopbackTest, RefusalsOfLogInsAreAlwaysAnswered) {

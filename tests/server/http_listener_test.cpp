@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstring>
 #include <fstream>
 #include <stdexcept>
 #include <thread>
@@ -300,6 +301,33 @@ TEST(HttpListenerEndTest, AListenerDestroyedWhileRequestsComeInEndsCleanly) {
     listener.reset();
     stop = true;
     for (std::thread& client : clients) client.join();
+  }
+}
+
+TEST(HttpListenerLogTest, TheLibrarysOwnMessagesGoToTheLogAsWarnings) {
+  struct Case {
+    const char* sent;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"GET /x HTTP/1.1\r\nHost: x\r\nX-Half: ", "closed by remote side with incomplete request"},
+      {"POST /x HTTP/1.1\r\nHost: x\r\nContent-Length: 99999999999999999999999\r\n\r\n", "Too large value"},
+  };
+  for (const Case& one : cases) {
+    testing::internal::CaptureStderr();
+    {
+      auto listener = HttpListener::Bind(0);
+      ASSERT_TRUE(listener);
+      ASSERT_TRUE(listener->Start([](ServerRequest, ReplyTo reply) { reply({.body = "ok"}); }));
+      const int socket = Connect(listener->Port());
+      ASSERT_GE(socket, 0);
+      (void)!send(socket, one.sent, std::strlen(one.sent), MSG_NOSIGNAL);
+      ReadAll(socket, 300ms);
+      close(socket);
+      std::this_thread::sleep_for(200ms);
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, testing::AllOf(testing::HasSubstr("warn"), testing::HasSubstr(one.logged))) << one.sent;
   }
 }
 

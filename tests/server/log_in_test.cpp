@@ -9,8 +9,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
 #include <thread>
 
+#include "server/routes/call.h"
 #include "server/server_test.h"
 #include "server/service.h"
 
@@ -126,6 +131,69 @@ class ServiceOnSocket {
   int port_ = 0;
   std::vector<std::thread> workers_;
 };
+
+// A service called without a socket, from the test's thread: a reply that comes while `Answer` runs was given at once,
+// before any hash.
+class DirectService {
+ public:
+  DirectService(std::shared_ptr<const Masters> masters, const Path& database, Service::Clock clock)
+      : service(std::move(masters), database, "http://127.0.0.1/", std::move(clock), 1) {}
+
+  struct Tally {
+    std::mutex mutex;
+    std::condition_variable done;
+    int answered = 0;
+    int at_once = 0;
+    std::map<int, int> statuses;
+    std::vector<ServerReply> refused_at_once;
+    // While set, a reply on a hashing thread waits, and so does the thread.
+    bool hold_hashers = false;
+
+    void ReleaseHashers() {
+      {
+        const std::scoped_lock lock(mutex);
+        hold_hashers = false;
+      }
+      done.notify_all();
+    }
+  };
+
+  void Answer(const std::string& body, const std::shared_ptr<Tally>& tally) {
+    const std::thread::id caller = std::this_thread::get_id();
+    service.Answer({.is_post = true, .path = "account/api/login", .body = body}, [tally, caller](ServerReply reply) {
+      std::unique_lock lock(tally->mutex);
+      tally->done.wait(lock, [&] { return std::this_thread::get_id() == caller || !tally->hold_hashers; });
+      ++tally->answered;
+      ++tally->statuses[reply.status];
+      if (std::this_thread::get_id() == caller) {
+        ++tally->at_once;
+        if (reply.status != 200) tally->refused_at_once.push_back(std::move(reply));
+      }
+      tally->done.notify_all();
+    });
+  }
+  static bool WaitFor(Tally& tally, int count) {
+    std::unique_lock lock(tally.mutex);
+    return tally.done.wait_for(lock, 60s * kSlowdown, [&] { return tally.answered >= count; });
+  }
+  int Status(const std::string& body) {
+    return service.AnswerAndWait({.is_post = true, .path = "account/api/login", .body = body}).status;
+  }
+
+  Service service;
+};
+
+// A refusal that comes before the hash still says why, and when to try again.
+void ExpectReasonAndWait(const ServerReply& reply, int status, std::string_view reason) {
+  EXPECT_EQ(reply.status, status);
+  const Result<Json> body = Json::Parse(reply.body);
+  ASSERT_TRUE(body) << reply.body;
+  EXPECT_THAT((*body)["error"].AsString(), testing::HasSubstr(reason));
+  const auto retry =
+      std::ranges::find(reply.headers, std::string("Retry-After"), &std::pair<std::string, std::string>::first);
+  ASSERT_NE(retry, reply.headers.end());
+  EXPECT_GE(ParseInt(retry->second).value_or(0), 1);
+}
 
 class LogInTest : public ServerTest {
  protected:
@@ -349,6 +417,113 @@ TEST_F(LogInTest, NewAccountsAreMadeAtABoundedRate) {
   EXPECT_EQ(Try("one-more@example.org"), 200);
   Advance(2s);
   ExpectToWait(TryForReply("one-too-many@example.org"), "too many new accounts", "4");
+}
+
+TEST_F(LogInTest, LogInsThatCouldNotPassAreRefusedBeforeTheirHash) {
+  DirectService direct(masters, folder.path() / "direct.sqlite", [] { return MakeDateTime({2026, 4, 1, 12}); });
+  ASSERT_EQ(direct.Status(LogInBody("ann@example.org")), 200);
+
+  // Wrong guesses at once at one account: no more are hashed than could be let through.
+  constexpr int kGuesses = 400;
+  const auto guesses = std::make_shared<DirectService::Tally>();
+  for (int i = 0; i < kGuesses; ++i) direct.Answer(LogInBody("ann@example.org", fmt::format("guess {}", i)), guesses);
+  EXPECT_GE(guesses->at_once, kGuesses - LogInGuard::kFreeFailures) << "were hashed";
+  ASSERT_FALSE(guesses->refused_at_once.empty());
+  ExpectReasonAndWait(guesses->refused_at_once.front(), 429, "too many log-ins to this account at once");
+  ASSERT_TRUE(DirectService::WaitFor(*guesses, kGuesses));
+  EXPECT_LE(guesses->statuses[401], LogInGuard::kFreeFailures);
+  EXPECT_EQ(guesses->statuses[401] + guesses->statuses[429], kGuesses);
+
+  // Newcomers at once: only those that the bucket holds are hashed, and all of them are made.
+  constexpr int kNewcomers = 200;
+  const int room = LogInGuard::kNewAccountsAtOnce - 1;
+  const auto newcomers = std::make_shared<DirectService::Tally>();
+  for (int i = 0; i < kNewcomers; ++i) direct.Answer(LogInBody(fmt::format("new{}@example.org", i)), newcomers);
+  EXPECT_EQ(newcomers->at_once, kNewcomers - room) << "were hashed";
+  ASSERT_FALSE(newcomers->refused_at_once.empty());
+  ExpectReasonAndWait(newcomers->refused_at_once.front(), 429, "too many new accounts");
+  ASSERT_TRUE(DirectService::WaitFor(*newcomers, kNewcomers));
+  EXPECT_EQ(newcomers->statuses[200], room);
+  EXPECT_EQ(newcomers->statuses[429], kNewcomers - room);
+}
+
+TEST_F(LogInTest, LogInsBeyondTheQueueAreRefusedWithWhenToTryAgain) {
+  DirectService direct(masters, folder.path() / "direct.sqlite", [] { return MakeDateTime({2026, 4, 1, 12}); });
+  ASSERT_EQ(direct.Status(LogInBody("ann@example.org")), 200);
+  constexpr int kAccounts = 320;
+  direct.service.Administer([&](server::Call& call) {
+    const std::string hash = call.store.FindAccount("ann@example.org")->password_hash;
+    for (int i = 0; i < kAccounts; ++i) call.store.CreateAccount(fmt::format("p{}@example.org", i), hash);
+  });
+
+  // Each hashing thread stops at its first reply, so that the queue only grows.
+  const auto log_ins = std::make_shared<DirectService::Tally>();
+  log_ins->hold_hashers = true;
+  for (int i = 0; i < kAccounts; ++i) direct.Answer(LogInBody(fmt::format("p{}@example.org", i), "wrong"), log_ins);
+  log_ins->ReleaseHashers();
+  EXPECT_GE(log_ins->at_once, kAccounts - 256 - 4);
+  EXPECT_FALSE(log_ins->refused_at_once.empty());
+  for (const ServerReply& reply : log_ins->refused_at_once) ExpectReasonAndWait(reply, 503, "too many log-ins at once");
+}
+
+TEST_F(LogInTest, AFailureAfterTheHashIsA500AndTheHashingGoesOn) {
+  // The clock fails the service on the hashing threads alone, after the hash: in the request and in its envelope.
+  std::atomic<bool> failing = true;
+  const std::thread::id caller = std::this_thread::get_id();
+  DirectService direct(masters, folder.path() / "direct.sqlite", [&] {
+    if (failing && std::this_thread::get_id() != caller) throw std::runtime_error("the clock broke");
+    return MakeDateTime({2026, 4, 1, 12});
+  });
+  // More than there are hashing threads, all at one account, which each gives back its try.
+  for (int i = 0; i < 8; ++i) {
+    const ServerReply reply =
+        direct.service.AnswerAndWait({.is_post = true, .path = "account/api/login", .body = LogInBody("ann@x.org")});
+    EXPECT_EQ(reply.status, 500);
+    EXPECT_THAT(reply.body, testing::HasSubstr("the server failed"));
+  }
+  failing = false;
+  EXPECT_EQ(direct.Status(LogInBody("ann@x.org")), 200);
+}
+
+TEST(LogInGuardTest, WhatARequestHoldsGoesBackUnlessSettled) {
+  LogInGuard guard;
+  const DateTime now = MakeDateTime({2026, 4, 1, 12});
+  int guesses = 0;
+  const auto try_at = [&](LogInGuard::Hold& hold, std::string password = {}) {
+    try {
+      guard.BeginTry("ann@x.org", password.empty() ? fmt::format("guess {}", ++guesses) : password, now, hold);
+      return true;
+    } catch (const Refusal&) {
+      return false;
+    }
+  };
+  {
+    std::deque<LogInGuard::Hold> tries;
+    for (int i = 0; i < LogInGuard::kFreeFailures; ++i) EXPECT_TRUE(try_at(tries.emplace_back(guard)));
+    LogInGuard::Hold one_more(guard);
+    EXPECT_FALSE(try_at(one_more));
+    {
+      LogInGuard::Hold same_again(guard);
+      EXPECT_TRUE(try_at(same_again, "guess 1")) << "a password already in flight is no new guess";
+    }
+    guard.NoteSuccess("ann@x.org", tries[0]);
+    EXPECT_TRUE(try_at(one_more)) << "a success settles its try";
+    guard.NoteFailure("ann@x.org", now, tries[1]);
+    LogInGuard::Hold last(guard);
+    EXPECT_FALSE(try_at(last)) << "a failure counts in place of its try";
+  }
+  LogInGuard::Hold after(guard);
+  EXPECT_TRUE(try_at(after)) << "tries that went unsettled were given back";
+
+  std::deque<LogInGuard::Hold> creations;
+  for (int i = 0; i < LogInGuard::kNewAccountsAtOnce; ++i) guard.TakeNewAccount(now, creations.emplace_back(guard));
+  LogInGuard::Hold one_more(guard);
+  EXPECT_THROW(guard.TakeNewAccount(now, one_more), Refusal);
+  guard.NoteAccountMade(creations[0]);
+  creations.pop_front();
+  EXPECT_THROW(guard.TakeNewAccount(now, one_more), Refusal) << "a made account keeps its place";
+  creations.pop_back();
+  EXPECT_NO_THROW(guard.TakeNewAccount(now, one_more)) << "one that was not made gives it back";
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // Accounts, the making of a player, and the player's profile and parties.
+#include <stdexcept>
+
 #include "engine/core/utf8.h"
 #include "net/api/requests.h"
 #include "net/server_settings.h"
@@ -24,22 +26,31 @@ void LogInByEmail(Call& call, const ApiLauncherLogin::SendParamater& body) {
   RequireValid(Contains(email, "@") && email.size() <= kMaxEmailBytes, "that is not an e-mail address");
   RequireValid(!body.password.empty() && body.password.size() <= kMaxPasswordBytes,
                "the password is empty or too long");
-  call.log_ins.RequireMayTry(email, call.server_time);
+  if (!call.log_in_hold) throw std::logic_error("a log-in outside a request");
+  LogInGuard::Hold& hold = *call.log_in_hold;
+  const std::optional<StoredAccount> known = call.store.FindAccount(email);
+  // A guess at a password is a try at a known account, counted before its hash. A run with the hash made checks the
+  // wait once more, its try already counted; so does one whose account was made meanwhile by a log-in like it, which
+  // the bucket of new accounts let through.
+  if (known && !call.password_outcome)
+    call.log_ins.BeginTry(email, body.password, call.server_time, hold);
+  else
+    call.log_ins.RequireMayTry(email, call.server_time);
 
   // The first log-in with an address makes its account.
   AccountId account = 0;
-  if (const std::optional<StoredAccount> known = call.store.FindAccount(email)) {
+  if (known) {
     if (!call.PasswordMatches(known->password_hash, body.password)) {
-      call.log_ins.NoteFailure(email, call.server_time);
+      call.log_ins.NoteFailure(email, call.server_time, hold);
       throw Refusal{Refusal::Status::Unauthorized, refusal_code::kNotAllowed, "wrong address or password"};
     }
-    call.log_ins.NoteSuccess(email);
+    call.log_ins.NoteSuccess(email, hold);
     account = known->id;
   } else {
-    call.log_ins.RequireMayCreate(call.server_time, false);
+    call.log_ins.TakeNewAccount(call.server_time, hold);
     const std::string hash = call.NewPasswordHash(body.password);
-    call.log_ins.RequireMayCreate(call.server_time, true);
     account = call.store.CreateAccount(email, hash);
+    call.log_ins.NoteAccountMade(hold);
   }
   call.members.Set("token", call.store.IssueToken(TokenKind::Account, account));
   call.members.Set("error", "");

@@ -12,13 +12,12 @@
 #include "server/find.h"
 #include "server/http_message.h"
 #include "server/refusal.h"
+#include "server/routes/log_in_guard.h"
 #include "server/state/player.h"
 #include "server/state/store.h"
 #include "server/switches.h"
 
 namespace hexwatch::server {
-
-class LogInGuard;
 
 // A password's hash takes far too long to be made while the server's one lock is held. The first time that a handler
 // asks for one, this is thrown: the request is rolled back, the hash is made without the lock, and the request runs
@@ -79,6 +78,8 @@ struct Call {
   DateTime server_time;
   LogInGuard& log_ins;
   const PasswordOutcome* password_outcome = nullptr;
+  // What the request holds of `log_ins` while it runs and waits for its hash. None outside a request.
+  LogInGuard::Hold* log_in_hold = nullptr;
 
   std::vector<std::string> path_values{};
   AccountId account = 0;

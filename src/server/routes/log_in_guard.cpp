@@ -1,7 +1,11 @@
 #include "server/routes/log_in_guard.h"
 
+#include <sodium.h>
+
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <utility>
 
 #include "server/refusal.h"
 
@@ -19,13 +23,51 @@ constexpr std::size_t kMostRemembered = 4096;
 
 }  // namespace
 
-void LogInGuard::RequireMayTry(const std::string& email, DateTime now) const {
-  const auto found = accounts_.find(email);
-  if (found != accounts_.end() && now < found->second.may_try)
-    RefuseFor(found->second.may_try - now, "too many failed log-ins: wait a moment and try again");
+LogInGuard::LogInGuard() {
+  if (sodium_init() < 0) throw std::runtime_error("no source of randomness");
+  randombytes_buf(guess_key_.data(), guess_key_.size());
 }
 
-void LogInGuard::NoteFailure(const std::string& email, DateTime now) {
+LogInGuard::Hold::Hold(Hold&& other) noexcept
+    : guard_(other.guard_),
+      trying_(std::exchange(other.trying_, {})),
+      guess_(std::exchange(other.guess_, {})),
+      creating_(std::exchange(other.creating_, false)) {}
+
+void LogInGuard::RequireMayTry(const std::string& email, DateTime now) {
+  const std::scoped_lock lock(mutex_);
+  FailuresBeforeTry(email, now);
+}
+
+void LogInGuard::BeginTry(const std::string& email, const std::string& password, DateTime now, Hold& hold) {
+  const std::scoped_lock lock(mutex_);
+  const int failures = FailuresBeforeTry(email, now);
+  if (hold.trying_ == email) return;
+  std::array<unsigned char, 16> digest{};
+  crypto_generichash(digest.data(), digest.size(), reinterpret_cast<const unsigned char*>(password.data()),
+                     password.size(), guess_key_.data(), guess_key_.size());
+  std::string guess(reinterpret_cast<const char*>(digest.data()), digest.size());
+  // Each guess in flight may still fail: they are let through one at a time once they could make up the free failures.
+  std::map<std::string, int>& guesses = in_flight_[email];
+  const int in_flight = static_cast<int>(guesses.size());
+  if (!guesses.contains(guess) && in_flight > 0 && failures + in_flight >= kFreeFailures)
+    RefuseFor(kFirstWait, "too many log-ins to this account at once: wait a moment and try again");
+  ++guesses[guess];
+  hold.trying_ = email;
+  hold.guess_ = std::move(guess);
+}
+
+int LogInGuard::FailuresBeforeTry(const std::string& email, DateTime now) const {
+  const auto found = accounts_.find(email);
+  if (found == accounts_.end()) return 0;
+  if (now < found->second.may_try)
+    RefuseFor(found->second.may_try - now, "too many failed log-ins: wait a moment and try again");
+  return now - found->second.last <= kForgetAfter ? found->second.count : 0;
+}
+
+void LogInGuard::NoteFailure(const std::string& email, DateTime now, Hold& hold) {
+  const std::scoped_lock lock(mutex_);
+  SettleTry(hold);
   Failures& failures = accounts_[email];
   if (failures.count > 0 && now - failures.last > kForgetAfter) failures = {};
   ++failures.count;
@@ -38,9 +80,15 @@ void LogInGuard::NoteFailure(const std::string& email, DateTime now) {
   if (accounts_.size() > kMostRemembered) Prune(now);
 }
 
-void LogInGuard::NoteSuccess(const std::string& email) { accounts_.erase(email); }
+void LogInGuard::NoteSuccess(const std::string& email, Hold& hold) {
+  const std::scoped_lock lock(mutex_);
+  SettleTry(hold);
+  accounts_.erase(email);
+}
 
-void LogInGuard::RequireMayCreate(DateTime now, bool take) {
+void LogInGuard::TakeNewAccount(DateTime now, Hold& hold) {
+  const std::scoped_lock lock(mutex_);
+  if (hold.creating_) return;
   if (filled_at_ < now) {
     new_accounts_ =
         std::min<double>(kNewAccountsAtOnce, new_accounts_ + static_cast<double>((now - filled_at_).count()) /
@@ -51,7 +99,33 @@ void LogInGuard::RequireMayCreate(DateTime now, bool take) {
     const auto until_one = std::llround((1 - new_accounts_) * static_cast<double>(kNewAccountEvery.count()));
     RefuseFor(Milliseconds(until_one), "too many new accounts: wait a moment and try again");
   }
-  if (take) new_accounts_ -= 1;
+  new_accounts_ -= 1;
+  hold.creating_ = true;
+}
+
+void LogInGuard::NoteAccountMade(Hold& hold) {
+  const std::scoped_lock lock(mutex_);
+  SettleTry(hold);
+  hold.creating_ = false;
+}
+
+void LogInGuard::Release(Hold& hold) {
+  if (hold.trying_.empty() && !hold.creating_) return;
+  const std::scoped_lock lock(mutex_);
+  SettleTry(hold);
+  if (std::exchange(hold.creating_, false)) new_accounts_ = std::min<double>(kNewAccountsAtOnce, new_accounts_ + 1);
+}
+
+void LogInGuard::SettleTry(Hold& hold) {
+  if (hold.trying_.empty()) return;
+  if (const auto account = in_flight_.find(hold.trying_); account != in_flight_.end()) {
+    std::map<std::string, int>& guesses = account->second;
+    if (const auto guess = guesses.find(hold.guess_); guess != guesses.end() && --guess->second <= 0)
+      guesses.erase(guess);
+    if (guesses.empty()) in_flight_.erase(account);
+  }
+  hold.trying_.clear();
+  hold.guess_.clear();
 }
 
 void LogInGuard::Prune(DateTime now) {
