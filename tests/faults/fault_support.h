@@ -1,13 +1,16 @@
 // What the fault tests share: the built programs, the number of kills to run, and a small client of the real server.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "app/server_process.h"
 #include "engine/core/files.h"
@@ -97,6 +100,21 @@ class RawConnection {
  private:
   int socket_ = -1;
 };
+
+// Runs `work(i)` on `count` threads that start together.
+template <class Work>
+void AllAtOnce(int count, const Work& work) {
+  std::atomic<int> ready = 0;
+  std::vector<std::thread> threads;
+  for (int i = 0; i < count; ++i) {
+    threads.emplace_back([&, i] {
+      ++ready;
+      for (int spins = 0; ready < count && spins < 1'000'000; ++spins) std::this_thread::yield();
+      work(i);
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+}
 
 // Raises this process's limit of open files as far as it may go, for tests that hold hundreds of connections.
 void AllowManyFiles();

@@ -31,21 +31,6 @@ using SteadyClock = std::chrono::steady_clock;
 
 constexpr const char* kPassword = "correct horse";
 
-// Runs `work(i)` on `count` threads that start together.
-template <class Work>
-void AllAtOnce(int count, const Work& work) {
-  std::atomic<int> ready = 0;
-  std::vector<std::thread> threads;
-  for (int i = 0; i < count; ++i) {
-    threads.emplace_back([&, i] {
-      ++ready;
-      for (int spins = 0; ready < count && spins < 1'000'000; ++spins) std::this_thread::yield();
-      work(i);
-    });
-  }
-  for (std::thread& thread : threads) thread.join();
-}
-
 std::string Email(int i) { return fmt::format("player{}@example.org", i); }
 
 std::string LogInBody(int i, const std::string& password = kPassword) {

@@ -22,21 +22,6 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr int kClients = 50;
 constexpr const char* kDraw = R"({"data":{"housing_id":"standard","cost_item_no":1,"cost_qty":4}})";
 
-// Runs `work(i)` on `count` threads that start together.
-template <class Work>
-void AllAtOnce(int count, const Work& work) {
-  std::atomic<int> ready = 0;
-  std::vector<std::thread> threads;
-  for (int i = 0; i < count; ++i) {
-    threads.emplace_back([&, i] {
-      ++ready;
-      for (int spins = 0; ready < count && spins < 1'000'000; ++spins) std::this_thread::yield();
-      work(i);
-    });
-  }
-  for (std::thread& thread : threads) thread.join();
-}
-
 class ManyClientsTest : public testing::Test {
  protected:
   void SetUp() override {
