@@ -7,9 +7,7 @@
 namespace hexwatch {
 namespace {
 
-using testing::AllOf;
 using testing::Contains;
-using testing::Field;
 using testing::StartsWith;
 
 class FrameworkLogTest : public CommonTest {
@@ -47,9 +45,7 @@ TEST_F(FrameworkLogTest, EachLineAtItsLevel) {
   for (const auto& each : cases) {
     each.act();
     Step();
-    EXPECT_THAT(log.Take(), Contains(AllOf(Field(&LoggedLine::level, each.level),
-                                           Field(&LoggedLine::message, StartsWith(std::string(each.text))))))
-        << each.name;
+    EXPECT_THAT(log.Take(), Contains(LineAt(each.level, StartsWith(std::string(each.text))))) << each.name;
   }
   TakeErrors();  // This test's objects have no tagged camera and canvas for the input manager.
 }

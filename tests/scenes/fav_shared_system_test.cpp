@@ -4,6 +4,7 @@
 #include "data/master/master_bundle.h"
 #include "data/user_data_manager.h"
 #include "engine/core/codec.h"
+#include "support/logged_lines.h"
 #include "support/master_test.h"
 
 namespace hexwatch {
@@ -64,8 +65,7 @@ TEST_F(FavSharedSystemTest, TheGroupsOwnCharacterIsRaisedWhenAVariantIsAhead) {
 }
 
 TEST_F(FavSharedSystemTest, EachStepIsALogLine) {
-  std::vector<std::pair<LogLevel, std::string>> logged;
-  Shared<Log>().written.Add({this, [&](const LogLine& line) { logged.emplace_back(line.level, line.Message()); }});
+  LoggedLines log;
   FavSharedSystem::InitFavShare();
   FavSharedSystem::GetGroupCharacterList(alcana);
   UserDataManager::SetUUID("u1");
@@ -91,8 +91,9 @@ TEST_F(FavSharedSystemTest, EachStepIsALogLine) {
       {LogLevel::Info, "0:        5022: 40"},
       {LogLevel::Info, "FSL: Unit ID: 5022 : Like=40"},
   };
+  const std::vector<LoggedLine> logged = log.Take();
   for (const auto& [level, text] : lines) {
-    EXPECT_THAT(logged, testing::Contains(testing::Pair(level, testing::StartsWith(std::string(text))))) << text;
+    EXPECT_THAT(logged, testing::Contains(LineAt(level, testing::StartsWith(std::string(text))))) << text;
   }
 }
 

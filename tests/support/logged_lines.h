@@ -27,8 +27,9 @@ struct LoggedLine {
   }
 };
 
-// A line at that level whose message matches.
-inline testing::Matcher<const LoggedLine&> LineAt(LogLevel level, testing::Matcher<const std::string&> message) {
+// A line whose level and message match.
+inline testing::Matcher<const LoggedLine&> LineAt(testing::Matcher<LogLevel> level,
+                                                  testing::Matcher<const std::string&> message) {
   return testing::AllOf(testing::Field(&LoggedLine::level, level), testing::Field(&LoggedLine::message, message));
 }
 

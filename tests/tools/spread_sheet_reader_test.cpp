@@ -6,6 +6,7 @@
 #include "engine/io/http.h"
 #include "net/server_settings.h"
 #include "support/engine_test.h"
+#include "support/logged_lines.h"
 #include "support/wire_server.h"
 
 namespace hexwatch {
@@ -103,11 +104,10 @@ TEST_F(DataPropertyTest, ReadsANameAndAType) {
 }
 
 TEST_F(DataPropertyTest, TheDeclarationIsALogLineAndAnUnknownTypeAWarning) {
-  std::vector<std::pair<LogLevel, std::string>> logged;
-  Shared<Log>().written.Add({this, [&](const LogLine& line) { logged.emplace_back(line.level, line.Message()); }});
+  LoggedLines log;
   DataProperty("note,text");
-  EXPECT_THAT(logged, testing::ElementsAre(testing::Pair(LogLevel::Info, "note,text"),
-                                           testing::Pair(LogLevel::Warning, "Property Error")));
+  EXPECT_THAT(log.Take(),
+              testing::ElementsAre(LineAt(LogLevel::Info, "note,text"), LineAt(LogLevel::Warning, "Property Error")));
 }
 
 TEST(DataItemTest, TheSampleRowReadsItsKeys) {

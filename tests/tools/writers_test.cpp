@@ -5,6 +5,7 @@
 #include "engine/platform/device.h"
 #include "net/server_settings.h"
 #include "support/engine_test.h"
+#include "support/logged_lines.h"
 #include "tools/writers/csv_writer.h"
 #include "tools/writers/define_creator.h"
 
@@ -69,12 +70,12 @@ TEST_F(CsvWriterTest, TheDumpHasNamesTypesAndARowPerRecord) {
 }
 
 TEST_F(CsvWriterTest, EveryLineOfTheDumpIsALogLine) {
-  std::vector<std::pair<LogLevel, std::string>> logged;
-  Shared<Log>().written.Add({this, [&](const LogLine& line) { logged.emplace_back(line.level, line.Message()); }});
+  LoggedLines written;
   const std::string path = GameObject::Create("Tool").AddComponent<csvWriter>().WriteCSV();
+  const std::vector<LoggedLine> logged = written.Take();
   for (const std::string& line : Split(ReadFile(path).value_or("").substr(3), '\n')) {
     if (line.empty()) continue;
-    EXPECT_THAT(logged, testing::Contains(testing::Pair(LogLevel::Info, line)));
+    EXPECT_THAT(logged, testing::Contains(LineAt(LogLevel::Info, line)));
   }
 }
 

@@ -8,6 +8,7 @@
 #include "scenes/gacha_shop/gacha/gacha_visual.h"
 #include "scenes/gacha_shop/result/result_panel.h"
 #include "support/engine_test.h"
+#include "support/logged_lines.h"
 
 namespace hexwatch {
 namespace {
@@ -16,12 +17,9 @@ using namespace gacha;
 
 class PresentationLogTest : public EngineTest {
  protected:
-  PresentationLogTest() {
-    RegisterGachaShopComponents(Shared<ComponentRegistry>());
-    Shared<Log>().written.Add({this, [this](const LogLine& line) { logged.emplace_back(line.level, line.Message()); }});
-  }
+  PresentationLogTest() { RegisterGachaShopComponents(Shared<ComponentRegistry>()); }
 
-  std::vector<std::pair<LogLevel, std::string>> logged;
+  LoggedLines log;
 };
 
 TEST_F(PresentationLogTest, EachLineHasItsLevel) {
@@ -56,9 +54,10 @@ children:
       {LogLevel::Info, "Rarity: 0"},
       {LogLevel::Warning, "Rarity: 7"},
   };
+  const std::vector<LoggedLine> logged = log.Take();
   for (const auto& [level, text] : lines) {
-    EXPECT_THAT(logged, testing::Contains(testing::Pair(level, testing::StartsWith(std::string(text))))) << text;
-    EXPECT_THAT(logged, testing::Not(testing::Contains(testing::Pair(testing::Ne(level), std::string(text))))) << text;
+    EXPECT_THAT(logged, testing::Contains(LineAt(level, testing::StartsWith(std::string(text))))) << text;
+    EXPECT_THAT(logged, testing::Not(testing::Contains(LineAt(testing::Ne(level), std::string(text))))) << text;
   }
 }
 

@@ -19,6 +19,7 @@
 #include "scenes/story/interact/interact_panels.h"
 #include "scenes/story/interact/ui_interact_character_select.h"
 #include "support/common_test.h"
+#include "support/logged_lines.h"
 
 namespace hexwatch {
 namespace {
@@ -83,8 +84,7 @@ TEST_F(InteractSceneTest, AGroupWithoutReactionsOrNeitherOwnedNorSharedIsRefused
 }
 
 TEST_F(InteractSceneTest, TheSceneWritesItsLinesAtTheirLevels) {
-  std::vector<std::pair<LogLevel, std::string>> logged;
-  Shared<Log>().written.Add({this, [&](const LogLine& line) { logged.emplace_back(line.level, line.Message()); }});
+  LoggedLines log;
   InteractScene& scene = Open();
   scene.isStillExist(0);
   scene.mUIInteract->CallAction("Panel_Nowhere");
@@ -98,9 +98,10 @@ TEST_F(InteractSceneTest, TheSceneWritesItsLinesAtTheirLevels) {
       {LogLevel::Info, "cannot get panelID"},
       {LogLevel::Info, "スチル４はアンロックされている"},
   };
+  const std::vector<LoggedLine> logged = log.Take();
   for (const auto& [level, text] : lines) {
-    EXPECT_THAT(logged, testing::Contains(testing::Pair(level, std::string(text)))) << text;
-    EXPECT_THAT(logged, testing::Not(testing::Contains(testing::Pair(testing::Ne(level), std::string(text))))) << text;
+    EXPECT_THAT(logged, testing::Contains(LineAt(level, std::string(text)))) << text;
+    EXPECT_THAT(logged, testing::Not(testing::Contains(LineAt(testing::Ne(level), std::string(text))))) << text;
   }
 }
 

@@ -14,6 +14,7 @@
 #include "scenes/story/story_message_window.h"
 #include "scenes/story/story_receive_message.h"
 #include "support/common_test.h"
+#include "support/logged_lines.h"
 
 namespace hexwatch {
 namespace {
@@ -300,8 +301,7 @@ TEST_F(FolioSceneTest, TheCheckedJumpAndTheMessageSpeed) {
 }
 
 TEST_F(FolioSceneTest, TheStoryWritesItsLinesAtTheirLevels) {
-  std::vector<std::pair<LogLevel, std::string>> logged;
-  Shared<Log>().written.Add({this, [&](const LogLine& line) { logged.emplace_back(line.level, line.Message()); }});
+  LoggedLines log;
   FolioScene& story = Open({{"scenariokey", "t_name"}});
   ASSERT_NE(FindShown("NameInput/NameField"), nullptr);
   story.advController->object().GetComponent<quorinReceiveMessage>()->OnEndEditinputField("");
@@ -337,11 +337,11 @@ TEST_F(FolioSceneTest, TheStoryWritesItsLinesAtTheirLevels) {
       {LogLevel::Info, "Folio: end of t_name"},
       {LogLevel::Info, "Folio: destroyed"},
   };
+  const std::vector<LoggedLine> logged = log.Take();
   for (const auto& [level, text] : lines) {
-    EXPECT_THAT(logged, testing::Contains(testing::Pair(level, testing::StartsWith(std::string(text))))) << text;
-    EXPECT_THAT(
-        logged,
-        testing::Not(testing::Contains(testing::Pair(testing::Ne(level), testing::StartsWith(std::string(text))))))
+    EXPECT_THAT(logged, testing::Contains(LineAt(level, testing::StartsWith(std::string(text))))) << text;
+    EXPECT_THAT(logged,
+                testing::Not(testing::Contains(LineAt(testing::Ne(level), testing::StartsWith(std::string(text))))))
         << text;
   }
 }
