@@ -227,6 +227,12 @@ bool IsOnScreenCanvas(const GameObject& object) {
   return canvas && canvas->Root().mode != CanvasMode::World;
 }
 
+// Whether `inner` lies within `outer`, give or take a pixel.
+bool Holds(const Rect& outer, const Rect& inner) {
+  return inner.min.x >= outer.min.x - 1 && inner.min.y >= outer.min.y - 1 && inner.max.x <= outer.max.x + 1 &&
+         inner.max.y <= outer.max.y + 1;
+}
+
 // Where several texts and icons of one panel lie over each other. A text that lies wholly on an icon, as a label on a
 // badge does, is meant; a picture drawn between two of them that hides where they meet puts them on different panels,
 // as a dialog over a screen does; and one drawn over both hides the overlap.
@@ -253,14 +259,10 @@ std::vector<std::string> Overlaps() {
         whole->Height() <= icon_side)
       marks.push_back({&graphic, nullptr, *visible, order});
   }
-  const auto contains = [](const Rect& outer, const Rect& inner) {
-    return inner.min.x >= outer.min.x - 1 && inner.min.y >= outer.min.y - 1 && inner.max.x <= outer.max.x + 1 &&
-           inner.max.y <= outer.max.y + 1;
-  };
   // A picture between them parts their panels, and one over both hides where they meet.
   const auto covered = [&](const Mark& low, const Mark& high, const Rect& meeting) {
     return std::ranges::any_of(covers, [&](const auto& cover) {
-      return cover.second > low.order && cover.second != high.order && contains(cover.first, meeting);
+      return cover.second > low.order && cover.second != high.order && Holds(cover.first, meeting);
     });
   };
   std::vector<std::string> found;
@@ -275,7 +277,7 @@ std::vector<std::string> Overlaps() {
       if (low.text && high.text && low.text->PlainText() == high.text->PlainText()) continue;  // A shadow.
       const Mark& text = low.text ? low : high;
       const Mark& other = low.text ? high : low;
-      if (!other.text && contains(other.rect, text.rect)) continue;
+      if (!other.text && Holds(other.rect, text.rect)) continue;
       if (covered(low, high, meeting)) continue;
       found.push_back(fmt::format("{} overlaps {}: \"{}\"", text.graphic->object().Path(),
                                   other.graphic->object().Path(), text.text->PlainText()));
@@ -328,11 +330,6 @@ class Pictures {
 
   std::map<const Texture*, std::optional<Bitmap>> decoded_;
 };
-
-bool Holds(const Rect& outer, const Rect& inner) {
-  return inner.min.x >= outer.min.x - 1 && inner.min.y >= outer.min.y - 1 && inner.max.x <= outer.max.x + 1 &&
-         inner.max.y <= outer.max.y + 1;
-}
 
 int Difference(Color a, Color b) {
   const float most = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
