@@ -213,13 +213,6 @@ std::optional<Rect> InkOnScreen(const RichText& text) {
   return kept.IsEmpty() ? std::nullopt : std::optional(kept);
 }
 
-// How opaque a graphic shows, with the groups above it: one that is fading out as another fades in, or barely there,
-// is not read.
-float ShownAlpha(const Graphic& graphic) {
-  float alpha = graphic.Alpha();
-  for (const GameObject* above = &graphic.object(); above; above = above->parent()) alpha *= InfluenceOf(*above).tint.a;
-  return alpha;
-}
 constexpr float kRead = 0.5f;
 
 bool IsOnScreenCanvas(const GameObject& object) {
@@ -419,6 +412,12 @@ std::vector<std::string> ShowingThrough() {
 }  // namespace drop_downs
 
 }  // namespace
+
+float ShownAlpha(const Graphic& graphic) {
+  float alpha = graphic.Alpha();
+  for (const GameObject* above = &graphic.object(); above; above = above->parent()) alpha *= InfluenceOf(*above).tint.a;
+  return alpha;
+}
 
 std::vector<GameObject*> FindShown(const std::string& name) {
   std::optional<std::vector<GameObject*>> scopes;

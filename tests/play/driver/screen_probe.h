@@ -7,7 +7,15 @@
 
 #include "engine/scene/game_object.h"
 
+namespace hexwatch {
+class Graphic;
+}
+
 namespace hexwatch::play {
+
+// How opaque a graphic shows, with the groups above it: one that is fading out as another fades in, or barely there,
+// is not read.
+float ShownAlpha(const Graphic& graphic);
 
 // The active objects of that name, scene by scene in layout order.
 std::vector<GameObject*> FindShown(const std::string& name);

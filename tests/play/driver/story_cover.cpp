@@ -13,6 +13,7 @@
 #include "engine/ui/diced_image.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/rich_text.h"
+#include "play/driver/screen_probe.h"
 
 namespace hexwatch::play {
 namespace {
@@ -108,12 +109,6 @@ std::vector<Target> Targets() {
     add(panel->mObjGroup->Path(), VisibleRectOf(*panel->mObjGroup));
   }
   return targets;
-}
-
-float ShownAlpha(const Graphic& graphic) {
-  float alpha = graphic.Alpha();
-  for (const GameObject* above = &graphic.object(); above; above = above->parent()) alpha *= InfluenceOf(*above).tint.a;
-  return alpha;
 }
 
 // Where a picture of a character shows: the part of its layer that the figure takes, without its clear margins.
