@@ -35,8 +35,10 @@ struct Battle : BattleTest {
   using BattleTest::kCentre;
   using BattleTest::kHP;
   using BattleTest::Master;
+  using BattleTest::PrepareMorphs;
   using BattleTest::Row;
   using BattleTest::Run;
+  using BattleTest::Schedule;
   using BattleTest::Spawn;
   using BattleTest::stage;
   using BattleTest::Stand;
@@ -60,24 +62,6 @@ struct Battle : BattleTest {
   }
   static void Register(UnitEntity& owner, const BattleParams& record) {
     SkillManager::instance()->RegListBattleParams(owner, std::span(&record, 1));
-  }
-  void Schedule(std::vector<EnemyWave::Cycle> cycles) {
-    Resources::AddFile("MasterData/EnemyData/dummy.json", ToJsonText(Dummy()));
-    stage->mEnemyWave = std::make_shared<EnemyWave>(EnemyWave{std::move(cycles)});
-    StartBattle();
-    WaveManager::Setup();
-    WaveManager::instance()->InitEnemyWave(stage->mEnemyWave.get());
-  }
-  // As the transformation tests set their skills up: each runs through its own type, and a timed form lasts 5 s.
-  void PrepareMorphs() {
-    for (const auto& [base, form] : UnitCharDef::GetMorphCharList()) {
-      for (UnitID id : {base, form}) {
-        BattleParams& row = Row(UnitCharDef::Find(id)->dbgSkill);
-        row.skillType = row.id;
-        row.time = 0;
-        row.generalTimer = 5;
-      }
-    }
   }
   // The unit that stands on its cell half a second after it used its skill.
   UnitEntity& Transform(UnitEntity& unit) {
