@@ -16,16 +16,12 @@
 #include "data/character_master.h"
 #include "data/user_data_manager.h"
 #include "support/battle_test.h"
+#include "support/logged_lines.h"
 
 namespace hexwatch {
 namespace {
 
 using enum SkillID;
-
-struct Logged {
-  LogLevel level;
-  std::string message;
-};
 
 // The fixture's functions, open to the cases of the table.
 struct Battle : BattleTest {
@@ -88,20 +84,14 @@ std::ostream& operator<<(std::ostream& out, const Case& c) { return out << c.nam
 
 class BattleLogTest : public Battle, public testing::WithParamInterface<Case> {
  protected:
-  BattleLogTest() {
-    Shared<Log>().written.Add({this, [this](const LogLine& line) {
-                                 logged.push_back({line.level, std::string(line.Message())});
-                               }});
-  }
-
-  std::vector<Logged> logged;
+  LoggedLines log;
 };
 
 TEST_P(BattleLogTest, WritesTheLineAtItsLevel) {
   const Case& c = GetParam();
   c.drive(*this);
   std::vector<LogLevel> levels;
-  for (const Logged& line : logged) {
+  for (const LoggedLine& line : log.Take()) {
     if (line.message.find(c.text) != std::string::npos) levels.push_back(line.level);
   }
   EXPECT_THAT(levels, testing::Not(testing::IsEmpty())) << "no line holds \"" << c.text << "\"";
