@@ -16,16 +16,12 @@
 #include "data/character_master.h"
 #include "data/user_data_manager.h"
 #include "support/battle_test.h"
+#include "support/logged_lines.h"
 
 namespace hexwatch {
 namespace {
 
 using enum SkillID;
-
-struct Logged {
-  LogLevel level;
-  std::string message;
-};
 
 // The fixture's functions, open to the cases of the table.
 struct Battle : BattleTest {
@@ -35,8 +31,10 @@ struct Battle : BattleTest {
   using BattleTest::kCentre;
   using BattleTest::kHP;
   using BattleTest::Master;
+  using BattleTest::PrepareMorphs;
   using BattleTest::Row;
   using BattleTest::Run;
+  using BattleTest::Schedule;
   using BattleTest::Spawn;
   using BattleTest::stage;
   using BattleTest::Stand;
@@ -60,24 +58,6 @@ struct Battle : BattleTest {
   }
   static void Register(UnitEntity& owner, const BattleParams& record) {
     SkillManager::instance()->RegListBattleParams(owner, std::span(&record, 1));
-  }
-  void Schedule(std::vector<EnemyWave::Cycle> cycles) {
-    Resources::AddFile("MasterData/EnemyData/dummy.json", ToJsonText(Dummy()));
-    stage->mEnemyWave = std::make_shared<EnemyWave>(EnemyWave{std::move(cycles)});
-    StartBattle();
-    WaveManager::Setup();
-    WaveManager::instance()->InitEnemyWave(stage->mEnemyWave.get());
-  }
-  // As the transformation tests set their skills up: each runs through its own type, and a timed form lasts 5 s.
-  void PrepareMorphs() {
-    for (const auto& [base, form] : UnitCharDef::GetMorphCharList()) {
-      for (UnitID id : {base, form}) {
-        BattleParams& row = Row(UnitCharDef::Find(id)->dbgSkill);
-        row.skillType = row.id;
-        row.time = 0;
-        row.generalTimer = 5;
-      }
-    }
   }
   // The unit that stands on its cell half a second after it used its skill.
   UnitEntity& Transform(UnitEntity& unit) {
@@ -104,20 +84,14 @@ std::ostream& operator<<(std::ostream& out, const Case& c) { return out << c.nam
 
 class BattleLogTest : public Battle, public testing::WithParamInterface<Case> {
  protected:
-  BattleLogTest() {
-    Shared<Log>().written.Add({this, [this](const LogLine& line) {
-                                 logged.push_back({line.level, std::string(line.Message())});
-                               }});
-  }
-
-  std::vector<Logged> logged;
+  LoggedLines log;
 };
 
 TEST_P(BattleLogTest, WritesTheLineAtItsLevel) {
   const Case& c = GetParam();
   c.drive(*this);
   std::vector<LogLevel> levels;
-  for (const Logged& line : logged) {
+  for (const LoggedLine& line : log.Take()) {
     if (line.message.find(c.text) != std::string::npos) levels.push_back(line.level);
   }
   EXPECT_THAT(levels, testing::Not(testing::IsEmpty())) << "no line holds \"" << c.text << "\"";

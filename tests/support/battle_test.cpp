@@ -2,6 +2,7 @@
 
 #include "battle/components.h"
 #include "battle/enemies/enemy_entity_manager.h"
+#include "battle/enemies/wave_manager.h"
 #include "battle/flow/battle_game_manager.h"
 #include "battle/flow/battle_scene.h"
 #include "battle/flow/setup_manager.h"
@@ -177,6 +178,25 @@ EnemyData BattleTest::Dummy() {
   kind.charmRate = kind.poisonLen = kind.stunLen = 1;
   kind.animationData = "CharacterAnimationData/Unit/test";
   return kind;
+}
+
+void BattleTest::Schedule(std::vector<EnemyWave::Cycle> cycles) {
+  Resources::AddFile("MasterData/EnemyData/dummy.json", ToJsonText(Dummy()));
+  stage->mEnemyWave = std::make_shared<EnemyWave>(EnemyWave{std::move(cycles)});
+  StartBattle();
+  WaveManager::Setup();
+  WaveManager::instance()->InitEnemyWave(stage->mEnemyWave.get());
+}
+
+void BattleTest::PrepareMorphs() {
+  for (const auto& [base, form] : UnitCharDef::GetMorphCharList()) {
+    for (UnitID id : {base, form}) {
+      BattleParams& row = Row(UnitCharDef::Find(id)->dbgSkill);
+      row.skillType = row.id;
+      row.time = 0;
+      row.generalTimer = 5;
+    }
+  }
 }
 
 void BattleTest::StartBattle() {

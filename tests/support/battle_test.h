@@ -5,6 +5,8 @@
 // with a row of high ground at the top and goals down its right edge.
 #pragma once
 
+#include <vector>
+
 #include "battle/enemies/enemy_entity.h"
 #include "battle/units/unit_entity.h"
 #include "data/battle/stage_data.h"
@@ -52,6 +54,11 @@ class BattleTest : public EngineTest {
   EnemyEntity& Spawn(const EnemyData& kind = Dummy(), int route = kMainRoute);
   // An enemy that stays on its cell. The further right it stands, the closer it is to its goal.
   EnemyEntity& Stand(Cell cell, const EnemyData& kind = Dummy());
+
+  // Starts the battle with these waves on `stage`, their enemies being of the kind Dummy named "dummy".
+  void Schedule(std::vector<EnemyWave::Cycle> cycles);
+  // Each transformation's base and form use their skill through its own type, and a timed form lasts 5 s.
+  static void PrepareMorphs();
 
   // Fills the unit's SP and uses its skill.
   static void UseSkill(UnitEntity& unit);

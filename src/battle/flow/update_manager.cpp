@@ -37,14 +37,12 @@ void UpdateManager::UnregisterSystemUpdateMethod(const UpdateMethod& method) {
 }
 
 void UpdateManager::UnregisterUpdateMethod(const UpdateMethod& method) {
-  UpdateManager* self = instance();
-  if (!self) return;
-  if (const std::optional<PRIORITY> priority = self->mSetUpdate.Remove(method)) {
-    const auto* component = dynamic_cast<const Component*>(method.target());
-    const std::string target =
-        component ? component->object().Path() : fmt::format("{}", static_cast<const void*>(method.target()));
-    LOG_INFO("REMOVE{}: Priority={}", target, PriorityName(*priority));
-  }
+  const std::optional<PRIORITY> priority = Unregister(&UpdateManager::mSetUpdate, method);
+  if (!priority) return;
+  const auto* component = dynamic_cast<const Component*>(method.target());
+  const std::string target =
+      component ? component->object().Path() : fmt::format("{}", static_cast<const void*>(method.target()));
+  LOG_INFO("REMOVE{}: Priority={}", target, PriorityName(*priority));
 }
 
 void UpdateManager::UnregisterSystemLateUpdateMethod(const UpdateMethod& method) {
@@ -59,8 +57,10 @@ void UpdateManager::Register(List UpdateManager::*list, UpdateMethod method, PRI
   }
 }
 
-void UpdateManager::Unregister(List UpdateManager::*list, const UpdateMethod& method) {
-  if (UpdateManager* self = instance()) (self->*list).Remove(method);
+std::optional<UpdateManager::PRIORITY> UpdateManager::Unregister(List UpdateManager::*list,
+                                                                 const UpdateMethod& method) {
+  UpdateManager* self = instance();
+  return self ? (self->*list).Remove(method) : std::nullopt;
 }
 
 void UpdateManager::SetSpeedMultiplier(float multiplier) {

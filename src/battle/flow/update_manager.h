@@ -43,7 +43,8 @@ class UpdateManager : public Component {
   using List = DispatchList<float>;
 
   static void Register(List UpdateManager::*list, UpdateMethod method, PRIORITY priority);
-  static void Unregister(List UpdateManager::*list, const UpdateMethod& method);
+  // The priority that the method was registered with, if it was.
+  static std::optional<PRIORITY> Unregister(List UpdateManager::*list, const UpdateMethod& method);
   void AdvanceClock(float dt);
 
   List mSetSystemUpdate;

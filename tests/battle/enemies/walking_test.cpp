@@ -125,14 +125,6 @@ TEST_F(WalkingTest, TheSinglePicksPassOverAnEnemyAThousandSegmentsFromItsGoal) {
 
 class WavesTest : public WalkingTest {
  protected:
-  void Schedule(std::vector<EnemyWave::Cycle> cycles) {
-    Resources::AddFile("MasterData/EnemyData/dummy.json", ToJsonText(Dummy()));
-    stage->mEnemyWave = std::make_shared<EnemyWave>(EnemyWave{std::move(cycles)});
-    StartBattle();
-    WaveManager::Setup();
-    WaveManager::instance()->InitEnemyWave(stage->mEnemyWave.get());
-  }
-
   static EnemyWave::Cycle Dummies(float wait, std::vector<EnemyWave::Pop> pops = {{}}, int route = kMainRoute) {
     return {.mEnemyNameId = "dummy", .mWait = wait, .mRouteId = route, .mPopList = std::move(pops)};
   }

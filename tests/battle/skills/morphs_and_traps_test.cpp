@@ -16,16 +16,7 @@ using enum TrapObject::Types;
 
 class MorphTest : public BattleTest {
  protected:
-  MorphTest() {
-    for (const auto& [base, form] : UnitCharDef::GetMorphCharList()) {
-      for (UnitID id : {base, form}) {
-        BattleParams& row = Row(UnitCharDef::Find(id)->dbgSkill);
-        row.skillType = row.id;
-        row.time = 0;
-        row.generalTimer = 5;
-      }
-    }
-  }
+  MorphTest() { PrepareMorphs(); }
 
   static UnitEntity* OnCentre() { return LogicMapManager::instance()->GetGroundUnit(kCentre); }
   int UnitObjects() const { return static_cast<int>(battle->GetComponentsInChildren<UnitEntity>().size()); }
