@@ -70,6 +70,10 @@ class ServerClient {
   std::string url_;
 };
 
+// The slowest of `count` reads of "~/item" by `player`, `pause` apart, or an hour when one failed.
+std::chrono::steady_clock::duration SlowestProbe(const ServerClient& player, int count,
+                                                 std::chrono::milliseconds pause);
+
 // The port of a server's address "http://127.0.0.1:PORT/".
 int PortOf(const std::string& url);
 

@@ -66,16 +66,7 @@ class SlowClientTest : public testing::Test {
   }
 
   // The slowest of `count` probes, or an hour when one failed.
-  SteadyClock::duration SlowestProbe(int count) {
-    SteadyClock::duration slowest{};
-    for (int i = 0; i < count; ++i) {
-      const auto start = SteadyClock::now();
-      if (client.Send("~/item").status != 200) return 1h;
-      slowest = std::max(slowest, SteadyClock::now() - start);
-      std::this_thread::sleep_for(50ms);
-    }
-    return slowest;
-  }
+  SteadyClock::duration SlowestProbe(int count) const { return faults::SlowestProbe(client, count, 50ms); }
 
   TemporaryFolder folder;
   std::unique_ptr<ServerProcess> server;
