@@ -169,6 +169,12 @@ std::string RawConnection::Peek(std::chrono::milliseconds time) const {
   return bytes;
 }
 
+bool RawConnection::IsClosedWithin(std::chrono::milliseconds time) const {
+  std::string bytes;
+  return socket_ >= 0 &&
+         ReadUntil(socket_, bytes, std::chrono::steady_clock::now() + time, [](const std::string&) { return false; });
+}
+
 void AllowManyFiles() {
   rlimit files{};
   if (getrlimit(RLIMIT_NOFILE, &files) != 0) return;

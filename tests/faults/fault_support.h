@@ -100,6 +100,8 @@ class RawConnection {
   Reply Read(std::chrono::milliseconds time) const;
   // Whatever has come within `time`, without waiting for more.
   std::string Peek(std::chrono::milliseconds time) const;
+  // True when the server has closed the connection within `time`; what came before is dropped.
+  bool IsClosedWithin(std::chrono::milliseconds time) const;
 
  private:
   int socket_ = -1;
