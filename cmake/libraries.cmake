@@ -4,7 +4,7 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(engine_libraries REQUIRED IMPORTED_TARGET
   sdl2 SDL2_image libwebp glesv2 freetype2 harfbuzz libunibreak openal sndfile libcurl libsodium)
 pkg_check_modules(server_libraries REQUIRED IMPORTED_TARGET libsodium libmicrohttpd)
-# Only the tests' stand-in servers and clients speak HTTP through a library; the server has its own socket.
+# The server speaks HTTP through libmicrohttpd, behind its listener; the tests' stand-ins and clients through this.
 pkg_check_modules(test_libraries REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(builder_libraries REQUIRED IMPORTED_TARGET
   yaml-cpp librsvg-2.0 cairo harfbuzz harfbuzz-subset sndfile ogg libsodium)

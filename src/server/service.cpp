@@ -141,13 +141,8 @@ std::optional<ServerReply> Service::FinishLogIn(PendingLogIn& log_in, const std:
   // One whose account changed between its runs needs another hash.
   constexpr int kMostHashes = 2;
   for (int hashes = 1;; ++hashes) {
-    PasswordOutcome outcome;
-    try {
-      outcome = DoPasswordWork(std::move(log_in.work));
-    } catch (const std::exception& failure) {
-      LOG_ERROR("A log-in failed: {}", failure.what());
-      return Failed(log_in.request);
-    }
+    // A hash that fails throws: HashPasswords answers it 500.
+    PasswordOutcome outcome = DoPasswordWork(std::move(log_in.work));
     if (stop.stop_requested()) return std::nullopt;
     try {
       return AnswerLocked(log_in.request, log_in.route, log_in.path_values, &outcome, log_in.hold);

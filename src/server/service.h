@@ -63,7 +63,7 @@ class Service {
                            const PasswordOutcome* password_outcome, LogInGuard::Hold& hold);
   bool IsFromOwner(const ServerRequest& request, const Route* route) const;
   void HashPasswords(const std::stop_token& stop);
-  // Answers the log-in once its hash is made; none when the service stopped meanwhile.
+  // Answers the log-in once its hash is made; none when the service stopped meanwhile. Throws when it fails.
   std::optional<ServerReply> FinishLogIn(PendingLogIn& log_in, const std::stop_token& stop);
   static PasswordOutcome DoPasswordWork(PasswordWork work);
   // Never throws: a 500 with its reason.

@@ -11,6 +11,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/core/string_utils.h"
@@ -77,6 +78,18 @@ bool ServerClient::CreatePlayer(const std::string& account_token) {
   uuid = created.json["player"]["uuid"].AsString();
   token = created.json["player"]["token"].AsString();
   return !uuid.empty() && !token.empty();
+}
+
+std::chrono::steady_clock::duration SlowestProbe(const ServerClient& player, int count,
+                                                 std::chrono::milliseconds pause) {
+  std::chrono::steady_clock::duration slowest{};
+  for (int i = 0; i < count; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    if (player.Send("~/item").status != 200) return std::chrono::hours(1);
+    slowest = std::max(slowest, std::chrono::steady_clock::now() - start);
+    std::this_thread::sleep_for(pause);
+  }
+  return slowest;
 }
 
 int PortOf(const std::string& url) {
@@ -154,6 +167,12 @@ std::string RawConnection::Peek(std::chrono::milliseconds time) const {
   if (socket_ >= 0)
     ReadUntil(socket_, bytes, std::chrono::steady_clock::now() + time, [](const std::string&) { return false; });
   return bytes;
+}
+
+bool RawConnection::IsClosedWithin(std::chrono::milliseconds time) const {
+  std::string bytes;
+  return socket_ >= 0 &&
+         ReadUntil(socket_, bytes, std::chrono::steady_clock::now() + time, [](const std::string&) { return false; });
 }
 
 void AllowManyFiles() {

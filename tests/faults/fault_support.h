@@ -70,6 +70,10 @@ class ServerClient {
   std::string url_;
 };
 
+// The slowest of `count` reads of "~/item" by `player`, `pause` apart, or an hour when one failed.
+std::chrono::steady_clock::duration SlowestProbe(const ServerClient& player, int count,
+                                                 std::chrono::milliseconds pause);
+
 // The port of a server's address "http://127.0.0.1:PORT/".
 int PortOf(const std::string& url);
 
@@ -96,6 +100,8 @@ class RawConnection {
   Reply Read(std::chrono::milliseconds time) const;
   // Whatever has come within `time`, without waiting for more.
   std::string Peek(std::chrono::milliseconds time) const;
+  // True when the server has closed the connection within `time`; what came before is dropped.
+  bool IsClosedWithin(std::chrono::milliseconds time) const;
 
  private:
   int socket_ = -1;

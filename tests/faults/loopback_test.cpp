@@ -85,16 +85,7 @@ class LoopbackTest : public testing::Test {
   }
 
   // The slowest of `count` reads by the player, or an hour when one failed.
-  SteadyClock::duration SlowestProbe(int count) const {
-    SteadyClock::duration slowest{};
-    for (int i = 0; i < count; ++i) {
-      const auto start = SteadyClock::now();
-      if (player.Send("~/item").status != 200) return 1h;
-      slowest = std::max(slowest, SteadyClock::now() - start);
-      std::this_thread::sleep_for(20ms);
-    }
-    return slowest;
-  }
+  SteadyClock::duration SlowestProbe(int count) const { return faults::SlowestProbe(player, count, 20ms); }
 
   TemporaryFolder folder;
   std::unique_ptr<ServerProcess> server;
