@@ -1,9 +1,11 @@
-// The socket, with raw bytes on loopback against a listener whose answer echoes what it was handed: framing that could
-// be read two ways is refused with a reason, handlers that fail or answer late still answer, slow clients hold nothing,
-// and files go out without copies.
+// The socket, on loopback against a listener whose answer echoes what it was handed: framing that could be read two
+// ways is refused with a reason, handlers that fail or answer late still answer, slow clients hold nothing, and files
+// go out without copies. Raw bytes where no client would send them, the HTTP client library where a request is well
+// formed.
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -96,6 +98,17 @@ class HttpListenerTest : public testing::Test {
     reply({.body = echo + "body: " + request.body, .content_type = "text/plain"});
   }
 
+  httplib::Client Client() const {
+    httplib::Client client("127.0.0.1", listener->Port());
+    client.set_read_timeout(5s);
+    return client;
+  }
+  httplib::Result Get(const std::string& path) const { return Client().Get(path); }
+  httplib::Result Post(const std::string& path, const std::string& body) const {
+    return Client().Post(path, body, "application/json");
+  }
+
+  // For what only raw bytes can say.
   Response Exchange(const std::string& request) {
     const int socket = Connect(listener->Port());
     EXPECT_GE(socket, 0);
@@ -185,11 +198,14 @@ TEST_F(HttpListenerTest, HttpOneZeroGetsNoContinue) {
 
 TEST_F(HttpListenerTest, AnyFailureOfAHandlerIsA500WithABodyAndTheListenerGoesOn) {
   for (const char* path : {"refusal", "exception", "number", "dropped"}) {
-    const Response response = Exchange(fmt::format("GET /{} HTTP/1.1\r\nHost: a\r\n\r\n", path));
-    EXPECT_EQ(response.status, 500) << path;
-    EXPECT_THAT(response.body, testing::Not(testing::IsEmpty())) << path;
+    const httplib::Result response = Get(fmt::format("/{}", path));
+    ASSERT_TRUE(response) << path;
+    EXPECT_EQ(response->status, 500) << path;
+    EXPECT_THAT(response->body, testing::Not(testing::IsEmpty())) << path;
   }
-  EXPECT_EQ(Exchange("GET /echo HTTP/1.1\r\nHost: a\r\n\r\n").status, 200);
+  const httplib::Result echo = Get("/echo");
+  ASSERT_TRUE(echo);
+  EXPECT_EQ(echo->status, 200);
 }
 
 // A server started again by hand takes its port back, while a second one cannot share it.
@@ -200,7 +216,9 @@ TEST_F(HttpListenerTest, AStoppedListenerLeavesItsPortAndARunningOneKeepsIt) {
   listener = HttpListener::Bind(port);
   ASSERT_TRUE(listener);
   ASSERT_TRUE(listener->Start([](ServerRequest, ReplyTo reply) { reply({.body = "again"}); }));
-  EXPECT_EQ(Exchange("GET / HTTP/1.1\r\nHost: a\r\n\r\n").body, "again");
+  const httplib::Result again = Get("/");
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->body, "again");
 }
 
 TEST_F(HttpListenerTest, LateRepliesIdleAndTricklingClientsHoldNoWorker) {
@@ -209,10 +227,12 @@ TEST_F(HttpListenerTest, LateRepliesIdleAndTricklingClientsHoldNoWorker) {
   // Idle, trickling, and waiting for late replies, far more than the one worker.
   for (int i = 0; i < 200; ++i) held.push_back(Connect(listener->Port()));
   std::vector<int> trickling(held.begin(), held.begin() + 20);
-  std::vector<int> late;
-  for (int i = 0; i < 20; ++i) {
-    late.push_back(Connect(listener->Port()));
-    send(late.back(), "GET /later HTTP/1.1\r\nHost: a\r\n\r\n", 33, MSG_NOSIGNAL);
+  std::vector<std::string> late_bodies(20);
+  std::vector<std::thread> late;
+  for (std::string& body : late_bodies) {
+    late.emplace_back([&] {
+      if (const httplib::Result reply = Get("/later")) body = reply->body;
+    });
   }
   std::atomic<bool> done = false;
   std::thread trickle([&] {
@@ -222,13 +242,14 @@ TEST_F(HttpListenerTest, LateRepliesIdleAndTricklingClientsHoldNoWorker) {
       std::this_thread::sleep_for(100ms);
     }
   });
+  std::this_thread::sleep_for(50ms);  // for the late requests to be in
   const auto start = SteadyClock::now();
-  EXPECT_EQ(Exchange("GET /echo HTTP/1.1\r\nHost: a\r\n\r\n").status, 200);
+  const httplib::Result echo = Get("/echo");
   EXPECT_LT(SteadyClock::now() - start, 250ms);
-  for (const int socket : late) {
-    EXPECT_EQ(Parse(ReadAll(socket)).body, "late");
-    close(socket);
-  }
+  ASSERT_TRUE(echo);
+  EXPECT_EQ(echo->status, 200);
+  for (std::thread& client : late) client.join();
+  EXPECT_THAT(late_bodies, testing::Each(std::string("late")));
   // Every held connection is dropped once the deadline of its request has passed, trickling or not.
   for (const int socket : held) {
     EXPECT_THAT(ReadAll(socket, 3s), testing::Not(testing::HasSubstr("<no end>")));
@@ -263,9 +284,10 @@ TEST_F(HttpListenerTest, FilesGoOutFromDiskToClientsThatNeverRead) {
   }
   std::this_thread::sleep_for(500ms);
   EXPECT_LT(peak() - before, 64 << 20) << "64 clients of an 8 MB file";
-  const Response whole = Exchange("GET /file HTTP/1.1\r\nHost: a\r\n\r\n");
-  EXPECT_EQ(whole.status, 200);
-  EXPECT_TRUE(whole.body == bytes) << whole.body.size();
+  const httplib::Result whole = Get("/file");
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(whole->status, 200);
+  EXPECT_TRUE(whole->body == bytes) << whole->body.size();
   for (const int socket : sockets) close(socket);
 }
 
@@ -287,14 +309,10 @@ TEST(HttpListenerEndTest, AListenerDestroyedWhileRequestsComeInEndsCleanly) {
     std::vector<std::thread> clients;
     for (int c = 0; c < 6; ++c) {
       clients.emplace_back([&] {
-        const std::string request = "GET /x HTTP/1.1\r\nHost: x\r\n\r\n";
-        while (!stop) {
-          const int socket = Connect(port);
-          if (socket < 0) continue;
-          (void)!send(socket, request.data(), request.size(), MSG_NOSIGNAL);
-          ReadAll(socket, 200ms);
-          close(socket);
-        }
+        httplib::Client client("127.0.0.1", port);
+        client.set_connection_timeout(200ms);
+        client.set_read_timeout(200ms);
+        while (!stop) client.Get("/x");
       });
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(5 + round % 20));
