@@ -100,9 +100,8 @@ std::optional<Refused> CheckHead(const std::vector<Field>& fields, std::string_v
     return Refused{431, fmt::format("the head is larger than {} KB", limits.max_head_bytes >> 10)};
   for (const Field& field : fields) {
     if (!IsToken(field.name)) return Refused{400, "a header's name is not a token"};
-    const auto is_control = [](char c) { return c == '\0' || c == '\r' || c == '\n'; };
-    if (std::ranges::any_of(field.name, is_control) || std::ranges::any_of(field.value, is_control))
-      return Refused{400, "a header holds a control character"};
+    // A value ends at a line's end, and the library ends it at a NUL too, but it lets a bare CR through.
+    if (field.value.find('\r') != std::string::npos) return Refused{400, "a header's value holds a CR"};
   }
   // No body is framed by a transfer coding, so none can be framed in two ways. A blank or repeated one is malformed.
   if (const std::size_t codings = CountOf(fields, "transfer-encoding"); codings > 0) {
