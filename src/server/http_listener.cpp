@@ -46,8 +46,11 @@ struct Refused {
   std::string reason;
 };
 
+// A 503 passes with time, so it says when to come back: a second lets a burst of requests go by.
 ServerReply RefusalReply(int status, std::string reason) {
-  return {.body = std::move(reason) + "\n", .content_type = kText, .status = status};
+  ServerReply reply{.body = std::move(reason) + "\n", .content_type = kText, .status = status};
+  if (status == MHD_HTTP_SERVICE_UNAVAILABLE) reply.headers.emplace_back(MHD_HTTP_HEADER_RETRY_AFTER, "1");
+  return reply;
 }
 
 // A request from its head to its reply. The library's connection carries it; a reply that comes later finds it
@@ -167,7 +170,6 @@ MHD_Response* MakeResponse(ServerReply& reply) {
       if (file >= 0) close(file);
       reply = too_many ? RefusalReply(503, "the server has too many files open: try again")
                        : RefusalReply(500, "a file to send has gone");
-      if (too_many) reply.headers.emplace_back(MHD_HTTP_HEADER_RETRY_AFTER, "1");
     }
   }
   if (!response && !reply.lasting_body.empty()) {

@@ -108,6 +108,17 @@ class HttpListenerTest : public testing::Test {
     return Client().Post(path, body, "application/json");
   }
 
+  // Posts again until the answer has `status`, for what the listener settles on threads of its own, for a few seconds
+  // at most; the last reply.
+  httplib::Result PostUntil(int status, const std::string& path, const std::string& body) const {
+    const auto end = SteadyClock::now() + 3s;
+    for (;;) {
+      httplib::Result reply = Post(path, body);
+      if ((reply && reply->status == status) || SteadyClock::now() > end) return reply;
+      std::this_thread::sleep_for(20ms);
+    }
+  }
+
   // For what only raw bytes can say.
   Response Exchange(const std::string& request) {
     const int socket = Connect(listener->Port());
@@ -289,6 +300,37 @@ TEST_F(HttpListenerTest, FilesGoOutFromDiskToClientsThatNeverRead) {
   EXPECT_EQ(whole->status, 200);
   EXPECT_TRUE(whole->body == bytes) << whole->body.size();
   for (const int socket : sockets) close(socket);
+}
+
+// A refusal that passes with time says when to come back: one for the bodies in hand, and one as the listener ends with
+// a request still being answered.
+TEST_F(HttpListenerTest, EveryRefusalForNowSaysWhenToComeBack) {
+  const auto expect_come_back = [](const httplib::Result& reply, std::string_view reason) {
+    ASSERT_TRUE(reply) << reason;
+    EXPECT_EQ(reply->status, 503) << reason;
+    EXPECT_THAT(reply->body, testing::HasSubstr(reason));
+    EXPECT_EQ(reply->get_header_value("Retry-After"), "1") << reason;
+  };
+  Start({.request_deadline = 1500ms, .stall = 2s, .body_bytes_at_once = 1000});
+  const std::string body(600, 'b');
+  // A head whose body never comes holds its share until its connection ends.
+  const int holding = Connect(listener->Port());
+  const std::string head = "POST /echo HTTP/1.1\r\nHost: a\r\nContent-Length: 600\r\n\r\n";
+  send(holding, head.data(), head.size(), MSG_NOSIGNAL);
+  expect_come_back(PostUntil(503, "/echo", body), "too much at once");
+  close(holding);
+  const httplib::Result taken = PostUntil(200, "/echo", body);
+  ASSERT_TRUE(taken);
+  EXPECT_EQ(taken->status, 200);
+  EXPECT_TRUE(taken->body.ends_with("body: " + body));
+
+  answered = 0;
+  std::optional<httplib::Result> stopping;
+  std::thread client([&] { stopping.emplace(Get("/later")); });
+  while (answered == 0) std::this_thread::sleep_for(5ms);
+  listener.reset();
+  client.join();
+  expect_come_back(*stopping, "stopping");
 }
 
 }  // namespace
