@@ -1,7 +1,7 @@
 // The socket, on loopback against a listener whose answer echoes what it was handed: framing that could be read two
-// ways is refused with a reason, handlers that fail or answer late still answer, slow clients hold nothing, and files
-// go out without copies. Raw bytes where no client would send them, the HTTP client library where a request is well
-// formed.
+// ways is refused with a reason, handlers that fail or answer late still answer, slow clients hold nothing, files go
+// out without copies, and what a request takes goes back however it ends. Raw bytes where no client would send them,
+// the HTTP client library where a request is well formed.
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cstring>
 #include <fstream>
+#include <new>
 #include <stdexcept>
 #include <thread>
 
@@ -70,9 +71,11 @@ Response Parse(const std::string& bytes) {
 
 class HttpListenerTest : public testing::Test {
  protected:
-  void Start(ListenerLimits limits = {.request_deadline = 1500ms, .stall = 2s}) {
+  void Start(ListenerLimits limits = {.request_deadline = 1500ms, .stall = 2s},
+             std::function<void(HttpListener::Step)> fault = {}) {
     listener = HttpListener::Bind(0, limits);
     ASSERT_TRUE(listener);
+    if (fault) listener->SetFaultForTests(std::move(fault));
     ASSERT_TRUE(listener->Start([this](ServerRequest request, ReplyTo reply) { Answer(request, std::move(reply)); }));
   }
   void SetUp() override { Start(); }
@@ -331,6 +334,28 @@ TEST_F(HttpListenerTest, EveryRefusalForNowSaysWhenToComeBack) {
   listener.reset();
   client.join();
   expect_come_back(*stopping, "stopping");
+}
+
+// Memory that runs out at any step of a request drops its connection, and whatever the request took goes back.
+TEST_F(HttpListenerTest, ARequestWhoseStepFailsGivesBackWhatItTook) {
+  const auto failing = std::make_shared<std::atomic<bool>>();
+  for (const HttpListener::Step step : {HttpListener::Step::MakeExchange, HttpListener::Step::HandOver}) {
+    const int at = static_cast<int>(step);
+    *failing = true;
+    answered = 0;
+    Start({.request_deadline = 1500ms, .stall = 2s, .body_bytes_at_once = 1000},
+          [failing, step](HttpListener::Step now) {
+            if (now == step && failing->exchange(false)) throw std::bad_alloc();
+          });
+    // Each takes the whole of what the bodies in hand may hold: the second is refused while the first keeps its share.
+    const std::string body(1000, 'b');
+    EXPECT_FALSE(Post("/echo", body)) << "answered at step " << at;
+    const httplib::Result next = PostUntil(200, "/echo", body);
+    ASSERT_TRUE(next) << "step " << at;
+    EXPECT_EQ(next->status, 200) << "step " << at << ": " << next->body;
+    EXPECT_TRUE(next->body.ends_with("body: " + body)) << "step " << at;
+    EXPECT_EQ(answered, 1) << "step " << at;
+  }
 }
 
 }  // namespace
