@@ -12,16 +12,18 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdarg>
 #include <cstdio>
-#include <deque>
+#include <list>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <set>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -46,17 +48,73 @@ struct Refused {
   std::string reason;
 };
 
+// A 503 passes with time, so it says when to come back: a second lets a burst of requests go by.
 ServerReply RefusalReply(int status, std::string reason) {
-  return {.body = std::move(reason) + "\n", .content_type = kText, .status = status};
+  ServerReply reply{.body = std::move(reason) + "\n", .content_type = kText, .status = status};
+  if (status == MHD_HTTP_SERVICE_UNAVAILABLE) reply.headers.emplace_back(MHD_HTTP_HEADER_RETRY_AFTER, "1");
+  return reply;
 }
+
+struct Exchange;
+
+// What the replies, which may come on any thread and after the listener has gone, share with it.
+struct Hub {
+  // Guards every exchange's reply, handing and end, and all that follows.
+  std::mutex mutex;
+  bool closing = false;
+  std::set<std::shared_ptr<Exchange>> handed;  // Put aside until their replies come.
+  // What the bodies of the exchanges in hand may hold, as their heads announced them. Taken and given back through a
+  // BodyShare only, so without the lock.
+  std::atomic<std::size_t> body_bytes = 0;
+};
+
+// A body's share of what the bodies in hand may hold, given back as it goes: so on every path, whether the exchange
+// was never made, or its connection failed, or the library is done with it.
+class BodyShare {
+ public:
+  BodyShare() = default;
+  // None when `bytes` more would take the bodies in hand past `at_once`.
+  static std::optional<BodyShare> Take(std::shared_ptr<Hub> hub, std::size_t bytes, std::size_t at_once) {
+    std::size_t held = hub->body_bytes.load();
+    do {
+      if (bytes > at_once - std::min(at_once, held)) return std::nullopt;
+    } while (!hub->body_bytes.compare_exchange_weak(held, held + bytes));
+    return BodyShare(std::move(hub), bytes);
+  }
+  BodyShare(BodyShare&& other) noexcept : hub_(std::move(other.hub_)), bytes_(std::exchange(other.bytes_, 0)) {}
+  BodyShare& operator=(BodyShare&& other) noexcept {
+    if (this != &other) {
+      GiveBack();
+      hub_ = std::move(other.hub_);
+      bytes_ = std::exchange(other.bytes_, 0);
+    }
+    return *this;
+  }
+  BodyShare(const BodyShare&) = delete;
+  BodyShare& operator=(const BodyShare&) = delete;
+  ~BodyShare() { GiveBack(); }
+
+  std::size_t Bytes() const { return bytes_; }
+  void GiveBack() {
+    if (hub_) hub_->body_bytes -= bytes_;
+    hub_.reset();
+    bytes_ = 0;
+  }
+
+ private:
+  BodyShare(std::shared_ptr<Hub> hub, std::size_t bytes) : hub_(std::move(hub)), bytes_(bytes) {}
+
+  std::shared_ptr<Hub> hub_;
+  std::size_t bytes_ = 0;
+};
 
 // A request from its head to its reply. The library's connection carries it; a reply that comes later finds it
 // through the `Pending` that its `ReplyTo` holds.
 struct Exchange {
   MHD_Connection* connection = nullptr;
   ServerRequest request;
-  std::size_t body_bytes = 0;        // As the head announced them, and held until the exchange ends.
-  bool handed = false;               // To the workers, with the connection put aside.
+  BodyShare body;                    // As the head announced it, and held until the exchange ends.
+  bool handed = false;               // To the workers, with the connection put aside. Set under the hub's lock.
   std::optional<ServerReply> reply;  // Set, and the connection taken up again, when the reply has come.
   bool gone = false;                 // The library is done with it.
 };
@@ -100,9 +158,8 @@ std::optional<Refused> CheckHead(const std::vector<Field>& fields, std::string_v
     return Refused{431, fmt::format("the head is larger than {} KB", limits.max_head_bytes >> 10)};
   for (const Field& field : fields) {
     if (!IsToken(field.name)) return Refused{400, "a header's name is not a token"};
-    const auto is_control = [](char c) { return c == '\0' || c == '\r' || c == '\n'; };
-    if (std::ranges::any_of(field.name, is_control) || std::ranges::any_of(field.value, is_control))
-      return Refused{400, "a header holds a control character"};
+    // A value ends at a line's end, and the library ends it at a NUL too, but it lets a bare CR through.
+    if (field.value.find('\r') != std::string::npos) return Refused{400, "a header's value holds a CR"};
   }
   // No body is framed by a transfer coding, so none can be framed in two ways. A blank or repeated one is malformed.
   if (const std::size_t codings = CountOf(fields, "transfer-encoding"); codings > 0) {
@@ -168,7 +225,6 @@ MHD_Response* MakeResponse(ServerReply& reply) {
       if (file >= 0) close(file);
       reply = too_many ? RefusalReply(503, "the server has too many files open: try again")
                        : RefusalReply(500, "a file to send has gone");
-      if (too_many) reply.headers.emplace_back(MHD_HTTP_HEADER_RETRY_AFTER, "1");
     }
   }
   if (!response && !reply.lasting_body.empty()) {
@@ -199,15 +255,6 @@ MHD_Result Queue(MHD_Connection* connection, ServerReply reply) {
   return queued;
 }
 
-// What the replies, which may come on any thread and after the listener has gone, share with it.
-struct Hub {
-  // Guards every exchange's reply, handing and end, and all that follows.
-  std::mutex mutex;
-  bool closing = false;
-  std::set<std::shared_ptr<Exchange>> handed;  // Put aside until their replies come.
-  std::size_t body_bytes = 0;                  // Of the exchanges that the library holds.
-};
-
 // What a ReplyTo holds: the exchange that it answers, once.
 class Pending {
  public:
@@ -222,7 +269,8 @@ class Pending {
     if (replied_) return;
     replied_ = true;
     Exchange& exchange = *exchange_;
-    if (hub_->closing || exchange.gone || exchange.reply) return;
+    // A connection that was never put aside must not be taken up: its hand-over failed, and the library ends it.
+    if (hub_->closing || exchange.gone || exchange.reply || !exchange.handed) return;
     exchange.reply = std::move(reply);
     hub_->handed.erase(exchange_);
     MHD_resume_connection(exchange.connection);
@@ -258,13 +306,14 @@ struct HttpListener::Workings {
   int port = 0;
   std::size_t connection_limit = 0;
   Answer answer;
+  std::function<void(Step)> fault;
   MHD_Daemon* daemon = nullptr;
 
   const std::shared_ptr<Hub> hub = std::make_shared<Hub>();
 
   std::mutex jobs_mutex;  // Guards what follows.
   std::condition_variable has_job;
-  std::deque<Job> jobs;
+  std::list<Job> jobs;  // A list, so that a job is queued without taking memory.
   bool stopping = false;
   std::vector<std::thread> workers;
 
@@ -347,65 +396,81 @@ struct HttpListener::Workings {
   MHD_Result Access(MHD_Connection* connection, const char* url, const char* method, const char* version,
                     const char* upload, std::size_t* upload_size, void** context) {
     auto* holder = static_cast<std::shared_ptr<Exchange>*>(*context);
-    if (!holder) {
-      std::vector<Field> fields;
-      MHD_get_connection_values_n(connection, MHD_HEADER_KIND, CollectField, &fields);
-      std::size_t announced = 0;
-      const MHD_ConnectionInfo* head = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE);
-      std::optional<Refused> refused =
-          CheckHead(fields, method, version, head ? head->header_size : 0, limits, announced);
-      if (!refused) {
-        const std::scoped_lock lock(hub->mutex);
-        if (hub->body_bytes + announced > limits.body_bytes_at_once) {
-          refused = Refused{503, "the server is taking in too much at once: try again"};
-        } else {
-          hub->body_bytes += announced;
-        }
-      }
-      if (refused) {
-        StopDeadline(connection);
-        return Queue(connection, RefusalReply(refused->status, std::move(refused->reason)));
-      }
-      auto exchange = std::make_shared<Exchange>();
-      exchange->connection = connection;
-      exchange->body_bytes = announced;
-      ServerRequest& request = exchange->request;
-      request.is_post = std::string_view(method) == MHD_HTTP_METHOD_POST;
-      request.path = std::string_view(url).starts_with('/') ? url + 1 : url;
-      for (Field& field : fields) request.headers.emplace(std::move(field.name), std::move(field.value));
-      MHD_get_connection_values(connection, MHD_GET_ARGUMENT_KIND, CollectArgument, &request.query);
-      request.address = AddressOf(connection);
-      request.body.reserve(announced);
-      *context = new std::shared_ptr<Exchange>(std::move(exchange));
-      return MHD_YES;
-    }
+    if (!holder) return TakeHead(connection, url, method, version, context);
+    if (*upload_size > 0) return TakeBody(**holder, upload, upload_size);
+    if (!(*holder)->handed) return HandOver(connection, *holder);
+    return Resume(connection, **holder);
+  }
 
-    Exchange& exchange = **holder;
-    if (*upload_size > 0) {
-      const std::size_t room = exchange.body_bytes - std::min(exchange.body_bytes, exchange.request.body.size());
-      exchange.request.body.append(upload, std::min(room, *upload_size));
-      *upload_size = 0;
-      return MHD_YES;
+  // Refuses the head, or takes its body's share and sets up the exchange that the library carries from then on.
+  MHD_Result TakeHead(MHD_Connection* connection, const char* url, const char* method, const char* version,
+                      void** context) {
+    std::vector<Field> fields;
+    MHD_get_connection_values_n(connection, MHD_HEADER_KIND, CollectField, &fields);
+    std::size_t announced = 0;
+    const MHD_ConnectionInfo* head = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE);
+    std::optional<Refused> refused =
+        CheckHead(fields, method, version, head ? head->header_size : 0, limits, announced);
+    std::optional<BodyShare> body;
+    if (!refused) {
+      body = BodyShare::Take(hub, announced, limits.body_bytes_at_once);
+      if (!body) refused = Refused{503, "the server is taking in too much at once: try again"};
     }
-    if (!exchange.handed) {
+    if (refused) {
       StopDeadline(connection);
-      exchange.handed = true;
-      Job job{std::move(exchange.request), std::make_shared<Pending>(hub, *holder)};
-      {
-        // Suspended and listed at once, so that the listener's end, which resumes what is listed and then stops the
-        // library, finds every suspended connection, and only those: the library must stop with none suspended.
-        const std::scoped_lock lock(hub->mutex);
-        if (hub->closing) return Queue(connection, RefusalReply(503, "the server is stopping"));
-        MHD_suspend_connection(connection);
-        hub->handed.insert(*holder);
-      }
-      {
-        const std::scoped_lock lock(jobs_mutex);
-        jobs.push_back(std::move(job));
-      }
-      has_job.notify_one();
-      return MHD_YES;
+      return Queue(connection, RefusalReply(refused->status, std::move(refused->reason)));
     }
+    auto exchange = std::make_shared<Exchange>();
+    exchange->connection = connection;
+    exchange->body = std::move(*body);
+    ServerRequest& request = exchange->request;
+    request.is_post = std::string_view(method) == MHD_HTTP_METHOD_POST;
+    request.path = std::string_view(url).starts_with('/') ? url + 1 : url;
+    for (Field& field : fields) request.headers.emplace(std::move(field.name), std::move(field.value));
+    MHD_get_connection_values(connection, MHD_GET_ARGUMENT_KIND, CollectArgument, &request.query);
+    request.address = AddressOf(connection);
+    request.body.reserve(announced);
+    if (fault) fault(Step::MakeExchange);
+    *context = new std::shared_ptr<Exchange>(std::move(exchange));
+    return MHD_YES;
+  }
+
+  // Keeps what the head announced, and no more.
+  static MHD_Result TakeBody(Exchange& exchange, const char* upload, std::size_t* upload_size) {
+    const std::size_t room = exchange.body.Bytes() - std::min(exchange.body.Bytes(), exchange.request.body.size());
+    exchange.request.body.append(upload, std::min(room, *upload_size));
+    *upload_size = 0;
+    return MHD_YES;
+  }
+
+  // Puts the connection aside and hands its request to the workers. What may fail comes before the connection is
+  // put aside: the library takes no failure from a suspended connection, which would then never end.
+  MHD_Result HandOver(MHD_Connection* connection, const std::shared_ptr<Exchange>& exchange) {
+    StopDeadline(connection);
+    std::list<Job> job;
+    job.push_back({std::move(exchange->request), std::make_shared<Pending>(hub, exchange)});
+    std::set<std::shared_ptr<Exchange>> listing{exchange};
+    auto listed = listing.extract(listing.begin());
+    if (fault) fault(Step::HandOver);
+    {
+      // Suspended and listed at once, so that the listener's end, which resumes what is listed and then stops the
+      // library, finds every suspended connection, and only those: the library must stop with none suspended.
+      const std::scoped_lock lock(hub->mutex);
+      if (hub->closing) return Queue(connection, RefusalReply(503, "the server is stopping"));
+      MHD_suspend_connection(connection);
+      exchange->handed = true;
+      hub->handed.insert(std::move(listed));
+    }
+    {
+      const std::scoped_lock lock(jobs_mutex);
+      jobs.splice(jobs.end(), job);
+    }
+    has_job.notify_one();
+    return MHD_YES;
+  }
+
+  // Sends the reply that has come, or, as the listener ends, a refusal.
+  MHD_Result Resume(MHD_Connection* connection, Exchange& exchange) {
     std::optional<ServerReply> reply;
     {
       const std::scoped_lock lock(hub->mutex);
@@ -420,9 +485,10 @@ struct HttpListener::Workings {
     {
       const std::scoped_lock lock(hub->mutex);
       (*holder)->gone = true;
-      hub->body_bytes -= (*holder)->body_bytes;
       hub->handed.erase(*holder);
     }
+    // Now, though a worker may still hold the exchange.
+    (*holder)->body.GiveBack();
     delete holder;
     *context = nullptr;
   }
@@ -432,7 +498,8 @@ struct HttpListener::Workings {
     try {
       return static_cast<Workings*>(self)->Access(connection, url, method, version, upload, upload_size, context);
     } catch (...) {
-      // Out of memory, most likely: the library drops the connection.
+      // Out of memory, most likely. No connection is suspended when a step fails, so the library drops it and tells
+      // of its end; what the exchange took goes back with it, or at once when there was no exchange yet.
       return MHD_NO;
     }
   }
@@ -508,6 +575,8 @@ HttpListener::~HttpListener() {
 }
 
 int HttpListener::Port() const { return workings_->port; }
+
+void HttpListener::SetFaultForTests(std::function<void(Step)> fault) { workings_->fault = std::move(fault); }
 
 bool HttpListener::Start(Answer answer) {
   Workings& workings = *workings_;

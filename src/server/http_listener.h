@@ -45,6 +45,10 @@ class HttpListener {
   HttpListener& operator=(const HttpListener&) = delete;
 
   int Port() const;
+  // For tests, before Start: called at each step at which a request takes memory, so that what it throws fails the
+  // step as running out of memory would there.
+  enum class Step { MakeExchange, HandOver };
+  void SetFaultForTests(std::function<void(Step)> fault);
   // Answers on threads of its own until destroyed. False when those could not start.
   bool Start(Answer answer);
 

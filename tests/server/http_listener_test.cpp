@@ -1,9 +1,11 @@
-// The socket, with raw bytes on loopback against a listener whose answer echoes what it was handed: framing that could
-// be read two ways is refused with a reason, handlers that fail or answer late still answer, slow clients hold nothing,
-// and files go out without copies.
+// The socket, on loopback against a listener whose answer echoes what it was handed: framing that could be read two
+// ways is refused with a reason, handlers that fail or answer late still answer, slow clients hold nothing, files go
+// out without copies, and what a request takes goes back however it ends. Raw bytes where no client would send them,
+// the HTTP client library where a request is well formed.
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -12,6 +14,7 @@
 #include <atomic>
 #include <cstring>
 #include <fstream>
+#include <new>
 #include <stdexcept>
 #include <thread>
 
@@ -68,9 +71,11 @@ Response Parse(const std::string& bytes) {
 
 class HttpListenerTest : public testing::Test {
  protected:
-  void Start(ListenerLimits limits = {.request_deadline = 1500ms, .stall = 2s}) {
+  void Start(ListenerLimits limits = {.request_deadline = 1500ms, .stall = 2s},
+             std::function<void(HttpListener::Step)> fault = {}) {
     listener = HttpListener::Bind(0, limits);
     ASSERT_TRUE(listener);
+    if (fault) listener->SetFaultForTests(std::move(fault));
     ASSERT_TRUE(listener->Start([this](ServerRequest request, ReplyTo reply) { Answer(request, std::move(reply)); }));
   }
   void SetUp() override { Start(); }
@@ -96,6 +101,28 @@ class HttpListenerTest : public testing::Test {
     reply({.body = echo + "body: " + request.body, .content_type = "text/plain"});
   }
 
+  httplib::Client Client() const {
+    httplib::Client client("127.0.0.1", listener->Port());
+    client.set_read_timeout(5s);
+    return client;
+  }
+  httplib::Result Get(const std::string& path) const { return Client().Get(path); }
+  httplib::Result Post(const std::string& path, const std::string& body) const {
+    return Client().Post(path, body, "application/json");
+  }
+
+  // Posts again until the answer has `status`, for what the listener settles on threads of its own, for a few seconds
+  // at most; the last reply.
+  httplib::Result PostUntil(int status, const std::string& path, const std::string& body) const {
+    const auto end = SteadyClock::now() + 3s;
+    for (;;) {
+      httplib::Result reply = Post(path, body);
+      if ((reply && reply->status == status) || SteadyClock::now() > end) return reply;
+      std::this_thread::sleep_for(20ms);
+    }
+  }
+
+  // For what only raw bytes can say.
   Response Exchange(const std::string& request) {
     const int socket = Connect(listener->Port());
     EXPECT_GE(socket, 0);
@@ -185,11 +212,14 @@ TEST_F(HttpListenerTest, HttpOneZeroGetsNoContinue) {
 
 TEST_F(HttpListenerTest, AnyFailureOfAHandlerIsA500WithABodyAndTheListenerGoesOn) {
   for (const char* path : {"refusal", "exception", "number", "dropped"}) {
-    const Response response = Exchange(fmt::format("GET /{} HTTP/1.1\r\nHost: a\r\n\r\n", path));
-    EXPECT_EQ(response.status, 500) << path;
-    EXPECT_THAT(response.body, testing::Not(testing::IsEmpty())) << path;
+    const httplib::Result response = Get(fmt::format("/{}", path));
+    ASSERT_TRUE(response) << path;
+    EXPECT_EQ(response->status, 500) << path;
+    EXPECT_THAT(response->body, testing::Not(testing::IsEmpty())) << path;
   }
-  EXPECT_EQ(Exchange("GET /echo HTTP/1.1\r\nHost: a\r\n\r\n").status, 200);
+  const httplib::Result echo = Get("/echo");
+  ASSERT_TRUE(echo);
+  EXPECT_EQ(echo->status, 200);
 }
 
 // A server started again by hand takes its port back, while a second one cannot share it.
@@ -200,7 +230,9 @@ TEST_F(HttpListenerTest, AStoppedListenerLeavesItsPortAndARunningOneKeepsIt) {
   listener = HttpListener::Bind(port);
   ASSERT_TRUE(listener);
   ASSERT_TRUE(listener->Start([](ServerRequest, ReplyTo reply) { reply({.body = "again"}); }));
-  EXPECT_EQ(Exchange("GET / HTTP/1.1\r\nHost: a\r\n\r\n").body, "again");
+  const httplib::Result again = Get("/");
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->body, "again");
 }
 
 TEST_F(HttpListenerTest, LateRepliesIdleAndTricklingClientsHoldNoWorker) {
@@ -209,10 +241,12 @@ TEST_F(HttpListenerTest, LateRepliesIdleAndTricklingClientsHoldNoWorker) {
   // Idle, trickling, and waiting for late replies, far more than the one worker.
   for (int i = 0; i < 200; ++i) held.push_back(Connect(listener->Port()));
   std::vector<int> trickling(held.begin(), held.begin() + 20);
-  std::vector<int> late;
-  for (int i = 0; i < 20; ++i) {
-    late.push_back(Connect(listener->Port()));
-    send(late.back(), "GET /later HTTP/1.1\r\nHost: a\r\n\r\n", 33, MSG_NOSIGNAL);
+  std::vector<std::string> late_bodies(20);
+  std::vector<std::thread> late;
+  for (std::string& body : late_bodies) {
+    late.emplace_back([&] {
+      if (const httplib::Result reply = Get("/later")) body = reply->body;
+    });
   }
   std::atomic<bool> done = false;
   std::thread trickle([&] {
@@ -222,13 +256,14 @@ TEST_F(HttpListenerTest, LateRepliesIdleAndTricklingClientsHoldNoWorker) {
       std::this_thread::sleep_for(100ms);
     }
   });
+  std::this_thread::sleep_for(50ms);  // for the late requests to be in
   const auto start = SteadyClock::now();
-  EXPECT_EQ(Exchange("GET /echo HTTP/1.1\r\nHost: a\r\n\r\n").status, 200);
+  const httplib::Result echo = Get("/echo");
   EXPECT_LT(SteadyClock::now() - start, 250ms);
-  for (const int socket : late) {
-    EXPECT_EQ(Parse(ReadAll(socket)).body, "late");
-    close(socket);
-  }
+  ASSERT_TRUE(echo);
+  EXPECT_EQ(echo->status, 200);
+  for (std::thread& client : late) client.join();
+  EXPECT_THAT(late_bodies, testing::Each(std::string("late")));
   // Every held connection is dropped once the deadline of its request has passed, trickling or not.
   for (const int socket : held) {
     EXPECT_THAT(ReadAll(socket, 3s), testing::Not(testing::HasSubstr("<no end>")));
@@ -263,10 +298,64 @@ TEST_F(HttpListenerTest, FilesGoOutFromDiskToClientsThatNeverRead) {
   }
   std::this_thread::sleep_for(500ms);
   EXPECT_LT(peak() - before, 64 << 20) << "64 clients of an 8 MB file";
-  const Response whole = Exchange("GET /file HTTP/1.1\r\nHost: a\r\n\r\n");
-  EXPECT_EQ(whole.status, 200);
-  EXPECT_TRUE(whole.body == bytes) << whole.body.size();
+  const httplib::Result whole = Get("/file");
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(whole->status, 200);
+  EXPECT_TRUE(whole->body == bytes) << whole->body.size();
   for (const int socket : sockets) close(socket);
+}
+
+// A refusal that passes with time says when to come back: one for the bodies in hand, and one as the listener ends with
+// a request still being answered.
+TEST_F(HttpListenerTest, EveryRefusalForNowSaysWhenToComeBack) {
+  const auto expect_come_back = [](const httplib::Result& reply, std::string_view reason) {
+    ASSERT_TRUE(reply) << reason;
+    EXPECT_EQ(reply->status, 503) << reason;
+    EXPECT_THAT(reply->body, testing::HasSubstr(reason));
+    EXPECT_EQ(reply->get_header_value("Retry-After"), "1") << reason;
+  };
+  Start({.request_deadline = 1500ms, .stall = 2s, .body_bytes_at_once = 1000});
+  const std::string body(600, 'b');
+  // A head whose body never comes holds its share until its connection ends.
+  const int holding = Connect(listener->Port());
+  const std::string head = "POST /echo HTTP/1.1\r\nHost: a\r\nContent-Length: 600\r\n\r\n";
+  send(holding, head.data(), head.size(), MSG_NOSIGNAL);
+  expect_come_back(PostUntil(503, "/echo", body), "too much at once");
+  close(holding);
+  const httplib::Result taken = PostUntil(200, "/echo", body);
+  ASSERT_TRUE(taken);
+  EXPECT_EQ(taken->status, 200);
+  EXPECT_TRUE(taken->body.ends_with("body: " + body));
+
+  answered = 0;
+  std::optional<httplib::Result> stopping;
+  std::thread client([&] { stopping.emplace(Get("/later")); });
+  while (answered == 0) std::this_thread::sleep_for(5ms);
+  listener.reset();
+  client.join();
+  expect_come_back(*stopping, "stopping");
+}
+
+// Memory that runs out at any step of a request drops its connection, and whatever the request took goes back.
+TEST_F(HttpListenerTest, ARequestWhoseStepFailsGivesBackWhatItTook) {
+  const auto failing = std::make_shared<std::atomic<bool>>();
+  for (const HttpListener::Step step : {HttpListener::Step::MakeExchange, HttpListener::Step::HandOver}) {
+    const int at = static_cast<int>(step);
+    *failing = true;
+    answered = 0;
+    Start({.request_deadline = 1500ms, .stall = 2s, .body_bytes_at_once = 1000},
+          [failing, step](HttpListener::Step now) {
+            if (now == step && failing->exchange(false)) throw std::bad_alloc();
+          });
+    // Each takes the whole of what the bodies in hand may hold: the second is refused while the first keeps its share.
+    const std::string body(1000, 'b');
+    EXPECT_FALSE(Post("/echo", body)) << "answered at step " << at;
+    const httplib::Result next = PostUntil(200, "/echo", body);
+    ASSERT_TRUE(next) << "step " << at;
+    EXPECT_EQ(next->status, 200) << "step " << at << ": " << next->body;
+    EXPECT_TRUE(next->body.ends_with("body: " + body)) << "step " << at;
+    EXPECT_EQ(answered, 1) << "step " << at;
+  }
 }
 
 }  // namespace
@@ -287,14 +376,10 @@ TEST(HttpListenerEndTest, AListenerDestroyedWhileRequestsComeInEndsCleanly) {
     std::vector<std::thread> clients;
     for (int c = 0; c < 6; ++c) {
       clients.emplace_back([&] {
-        const std::string request = "GET /x HTTP/1.1\r\nHost: x\r\n\r\n";
-        while (!stop) {
-          const int socket = Connect(port);
-          if (socket < 0) continue;
-          (void)!send(socket, request.data(), request.size(), MSG_NOSIGNAL);
-          ReadAll(socket, 200ms);
-          close(socket);
-        }
+        httplib::Client client("127.0.0.1", port);
+        client.set_connection_timeout(200ms);
+        client.set_read_timeout(200ms);
+        while (!stop) client.Get("/x");
       });
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(5 + round % 20));

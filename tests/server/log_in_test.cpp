@@ -1,14 +1,9 @@
 // Log-ins by e-mail: a password's hash keeps no one else waiting, guessing is slowed down without locking anyone out
 // for good, and accounts cannot be made in bulk.
-#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -40,97 +35,6 @@ httplib::Result Post(int port, const std::string& path, const std::string& body)
   client.set_read_timeout(30s);
   return client.Post("/" + path, body, "application/json");
 }
-
-// A service behind a plain socket whose sixteen workers hand each request to it and go on to the next, as the server's
-// listener does: a worker that waited for its reply would keep the requests behind it waiting.
-class ServiceOnSocket {
- public:
-  ServiceOnSocket(std::shared_ptr<const Masters> masters, const Path& database, Service::Clock clock)
-      : service_(std::move(masters), database, "http://127.0.0.1/", std::move(clock), 1) {
-    listening_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-    socklen_t size = sizeof address;
-    if (bind(listening_, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(listening_, 512) != 0 ||
-        getsockname(listening_, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
-      throw std::runtime_error("cannot listen");
-    }
-    port_ = ntohs(address.sin_port);
-    for (int i = 0; i < kWorkers; ++i) workers_.emplace_back([this] { Work(); });
-  }
-  ~ServiceOnSocket() {
-    shutdown(listening_, SHUT_RDWR);
-    for (std::thread& worker : workers_) worker.join();
-    close(listening_);
-  }
-
-  int Port() const { return port_; }
-
- private:
-  static constexpr int kWorkers = 16;
-
-  void Work() {
-    for (;;) {
-      const int connection = accept(listening_, nullptr, nullptr);
-      if (connection < 0 && (errno == EINTR || errno == ECONNABORTED)) continue;
-      if (connection < 0) return;
-      // Closed once the reply is written, or dropped unwritten.
-      const std::shared_ptr<int> socket(new int(connection), [](const int* fd) {
-        close(*fd);
-        delete fd;
-      });
-      const timeval patience{.tv_sec = 10, .tv_usec = 0};
-      setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-      if (std::optional<ServerRequest> request = Read(connection)) {
-        service_.Answer(std::move(*request), [socket](const ServerReply& reply) { Write(*socket, reply); });
-      }
-    }
-  }
-
-  // Enough HTTP for the requests of these tests.
-  static std::optional<ServerRequest> Read(int connection) {
-    std::string bytes;
-    std::size_t head_end = std::string::npos;
-    std::size_t length = 0;
-    for (char chunk[4096];;) {
-      if (head_end != std::string::npos && bytes.size() >= head_end + 4 + length) break;
-      const ssize_t got = recv(connection, chunk, sizeof chunk, 0);
-      if (got <= 0) return std::nullopt;
-      bytes.append(chunk, static_cast<std::size_t>(got));
-      if (head_end != std::string::npos || (head_end = bytes.find("\r\n\r\n")) == std::string::npos) continue;
-      const std::string lower = ToLower(bytes.substr(0, head_end));
-      if (const std::size_t at = lower.find("\r\ncontent-length:"); at != std::string::npos)
-        length = ParseInt(Trim(lower.substr(at + 17, lower.find("\r\n", at + 2) - at - 17))).value_or(0);
-    }
-    ServerRequest request;
-    const std::vector<std::string> lines = Split(bytes.substr(0, head_end), '\n');
-    const std::vector<std::string> words = Split(lines.at(0), ' ');
-    request.is_post = words.at(0) == "POST";
-    request.path = words.at(1).substr(1);
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-      const std::size_t colon = lines[i].find(':');
-      if (colon != std::string::npos)
-        request.headers[ToLower(Trim(lines[i].substr(0, colon)))] = Trim(lines[i].substr(colon + 1));
-    }
-    request.body = bytes.substr(head_end + 4, length);
-    request.address = "127.0.0.1";
-    return request;
-  }
-
-  static void Write(int connection, const ServerReply& reply) {
-    const std::string bytes = fmt::format("HTTP/1.1 {} -\r\nContent-Type: {}\r\nContent-Length: {}\r\n\r\n{}",
-                                          reply.status, reply.content_type, reply.body.size(), reply.body);
-    for (std::size_t sent = 0; sent < bytes.size();) {
-      const ssize_t written = send(connection, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-      if (written <= 0 && errno != EINTR) return;
-      if (written > 0) sent += static_cast<std::size_t>(written);
-    }
-  }
-
-  Service service_;
-  int listening_ = -1;
-  int port_ = 0;
-  std::vector<std::thread> workers_;
-};
 
 // A service called without a socket, from the test's thread: a reply that comes while `Answer` runs was given at once,
 // before any hash.
@@ -238,15 +142,15 @@ TEST_F(LogInTest, OtherPlayersAreAnsweredWhileLogInsHash) {
   EXPECT_LT(slowest, 1s * kSlowdown);
 }
 
+// On the server's own listener, whose sixteen workers hand each request to the service and go on to the next: a worker
+// that waited for its reply would keep the requests behind it waiting.
 TEST_F(LogInTest, OtherPlayersReadsStayQuickWhileSixtyFourLogIn) {
-  std::atomic<std::int64_t> now = ToUnixMilliseconds(MakeDateTime({2026, 4, 1, 12}));
-  ServiceOnSocket service(masters, folder.path() / "other.sqlite", [&] { return FromUnixMilliseconds(now); });
   const auto log_in = [&](const std::string& email) {
-    now += 6'000;  // the bucket of new accounts refills
-    const httplib::Result reply = Post(service.Port(), "account/api/login", LogInBody(email));
+    Advance(6s);  // the bucket of new accounts refills
+    const httplib::Result reply = TryForReply(email);
     return reply && reply->status == 200 ? (*Json::Parse(reply->body))["token"].AsString() : std::string();
   };
-  const httplib::Result created = Post(service.Port(), "api/player/create",
+  const httplib::Result created = Post(server->Port(), "api/player/create",
                                        R"({"name":"Reader","tolvar_token":")" + log_in("reader@example.org") + "\"}");
   ASSERT_TRUE(created && created->status == 200);
   const Json player = (*Json::Parse(created->body))["player"];
@@ -262,7 +166,7 @@ TEST_F(LogInTest, OtherPlayersReadsStayQuickWhileSixtyFourLogIn) {
     });
   }
   std::this_thread::sleep_for(300ms);
-  httplib::Client reader("127.0.0.1", service.Port());
+  httplib::Client reader("127.0.0.1", server->Port());
   reader.set_read_timeout(30s);
   std::vector<std::chrono::steady_clock::duration> times;
   while (times.size() < 40) {
