@@ -92,7 +92,6 @@ TEST_F(BattleFlowLogTest, EachLineAtItsLevel) {
     each.act();
     EXPECT_THAT(log.Take(), IsSupersetOf(each.lines)) << each.name;
   }
-  TakeErrors();  // This test has no list of sounds.
 }
 
 // A battle scene opened without a stage goes home.
@@ -114,7 +113,6 @@ TEST_F(BattleWithoutStageTest, SaysSo) {
   SceneManager::AddScene(scene_name::kBattle);
   ASSERT_TRUE(StepUntil([] { return SceneManager::IsActiveScene(scene_name::kHome); }));
   EXPECT_THAT(log.Take(), testing::Contains(LoggedLine{LogLevel::Info, "SelectedStageData is NULL!!"}));
-  TakeErrors();
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ struct Battle : BattleTest {
   using BattleTest::EndBattle;
   using BattleTest::kCentre;
   using BattleTest::kHP;
+  using BattleTest::kMainRoute;
   using BattleTest::Master;
   using BattleTest::PrepareMorphs;
   using BattleTest::Row;
@@ -78,6 +79,8 @@ struct Case {
   LogLevel level;
   std::string text;
   std::function<void(Battle&)> drive;
+  // The errors that the path logs besides its own line, as the game's rules have it; any other fails the case.
+  std::vector<std::string> also_errors = {};
 };
 
 std::ostream& operator<<(std::ostream& out, const Case& c) { return out << c.name; }
@@ -96,7 +99,11 @@ TEST_P(BattleLogTest, WritesTheLineAtItsLevel) {
   }
   EXPECT_THAT(levels, testing::Not(testing::IsEmpty())) << "no line holds \"" << c.text << "\"";
   EXPECT_THAT(levels, testing::Each(c.level)) << c.text;
-  TakeErrors();
+
+  std::vector<testing::Matcher<const std::string&>> expected;
+  for (const std::string& text : c.also_errors) expected.push_back(testing::HasSubstr(text));
+  if (c.level == LogLevel::Error) expected.push_back(testing::HasSubstr(c.text));
+  EXPECT_THAT(TakeErrors(), testing::Each(testing::AnyOfArray(expected))) << "errors that the case does not expect";
 }
 
 void Kill(UnitEntity& unit) { unit.ApplyDamage(1e9f); }
@@ -135,6 +142,11 @@ void Special(Battle& b, UnitID id) {
   b.Stand({5, 3});
   b.UseSkill(unit);
   b.Run(1.9f);
+}
+
+// A wave of dummies along the main route, all at once.
+EnemyWave::Cycle Dummies(int count) {
+  return {.mEnemyNameId = "dummy", .mRouteId = Battle::kMainRoute, .mPopList = std::vector<EnemyWave::Pop>(count)};
 }
 
 // A record of `type` that runs on the unit for a few seconds.
@@ -257,13 +269,16 @@ const Case kUnitCases[] = {
     {"no skill", LogLevel::Info, "une: スキルを持っていない: ",
      [](Battle& b) { b.Deploy(b.AUnit([](const UnitChar& row) { return row.dbgSkill == None; })); }},
     {"auto skill", LogLevel::Info, "AUTO SKILL=0", [](Battle& b) { b.Deploy(UnitID::sol); }},
-    {"skill missing", LogLevel::Info, "une: (致命)skillがない ",
+    {"skill missing",
+     LogLevel::Info,
+     "une: (致命)skillがない ",
      [](Battle& b) {
        const SkillID skill = UnitCharDef::Find(UnitID::sol)->dbgSkill;
        std::erase_if(CharacterMaster::Instance().skillParamaterData,
                      [&](const BattleParams& row) { return row.id == skill; });
        b.Deploy(UnitID::sol);
-     }},
+     },
+     {"skl: ID=sol_1026/ LV=1 Lv1も含めスキル定義リストにない"}},
     {"skill used", LogLevel::Info, "une: Skill発動: sol", [](Battle& b) { b.UseSkill(b.Deploy(UnitID::sol)); }},
     {"skill untyped", LogLevel::Info, "une: Skill Type Error:",
      [](Battle& b) {
@@ -688,24 +703,19 @@ const Case kEnemyAndSkillCases[] = {
        TrapManager::instance()->PutTrap(owner, {8, 3}, TrapObject::Types::Bomb_Balt, 0);
        TrapManager::instance()->RemoveOldTrap(owner);
      }},
-    {"wave", LogLevel::Info, "Wave ADD 0 - dummy",
-     [](Battle& b) { b.Schedule({{.mEnemyNameId = "dummy", .mPopList = {{}}}}); }},
-    {"total", LogLevel::Warning, " TOTAL ENEMIES = 2",
-     [](Battle& b) {
-       b.Schedule({{.mEnemyNameId = "dummy", .mPopList = {{}, {}}}});
-     }},
+    {"wave", LogLevel::Info, "Wave ADD 0 - dummy", [](Battle& b) { b.Schedule({Dummies(1)}); }},
+    {"total", LogLevel::Warning, " TOTAL ENEMIES = 2", [](Battle& b) { b.Schedule({Dummies(2)}); }},
     {"spawn", LogLevel::Info, " W:W:0-0:dummy",
      [](Battle& b) {
-       b.Schedule({{.mEnemyNameId = "dummy", .mPopList = {{}}}});
+       b.Schedule({Dummies(1)});
        b.Step(3);
      }},
     {"waves over", LogLevel::Error, "ウェーブ終わりました！！！",
      [](Battle& b) {
-       b.Schedule({{.mEnemyNameId = "dummy", .mPopList = {{}}}});
+       b.Schedule({Dummies(1)});
        b.Step(3);
      }},
-    {"enemy kind", LogLevel::Info, "Load [dummy]",
-     [](Battle& b) { b.Schedule({{.mEnemyNameId = "dummy", .mPopList = {{}}}}); }},
+    {"enemy kind", LogLevel::Info, "Load [dummy]", [](Battle& b) { b.Schedule({Dummies(1)}); }},
     {"enemy", LogLevel::Info, "ene: Init: ", [](Battle& b) { b.Spawn(); }},
     {"enemy kind", LogLevel::Warning, ") Attr=", [](Battle& b) { b.Spawn(); }},
     {"enemy gone", LogLevel::Info, " エネミー削除",

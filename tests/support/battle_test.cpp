@@ -25,6 +25,7 @@
 namespace hexwatch {
 namespace {
 
+constexpr std::string_view kWaveEnd = "ウェーブ終わりました！！！";
 constexpr float kPermanent = 9999;
 constexpr size_t kMostSkillRows = 1000;
 constexpr int kTwoCellsAhead = 0b11 << 5;
@@ -119,8 +120,7 @@ T& AddDormant(GameObject& holder) {
 }  // namespace
 
 BattleTest::BattleTest() : stage(std::make_shared<StageData>()) {
-  // Every battle reports the end of its last wave so, and these stages have no waves at all.
-  TakeErrorsAsTheyCome("ウェーブ終わりました！！！");
+  TakeErrorsAsTheyCome([this](std::string_view line) { return TakeWaveEnd(line); });
   RegisterBattleComponents(Shared<ComponentRegistry>());
   AddLayout("test/bar", kBarLayout);
   AddLayout("test/unit", kUnitLayout);
@@ -154,6 +154,26 @@ BattleTest::BattleTest() : stage(std::make_shared<StageData>()) {
   }
 }
 
+void BattleTest::TearDown() {
+  CheckWaveEnd();
+  EngineTest::TearDown();
+}
+
+bool BattleTest::TakeWaveEnd(std::string_view line) {
+  if (line.find(kWaveEnd) == std::string_view::npos) return false;
+  const WaveManager* waves = battle ? WaveManager::instance() : nullptr;
+  if (!waves || !waves->IsWaveFinished() || wave_ends_ > 0) return false;
+  ++wave_ends_;
+  return true;
+}
+
+void BattleTest::CheckWaveEnd() {
+  const WaveManager* waves = battle ? WaveManager::instance() : nullptr;
+  if (waves && waves->IsWaveFinished()) {
+    EXPECT_EQ(wave_ends_, 1) << "The waves ended without saying so";
+  }
+}
+
 CharacterData& BattleTest::Master(UnitID unit) {
   return *std::ranges::find(CharacterMaster::Instance().character_datas, unit, &CharacterData::UnitId);
 }
@@ -184,7 +204,9 @@ void BattleTest::Schedule(std::vector<EnemyWave::Cycle> cycles) {
   Resources::AddFile("MasterData/EnemyData/dummy.json", ToJsonText(Dummy()));
   stage->mEnemyWave = std::make_shared<EnemyWave>(EnemyWave{std::move(cycles)});
   StartBattle();
+  CheckWaveEnd();
   WaveManager::Setup();
+  wave_ends_ = 0;
   WaveManager::instance()->InitEnemyWave(stage->mEnemyWave.get());
 }
 
@@ -216,6 +238,8 @@ void BattleTest::StartBattle() {
 }
 
 void BattleTest::EndBattle() {
+  CheckWaveEnd();
+  wave_ends_ = 0;
   battle->Destroy();
   dormant_->Destroy();
   Step();

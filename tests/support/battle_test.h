@@ -3,6 +3,10 @@
 // Every unit of the behaviour table starts as a plain fighter with round numbers, and every skill and trait as a row
 // that does nothing; a test edits what it is about through Master and Row before it deploys. The stage is open ground
 // with a row of high ground at the top and goals down its right edge.
+//
+// The end of the waves is logged as an error by the game's rules. A battle whose waves have all gone out (these stages
+// have none unless the test schedules some) must log it once, at the step where they do; a second one, or one at any
+// other time, fails the test as any other error does.
 #pragma once
 
 #include <vector>
@@ -36,6 +40,7 @@ class BattleTest : public EngineTest {
   static constexpr int kAllAround = 0b111 << 27 | 0b1111 << 16 | 0b1111 << 5;
 
   BattleTest();
+  void TearDown() override;
 
   static CharacterData& Master(UnitID unit);
   // The skill's first row, which is added if the table has none. It is permanent and has no effect.
@@ -70,8 +75,14 @@ class BattleTest : public EngineTest {
   Handle<GameObject> battle;
 
  private:
+  // Takes the wave end where it is expected, and checks that it came.
+  bool TakeWaveEnd(std::string_view line);
+  void CheckWaveEnd();
+
   Handle<GameObject> dormant_;
   int enemy_kinds_ = 0;
+  // Wave ends taken since the waves were last set up.
+  int wave_ends_ = 0;
 };
 
 }  // namespace hexwatch

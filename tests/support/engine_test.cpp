@@ -13,14 +13,13 @@ EngineTest::EngineTest() {
   WallClock::SetVirtual(MakeDateTime({2026, 4, 1, 12}));
   Shared<HttpClient>().SetLockstep(true);
   Shared<Log>().terminal_level = LogLevel::Warning;
-  Shared<Log>().written.Add({this, [this](const LogLine& line) {
-                               if (line.level != LogLevel::Error) return;
-                               if (std::ranges::any_of(taken_as_they_come_, [&](const std::string& text) {
-                                     return line.text.find(text) != std::string::npos;
-                                   }))
-                                 return;
-                               errors_.push_back(line.text);
-                             }});
+  Shared<Log>().written.Add(
+      {this, [this](const LogLine& line) {
+         if (line.level != LogLevel::Error) return;
+         if (std::ranges::any_of(taken_as_they_come_, [&](const auto& expected) { return expected(line.text); }))
+           return;
+         errors_.push_back(line.text);
+       }});
 }
 
 EngineTest::~EngineTest() {

@@ -25,7 +25,15 @@ class EngineTest : public testing::Test, public Trackable {
   std::vector<std::string> TakeErrors() { return std::exchange(errors_, {}); }
   // An error that the code under test logs on its ordinary way: each line that contains the text is taken as it
   // comes, so that neither the end of the test nor TakeErrors sees it.
-  void TakeErrorsAsTheyCome(std::string text) { taken_as_they_come_.push_back(std::move(text)); }
+  void TakeErrorsAsTheyCome(std::string text) {
+    TakeErrorsAsTheyCome(
+        [text = std::move(text)](std::string_view line) { return line.find(text) != std::string_view::npos; });
+  }
+  // An error that comes only at certain moments: a line is taken as it comes when `expected` answers true for it at
+  // the moment it is written, and otherwise fails the test as any other error does.
+  void TakeErrorsAsTheyCome(std::function<bool(std::string_view line)> expected) {
+    taken_as_they_come_.push_back(std::move(expected));
+  }
 
   // Layouts written in the test, as YAML.
   static void AddLayout(std::string_view path, std::string_view yaml);
@@ -39,7 +47,7 @@ class EngineTest : public testing::Test, public Trackable {
 
  private:
   std::vector<std::string> errors_;
-  std::vector<std::string> taken_as_they_come_;
+  std::vector<std::function<bool(std::string_view)>> taken_as_they_come_;
   TemporaryFolder data_folder_;
 
  protected:

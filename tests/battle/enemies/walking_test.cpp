@@ -172,7 +172,12 @@ TEST_F(WavesTest, EnemiesWithoutADefinitionOrARouteCountAsGone) {
   Schedule({unknown, Dummies(0, {{}}, 9999), Dummies(0, {})});
   Run(1);
   EXPECT_EQ(BattleGameManager::instance()->CheckWinLose(), BattlePlayStat::WIN);
-  EXPECT_THAT(TakeErrors(), testing::Not(testing::IsEmpty()));
+  // Each enemy that cannot come says so once.
+  EXPECT_THAT(TakeErrors(), testing::AllOf(testing::Not(testing::IsEmpty()),
+                                           testing::UnorderedElementsAre(
+                                               testing::HasSubstr("W:0-0:../nobody cannot spawn: it has no definition"),
+                                               testing::HasSubstr("W:0-1:../nobody cannot spawn: it has no definition"),
+                                               testing::HasSubstr("W:1-0:dummy cannot spawn: it has no route 9999"))));
 }
 
 }  // namespace

@@ -311,7 +311,10 @@ TEST_F(MapViewTest, EffectsTakeTheirDefinitionsValuesUnlessTheCallerHasItsOwn) {
   Run(180);
   EXPECT_FALSE(once);
   EXPECT_FALSE(VFXManager::SetVFX({}, VFXOBJS::VFXEND));
-  EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
+  EXPECT_THAT(TakeErrors(),
+              testing::AllOf(testing::SizeIs(1), testing::ElementsAre(testing::HasSubstr(
+                                                     "The effect " + std::to_string(static_cast<int>(VFXOBJS::VFXEND)) +
+                                                     " is not defined"))));
 }
 
 TEST_F(MapViewTest, AllEffectsShowAndOnlyThoseThatSomethingRemovesLoop) {

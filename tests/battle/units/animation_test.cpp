@@ -84,7 +84,8 @@ TEST_F(AnimationTest, BadDataShowsNothing) {
   EXPECT_TRUE(player.IsAnimationFinished());
 
   EXPECT_EQ(CharacterAnimationData().GetActionAnimSprite(IDLE, 0), nullptr);
-  EXPECT_EQ(TakeErrors().size(), 1u);
+  EXPECT_THAT(TakeErrors(), testing::AllOf(testing::SizeIs(1),
+                                           testing::ElementsAre(testing::HasSubstr("Sprite Atlasが設定されていない"))));
 }
 
 // The battle's pages belong to its engine: a battle that one engine left open is not open in the next.

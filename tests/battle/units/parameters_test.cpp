@@ -54,7 +54,9 @@ TEST_F(UnitParametersTest, EveryGuestBringsItsAlternateForm) {
 
   data.LoadUnitData(UnitID::lute, nullptr);  // The player does not own her.
   EXPECT_EQ(data.Unit(UnitID::lute), nullptr);
-  EXPECT_EQ(TakeErrors().size(), 1u);
+  EXPECT_THAT(TakeErrors(),
+              testing::AllOf(testing::SizeIs(1),
+                             testing::ElementsAre(testing::HasSubstr(": failed: Battle Unit Data [lute] not found!"))));
 }
 
 }  // namespace
