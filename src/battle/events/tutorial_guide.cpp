@@ -80,6 +80,20 @@ std::optional<Cell> GateOf(const LogicMapData& map) {
   return std::nullopt;
 }
 
+std::vector<Handle<GameObject>> Held(const std::vector<const GameObject*>& things) {
+  std::vector<Handle<GameObject>> held;
+  for (const GameObject* thing : things) held.emplace_back(const_cast<GameObject*>(thing));
+  return held;
+}
+
+std::vector<const GameObject*> Shown(const std::vector<Handle<GameObject>>& held) {
+  std::vector<const GameObject*> shown;
+  for (const Handle<GameObject>& thing : held) {
+    if (thing && thing->IsActiveInHierarchy()) shown.push_back(thing.get());
+  }
+  return shown;
+}
+
 }  // namespace
 
 void TutorialGuide::OnLateUpdate() {
@@ -101,24 +115,21 @@ void TutorialGuide::OnLateUpdate() {
   if (guidance.mark == Mark::Enemies) {
     for (const EnemyEntity* enemy : Enemies().GetAllEnemies()) named.push_back(&enemy->object());
   }
+  std::vector<const GameObject*> cells;
   for (const Handle<GameObject>& cell : mLitCells) {
-    if (cell) named.push_back(cell.get());
+    if (cell) cells.push_back(cell.get());
   }
-  HoldUp(std::move(named));
+  HoldUp(named, cells);
 }
 
-void TutorialGuide::HoldUp(std::vector<const GameObject*> things) {
-  mHeldUp.clear();
-  for (const GameObject* thing : things) mHeldUp.emplace_back(const_cast<GameObject*>(thing));
+void TutorialGuide::HoldUp(const std::vector<const GameObject*>& things, const std::vector<const GameObject*>& cells) {
+  mHeldUp = Held(things);
+  mHeldUpCells = Held(cells);
 }
 
-std::vector<const GameObject*> TutorialGuide::HeldUp() const {
-  std::vector<const GameObject*> shown;
-  for (const Handle<GameObject>& thing : mHeldUp) {
-    if (thing && thing->IsActiveInHierarchy()) shown.push_back(thing.get());
-  }
-  return shown;
-}
+std::vector<const GameObject*> TutorialGuide::HeldUp() const { return Shown(mHeldUp); }
+
+std::vector<const GameObject*> TutorialGuide::HeldUpCells() const { return Shown(mHeldUpCells); }
 
 TutorialGuide::Guidance TutorialGuide::Read() const {
   const BattleEvent* events = BattleEvent::instance();

@@ -62,9 +62,11 @@ class TutorialGuide : public Component {
   const GameObject* PointedOnScreen() const;
   // The pointer on the field while it stands over the gate or a cell; else null.
   const GameObject* PointerOnField() const;
-  // What the line names on the field without a pointer, while it is read: the cells that glow, or the monsters.
-  void HoldUp(std::vector<const GameObject*> things);
+  // What the line names on the field without a pointer, while it is read: the monsters, and the cells that glow, each
+  // given by the overlay that lies on its face.
+  void HoldUp(const std::vector<const GameObject*>& things, const std::vector<const GameObject*>& cells = {});
   std::vector<const GameObject*> HeldUp() const;
+  std::vector<const GameObject*> HeldUpCells() const;
 
  private:
   struct Guidance {
@@ -88,6 +90,7 @@ class TutorialGuide : public Component {
   Mark mLit = Mark::None;                     // the cells that glow
   std::vector<Handle<GameObject>> mLitCells;  // their overlays
   std::vector<Handle<GameObject>> mHeldUp;
+  std::vector<Handle<GameObject>> mHeldUpCells;
 };
 
 }  // namespace hexwatch

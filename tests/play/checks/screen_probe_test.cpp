@@ -2,6 +2,7 @@
 #include "play/driver/screen_probe.h"
 #include "battle/components.h"
 #include "battle/events/tutorial_guide.h"
+#include "battle/map/logic_map_manager.h"
 #include "data/user_data_manager.h"
 #include "engine/novel/novel_widgets.h"
 #include "engine/render/camera.h"
@@ -28,8 +29,8 @@ struct Fault {
 
 RichText& TextOf(GameObject& object) { return *object.GetComponentInChildren<RichText>(); }
 
-// The battle tutorial's pointer, the lives and the panels it may name, a monster on the field and a character of the
-// story at the bottom right.
+// The battle tutorial's pointer, the lives and the panels it may name, a monster and the overlay of a cell on the field
+// under a camera that looks down on it, and a character of the story at the bottom right.
 constexpr char kTutorialScreen[] =
     "{name: Faulty, anchor: fill, children: ["
     "{name: Guide, anchor: fill, TutorialGuide: {mObjHint: Hint, mImageHint: Hint, mTextHint: Hint/Text, "
@@ -41,8 +42,9 @@ constexpr char kTutorialScreen[] =
     "{name: Panels, anchor: bottom_right, at: [-300, 20], size: [400, 160], Image: {sprite: kit/panel}}]}, "
     "{name: Portrait, use: story/layer, anchor: bottom_right, at: [-200, 0], size: [600, 600]}, "
     "{name: RingHint, use: kit/body_text, anchor: top, at: [0, -220], size: [500, 60], text: Cancel by going back}, "
-    "{name: FieldCamera, Camera: {orthographic: true, orthographic_size: 5, clears: false, layers: [8]}}, "
-    "{name: Slime, layer: 8}]}";
+    "{name: FieldCamera, at: [0, 10, -8], rotation: [50, 0, 0], "
+    "Camera: {orthographic: true, orthographic_size: 20, clears: false, layers: [8]}}, "
+    "{name: Slime, layer: 8}, {name: Glow, layer: 8}]}";
 
 // The character comes on, and the pointer names one of the things.
 void Tutor(GameObject& screen, const char* named) {
@@ -58,6 +60,19 @@ void NameTheSlime(GameObject& screen, Vec2 place) {
   GameObject& slime = *screen.Find("Slime");
   slime.transform().SetWorldPosition(camera.ScreenToWorldPoint(place * camera.PixelSize(), 10));
   screen.Find("Guide")->GetComponent<TutorialGuide>()->HoldUp({&slime});
+}
+
+// The character comes on, and the line names a raised cell, which glows where the camera shows the middle of its face
+// at `place`.
+void LightARaisedCell(GameObject& screen, Vec2 place) {
+  screen.Find("Portrait")->GetComponent<NovelLayer>()->ShowPicture(Sprite::LoadBuiltIn("kit/panel"), 0);
+  const Camera& camera = *screen.Find("FieldCamera")->GetComponent<Camera>();
+  const Vec3 near = camera.ScreenToWorldPoint(place * camera.PixelSize(), 1);
+  const Vec3 far = camera.ScreenToWorldPoint(place * camera.PixelSize(), 2);
+  GameObject& glow = *screen.Find("Glow");
+  glow.transform().SetWorldPosition(near +
+                                    (far - near) * ((LogicMapManager::kHighGroundHeight - near.y) / (far.y - near.y)));
+  screen.Find("Guide")->GetComponent<TutorialGuide>()->HoldUp({}, {&glow});
 }
 
 const Fault kFaults[] = {
@@ -88,6 +103,12 @@ const Fault kFaults[] = {
     {"TestScreen/Faulty/Portrait lies over TestScreen/Faulty/Slime on the field", kTutorialScreen,
      [](GameObject& faulty) {
        NameTheSlime(faulty, {0.7f, 0.2f});
+     }},
+    // The line names the raised cells, and the character stands over the front half of one: its upright sides and the
+    // near half of its face, though not the room above it where a monster would show.
+    {"TestScreen/Faulty/Portrait lies over the glowing cell", kTutorialScreen,
+     [](GameObject& faulty) {
+       LightARaisedCell(faulty, {0.7f, 0.56f});
      }},
     // The tutorial's line of what to do next lies over another hint.
     {"TestScreen/Faulty/RingHint lies under the tutorial's line", kTutorialScreen,
@@ -127,6 +148,9 @@ TEST_F(ScreenProbeTest, LetsAStoryStandClearOfWhatThePointerNames) {
   NameTheSlime(placed, {0.2f, 0.5f});
   Step();
   EXPECT_THAT(play::FindBlemishes(), IsEmpty()) << "the slime stands clear of the character";
+  LightARaisedCell(placed, {0.2f, 0.56f});
+  Step();
+  EXPECT_THAT(play::FindBlemishes(), IsEmpty()) << "the cell lies clear of the character";
 }
 
 // The same kinds of thing, each as a screen means it: nothing to report.

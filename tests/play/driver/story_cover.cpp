@@ -4,6 +4,7 @@
 
 #include "battle/events/tutorial_guide.h"
 #include "battle/hud/unit_information.h"
+#include "battle/map/logic_map_manager.h"
 #include "data/battle/hex/hex_utility.h"
 #include "engine/novel/novel_widgets.h"
 #include "engine/render/camera.h"
@@ -59,9 +60,9 @@ std::optional<Rect> FieldPointer(const GameObject& pointer) {
               {std::max(foot->x, top->x) + height / 2, std::max(foot->y, top->y)}};
 }
 
-// Something on the field that a line names: the body of the cell it stands on, as wide as the cell and as deep as its
-// upright sides, without the points at its ends that reach between its neighbours, and a cell's height above it, where
-// a monster shows.
+// A monster that a line names: the body of the cell it stands on, as wide as the cell and as deep as its upright sides,
+// without the points at its ends that reach between its neighbours, and a cell's height above it, where the monster
+// shows.
 std::optional<Rect> OnTheField(const GameObject& thing) {
   const float across = glm::length(HexUtility::ColRow2Pos(1, 0) - HexUtility::ColRow2Pos(0, 0));
   const float side = across / std::sqrt(3.0f);
@@ -70,6 +71,25 @@ std::optional<Rect> OnTheField(const GameObject& thing) {
   for (const Vec3& step : {Vec3(-across / 2, 0, 0), Vec3(across / 2, 0, 0), Vec3(0, 0, -side / 2), Vec3(0, 0, side / 2),
                            Vec3(0, across, 0)}) {
     const std::optional<Vec2> point = OnScreen(thing, middle + step);
+    if (!point) return std::nullopt;
+    shown = shown ? Rect{glm::min(shown->min, *point), glm::max(shown->max, *point)} : Rect{*point, *point};
+  }
+  return shown;
+}
+
+// A cell that glows because a line names it, given by the overlay on its face: the face without the points at its ends
+// that reach between its neighbours and, where the cell stands above the ground, as high ground does, its upright sides
+// down to the ground. What stands on the cell is not the cell, so nothing above its face counts: a story that hides the
+// front half of a raised cell hides half of it.
+std::optional<Rect> CellOnTheField(const GameObject& overlay) {
+  const float across = glm::length(HexUtility::ColRow2Pos(1, 0) - HexUtility::ColRow2Pos(0, 0));
+  const float side = across / std::sqrt(3.0f);
+  const Vec3 face = overlay.transform().WorldPosition();
+  const float sides = std::max(0.0f, face.y - LogicMapManager::kGroundHeight);
+  std::optional<Rect> shown;
+  for (const Vec3& step : {Vec3(-across / 2, 0, -side / 2), Vec3(across / 2, 0, -side / 2), Vec3(0, 0, side / 2),
+                           Vec3(0, -sides, -side / 2)}) {
+    const std::optional<Vec2> point = OnScreen(overlay, face + step);
     if (!point) return std::nullopt;
     shown = shown ? Rect{glm::min(shown->min, *point), glm::max(shown->max, *point)} : Rect{*point, *point};
   }
@@ -102,6 +122,10 @@ std::vector<Target> Targets() {
           add("the cell under " + pointer->Path(), FieldPointer(*pointer));
         for (const GameObject* thing : guide->HeldUp())
           add(thing->Path() + " on the field", OnTheField(*thing), kFieldShare);
+        for (const GameObject* overlay : guide->HeldUpCells()) {
+          const Cell cell = HexUtility::Pos2ColRow(overlay->transform().WorldPosition());
+          add(fmt::format("the glowing cell {},{}", cell.col, cell.row), CellOnTheField(*overlay), kFieldShare);
+        }
       },
       IncludeInactive::No);
   if (const UnitInformation* panel = UnitInformation::instance();
