@@ -22,7 +22,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
   registry.Add<Canvas, CanvasScaler, CanvasGroup, RectMask, CullsHidden>();
   registry.Add<Image, DicedImage, RawImage, RichText>();
   registry.Add<Button, EventTrigger, Toggle, ToggleGroup, Slider, ScrollView, ScrollBar, InputField>();
-  registry.Add<LayoutGroup, LayoutIgnored, TextFitter, HeightFollower>();
+  registry.Add<LayoutGroup, LayoutIgnored, TextFitter, HeightFollower, TallPlacement>();
   registry.Add<FileDialog, ColorPicker>();
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/layout_group.h"
 
 #include "engine/scene/roster.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rich_text.h"
 
 namespace hexwatch {
@@ -126,6 +127,30 @@ void HeightFollower::Arrange() {
   float height = std::max(source->transform().Size().y + extra, min_height);
   if (max_height > 0) height = std::min(height, max_height);
   SetLength(transform(), 1, height);
+}
+
+void TallPlacement::Arrange() {
+  const Canvas* canvas = Canvas::Of(object());
+  if (!place || !canvas) return;
+  const bool tall = canvas->Root().transform().Size().y >= min_canvas_height;
+  if (tall && !own_) {
+    own_ = Of(transform());
+    Put(transform(), Of(place->transform()));
+  } else if (!tall && own_) {
+    Put(transform(), *own_);
+    own_.reset();
+  }
+}
+
+TallPlacement::Rectangle TallPlacement::Of(const Transform& transform) {
+  return {transform.AnchorMin(), transform.AnchorMax(), transform.Pivot(), transform.Position(), transform.SizeDelta()};
+}
+
+void TallPlacement::Put(Transform& transform, const Rectangle& rectangle) {
+  transform.SetAnchors(rectangle.anchor_min, rectangle.anchor_max);
+  transform.SetPivot(rectangle.pivot);
+  transform.SetPosition(rectangle.position);
+  transform.SetSizeDelta(rectangle.size_delta);
 }
 
 }  // namespace hexwatch

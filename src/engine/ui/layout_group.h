@@ -1,6 +1,7 @@
 // Components that place and size things by themselves, at the end of every step. Call Arrange to have it done now.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -80,6 +81,30 @@ class HeightFollower : public Arranger {
   float min_height = 0;
   float max_height = 0;  // Unlimited when 0.
   DERIVED_FIELDS(Arranger, source, extra, min_height, max_height)
+};
+
+// Moves its object into the rectangle of a stand-in, an empty object of the same parent, while the canvas is at least
+// `min_canvas_height` units high, and back into its own when it is not. The canvas is as wide as the reference on any
+// screen narrower than 16:9, so a tall one gives room only downwards: a picture that can grow only in both directions
+// at once needs another place there, and what lay beside it another place too.
+class TallPlacement : public Arranger {
+ public:
+  void Arrange() override;
+
+  Handle<GameObject> place;
+  float min_canvas_height = 0;
+  DERIVED_FIELDS(Arranger, place, min_canvas_height)
+
+ private:
+  struct Rectangle {
+    Vec2 anchor_min, anchor_max, pivot;
+    Vec3 position;
+    Vec2 size_delta;
+  };
+  static Rectangle Of(const Transform& transform);
+  static void Put(Transform& transform, const Rectangle& rectangle);
+
+  std::optional<Rectangle> own_;  // The layout's own, kept while the stand-in's is taken.
 };
 
 }  // namespace hexwatch

@@ -1,3 +1,4 @@
+#include "engine/platform/screen.h"
 #include "engine/ui/rich_text.h"
 #include "support/ui_test.h"
 
@@ -57,6 +58,37 @@ TEST_F(LayoutGroupTest, AHeightFollowerKeepsToItsSourceWithinItsLimits) {
     Object("List").transform().SetSize({200, list});
     Step();
     EXPECT_EQ(RectOf("Dialog").Height(), dialog) << list;
+  }
+}
+
+// A picture that takes the width of a tall screen, and gives its own place back when the screen turns wide again. The
+// canvas is as wide as the reference whatever the shape, so only its height tells.
+TEST_F(LayoutGroupTest, ATallPlacementTakesItsStandInsPlaceOnlyOnATallCanvas) {
+  Build(R"(
+Canvas: {}
+CanvasScaler: {}
+children:
+  - {name: Wide, anchor: fill_left, at: [40, 0], margin: [0, 40, 0, 400], size: [600, 0]}
+  - {name: Tall, anchor: top_left, at: [40, -40], size: [1000, 600]}
+  - name: Map
+    anchor: fill_left
+    at: [40, 0]
+    margin: [0, 40, 0, 400]
+    size: [600, 0]
+    TallPlacement: {place: Tall, min_canvas_height: 1432}
+    children: [{name: Inside, anchor: fill, margin: 8}])");
+  struct Shape {
+    Vec2 pixels;
+    const char* takes;
+  };
+  for (const auto& [pixels, takes] :
+       {Shape{{1920, 1080}, "Wide"}, Shape{{1440, 1080}, "Tall"}, Shape{{1024, 768}, "Tall"},
+        Shape{{1680, 1050}, "Wide"}, Shape{{2400, 1080}, "Wide"}, Shape{{1440, 1080}, "Tall"}}) {
+    Screen::SetSize(pixels);
+    Step();
+    EXPECT_EQ(RectOf("Map"), RectOf(takes)) << pixels.x << " x " << pixels.y;
+    const float scale = std::min(pixels.x / 1920, pixels.y / 1080);
+    EXPECT_FLOAT_EQ(RectOf("Inside").Width(), RectOf("Map").Width() - 16 * scale) << "what lies inside follows";
   }
 }
 

@@ -4,6 +4,7 @@
 #include "data/master_data_manager.h"
 #include "data/user_data_manager.h"
 #include "engine/core/codec.h"
+#include "engine/platform/screen.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rich_text.h"
@@ -145,6 +146,40 @@ TEST_F(CharacterScreensTest, WithoutATileLayoutTheListStaysEmpty) {
   EXPECT_EQ(list.SelectedCharacterId(), -1);
   EXPECT_TRUE(list.empty_panel_object->IsActive());
   EXPECT_FALSE(list.head_panel_obj->IsActive());
+}
+
+// The list and the unit's panel reach down to the buttons whatever the screen's shape, the tiles to the foot where
+// the height is short and above the buttons where a 4:3 screen has room; the mode's main button stands at the lower
+// right, Enhance where the list is only looked through and Select where a unit is chosen. In canvas units.
+TEST_F(CharacterScreensTest, TheListTakesTheScreensHeightAndItsMainButtonTheLowerRight) {
+  struct Shape {
+    Vec2 pixels;
+    float tiles_foot;
+  };
+  auto& list = PlaceList();
+  for (const auto& [pixels, tiles_foot] : {Shape{{1920, 1080}, 48}, Shape{{2400, 1080}, 48}, Shape{{1680, 1050}, 48},
+                                           Shape{{1440, 1080}, 168}, Shape{{1024, 768}, 168}}) {
+    for (const auto& [mode, main] :
+         {std::pair{UICharacterList::Mode::List, "ActionButton"}, {UICharacterList::Mode::Partner, "SelectButton"}}) {
+      Screen::SetSize(pixels);
+      list.Init(mode, {}, -1, 3001, 0);  // With a unit in focus, whose skills show.
+      Step();
+      const float unit = std::min(pixels.x / 1920, pixels.y / 1080);
+      const auto place = [&](std::string_view name) {
+        const GameObject* object = FindShown(name);
+        EXPECT_TRUE(object) << name << " is not shown";
+        const Rect rect = object ? ScreenRectOf(*object).value_or(Rect{}) : Rect{};
+        return Rect{rect.min / unit, rect.max / unit};
+      };
+      const std::string shape = fmt::format("{} x {}, {}", pixels.x, pixels.y, main);
+      const Rect button = place(main);
+      EXPECT_NEAR(pixels.x / unit - button.max.x, 48, 0.5f) << shape;
+      EXPECT_NEAR(button.min.y, 48, 0.5f) << shape;
+      EXPECT_NEAR(place("TileWell").min.y, tiles_foot, 0.5f) << shape;
+      EXPECT_NEAR(place("Detail").min.y, button.max.y + 16, 0.5f) << shape;
+      EXPECT_NEAR(place("Skills").min.y, place("Detail").min.y + 24, 0.5f) << shape;
+    }
+  }
 }
 
 TEST_F(CharacterScreensTest, ASwipeIsLongAndFlatEnoughAndSkipsTheSupporter) {

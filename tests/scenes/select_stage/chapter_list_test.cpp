@@ -5,6 +5,7 @@
 #include "data/master/master_constants.h"
 #include "data/master_data_manager.h"
 #include "data/user_data_manager.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/component_type.h"
 #include "engine/ui/button.h"
 #include "engine/ui/hit_test.h"
@@ -147,6 +148,40 @@ TEST_F(ChapterListTest, TheInformationOffersWhatTheStarsAllow) {
   list_->ShowInfoPanel(11);
   EXPECT_EQ(Usable(*list_->skip_button), "usable");
   EXPECT_EQ(list_->skip_button_text->Text(), "Skip (2 left)");
+}
+
+// A stage's picture holds its board in the middle of its width, as high as 0.575 of that width at most, with ground
+// above and below: shown across its whole width, the board fills the frame from top to bottom without losing a row
+// when the frame is between 1.45 and 1.75 times as wide as high. A 16:9 or wider screen gives the map that shape
+// beside the information, and from 4:3 on the map takes the panel's width with the information under it; the 16:10
+// shape between shows ground above and below the board. At every shape the map, the information and the rewards keep
+// apart.
+TEST_F(ChapterListTest, TheMapsBoardFillsItsFrameAndTheInformationKeepsClearOfIt) {
+  Open(Stage::OPEN);
+  struct Shape {
+    Vec2 pixels;
+    bool board_fills;
+  };
+  for (const auto& [pixels, board_fills] :
+       {Shape{{1920, 1080}, true}, Shape{{2400, 1080}, true}, Shape{{1440, 1080}, true}, Shape{{1024, 768}, true},
+        Shape{{1680, 1050}, false}, Shape{{1920, 1080}, true}}) {
+    Screen::SetSize(pixels);
+    Step();
+    const std::string shape = fmt::format("{} x {}", pixels.x, pixels.y);
+    const Rect map = ScreenRectOf(*FindShown("MapPicture")).value();
+    if (board_fills) {
+      EXPECT_GE(map.Width() / map.Height(), 1.45f) << shape;
+      EXPECT_LE(map.Width() / map.Height(), 1.75f) << shape;
+    }
+    const char* parts[] = {"MapFrame", "InfoHeading", "DescriptionBox", "Rewards"};
+    for (std::size_t one = 0; one < std::size(parts); ++one) {
+      for (std::size_t other = one + 1; other < std::size(parts); ++other) {
+        const Rect a = ScreenRectOf(*FindShown(parts[one])).value();
+        const Rect b = ScreenRectOf(*FindShown(parts[other])).value();
+        EXPECT_TRUE(a.Intersection(b).IsEmpty()) << parts[one] << " and " << parts[other] << " overlap at " << shape;
+      }
+    }
+  }
 }
 
 }  // namespace
