@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <sched.h>
+
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <thread>
@@ -33,6 +35,13 @@ int Run(const BuildOptions& options) {
   return WriteFile(stamp_file, Stamp(inputs, options)) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
+// The cores that this process may run on, which under taskset or in a container can be fewer than the machine's.
+int UsableCores() {
+  cpu_set_t cores;
+  if (sched_getaffinity(0, sizeof cores, &cores) == 0) return std::max(1, CPU_COUNT(&cores));
+  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
 void ShowProgress(int done, int total) {
   fmt::print("Building the content: {} of {}\n", done, total);
   std::fflush(stdout);
@@ -43,7 +52,7 @@ void ShowProgress(int done, int total) {
 
 int main(int argc, char** argv) try {
   hexwatch::BuildOptions options;
-  options.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  options.threads = hexwatch::UsableCores();
   options.progress = hexwatch::ShowProgress;
 
   CLI::App command("Builds the resources, the catalogue and the masters of Hexwatch.");

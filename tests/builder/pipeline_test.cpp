@@ -1,6 +1,8 @@
 #include <atomic>
+#include <latch>
 #include <thread>
 
+#include "builder/pipeline/job_pool.h"
 #include "builder/pipeline/records.h"
 #include "builder_test.h"
 
@@ -124,6 +126,40 @@ TEST_F(PipelineTest, CachesThatShareAFolderMakeEachResultOnce) {
   remove(get(recipe).file);
   EXPECT_EQ(get(recipe).Read(), "result");
   EXPECT_EQ(made, 3);
+}
+
+// A long job that is added late still starts before the short ones that wait, so that it does not run alone at the end.
+TEST(JobPoolTest, LongJobsGoAheadOfTheWaitingOnesInTheirOwnOrder) {
+  std::vector<std::string> order;
+  JobPool pool(1);
+  // Holds the only worker while the test adds the jobs behind it.
+  const auto hold_worker = [&](std::latch& started, std::latch& go_on) {
+    pool.Add([&] {
+      started.count_down();
+      go_on.wait();
+    });
+    started.wait();
+  };
+  const auto job = [&](std::string name) { return [&order, name] { order.push_back(name); }; };
+
+  std::latch first_held(1);
+  std::latch first_round(1);
+  hold_worker(first_held, first_round);
+  pool.Add(job("short 1"));
+  pool.AddFirst(job("long 1"));
+  pool.Add(job("short 2"));
+  pool.AddFirst(job("long 2"));
+  first_round.count_down();
+  pool.Wait(nullptr);
+
+  std::latch second_held(1);
+  std::latch second_round(1);
+  hold_worker(second_held, second_round);
+  pool.Add(job("short 3"));
+  pool.AddFirst(job("long 3"));
+  second_round.count_down();
+  pool.Wait(nullptr);
+  EXPECT_THAT(order, ElementsAre("long 1", "long 2", "short 1", "short 2", "long 3", "short 3"));
 }
 
 }  // namespace

@@ -84,7 +84,9 @@ std::vector<SpriteSource> Studio::StorySprites(const Sitter& sitter) const {
   face.pixels = {window.width, window.height};
   face.top_left += Vec2(window.x, window.y) / whole.scale;
 
+  // Reserved, since a sprite does not promise to move without throwing and a vector that grows would copy each picture.
   std::vector<SpriteSource> sprites;
+  sprites.reserve(expressions_.size() + 1);
   sprites.push_back({SpriteAtlas::kBody, Rasterise(Take(sitter, expressions_.front(), whole))});
   for (const std::string& expression : expressions_) {
     sprites.push_back({expression, Bitmap(whole.pixels.x, whole.pixels.y)});

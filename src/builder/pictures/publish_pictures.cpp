@@ -55,7 +55,9 @@ std::string EncodePicture(const Drawing& drawing, float scale) {
   const SvgElement root = SvgRoot(drawing.svg);
   if (root.Attribute(kBorder) || root.Attribute(kPivot) || root.Attribute(kPixelsPerUnit)) {
     sprite.trim = false;
-    return WriteSpriteAtlas({std::move(sprite)});
+    std::vector<SpriteSource> sprites;  // Not from a list in braces, which would copy the picture.
+    sprites.push_back(std::move(sprite));
+    return WriteSpriteAtlas(sprites);
   }
   const Bitmap& bitmap = sprite.bitmap;
   const bool as_jpeg = bitmap.pixels.size() >= kFewestJpegPixels && bitmap.IsOpaque();
@@ -65,6 +67,7 @@ std::string EncodePicture(const Drawing& drawing, float scale) {
 std::string EncodeAtlas(const std::vector<Drawing>& drawings) {
   std::set<std::string_view> names;
   std::vector<SpriteSource> sprites;
+  sprites.reserve(drawings.size());  // A vector that grew would copy every picture.
   for (const Drawing& drawing : drawings) {
     if (!names.insert(drawing.name).second) {
       throw ContentError(drawing.where, "the atlas already has a sprite " + drawing.name);
@@ -93,7 +96,7 @@ void PublishPicture(Build& build, Destination destination, Drawing drawing, floa
 
 void PublishAtlas(Build& build, Destination destination, std::vector<Drawing> drawings) {
   const Where where = drawings.empty() ? Where{destination.name} : drawings.front().where;
-  build.Spawn(where, [&build, where, destination = std::move(destination), drawings = std::move(drawings)] {
+  build.SpawnLong(where, [&build, where, destination = std::move(destination), drawings = std::move(drawings)] {
     Recipe recipe("atlas 1");
     for (const Drawing& drawing : drawings) recipe.Add(drawing.name).Add(drawing.svg);
     const Blob atlas = build.Cache().Get(recipe, [&] { return EncodeAtlas(drawings); });

@@ -66,6 +66,10 @@ void Build::Spawn(const Where& where, std::function<void()> job) {
   state_->jobs.Add([this, where, job = std::move(job)] { Errors().Guard(where, job); });
 }
 
+void Build::SpawnLong(const Where& where, std::function<void()> job) {
+  state_->jobs.AddFirst([this, where, job = std::move(job)] { Errors().Guard(where, job); });
+}
+
 void Build::WaitForJobs() { state_->jobs.Wait(state_->options.progress); }
 
 void Build::Publish(const Destination& destination, const Blob& blob, const Where& where) {

@@ -46,6 +46,9 @@ class Build {
   // Runs the job on a worker thread, reporting what it throws. It may outlive the step, so it
   // captures by value (the Build itself outlives every job).
   void Spawn(const Where& where, std::function<void()> job);
+  // A job that takes many times as long as most, such as an atlas of many pictures. It goes ahead of the jobs that
+  // wait, so that it does not start late and then run alone at the end.
+  void SpawnLong(const Where& where, std::function<void()> job);
   // Main thread only.
   void WaitForJobs();
 

@@ -1,5 +1,6 @@
 #include "builder/pipeline/job_pool.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace hexwatch {
@@ -22,6 +23,14 @@ void JobPool::Add(std::function<void()> job) {
   job_added_.notify_one();
 }
 
+void JobPool::AddFirst(std::function<void()> job) {
+  const std::scoped_lock lock(mutex_);
+  waiting_.insert(waiting_.begin() + first_, std::move(job));
+  ++first_;
+  ++total_;
+  job_added_.notify_one();
+}
+
 void JobPool::Wait(const Progress& progress) {
   std::unique_lock lock(mutex_);
   while (!all_done_.wait_for(lock, kProgressInterval, [this] { return done_ == total_; })) {
@@ -34,6 +43,7 @@ void JobPool::Work(const std::stop_token& stop) {
   while (job_added_.wait(lock, stop, [this] { return !waiting_.empty(); })) {
     const std::function<void()> job = std::move(waiting_.front());
     waiting_.pop_front();
+    first_ = std::max(first_ - 1, 0);
     lock.unlock();
     job();
     lock.lock();

@@ -1,4 +1,5 @@
-// Worker threads that run jobs in the order they were added. Jobs must not throw.
+// Worker threads that run jobs in the order they were added, those added with AddFirst ahead of the others. Jobs must
+// not throw.
 #pragma once
 
 #include <condition_variable>
@@ -18,6 +19,7 @@ class JobPool {
 
   // May be called from a job.
   void Add(std::function<void()> job);
+  void AddFirst(std::function<void()> job);
 
   // Returns once every job has run, telling `progress` now and then how far they are.
   void Wait(const Progress& progress);
@@ -29,6 +31,7 @@ class JobPool {
   std::condition_variable_any job_added_;
   std::condition_variable all_done_;
   std::deque<std::function<void()>> waiting_;
+  int first_ = 0;  // How many of those waiting were added with AddFirst.
   int total_ = 0;
   int done_ = 0;
   std::vector<std::jthread> workers_;  // Last, so that they stop before the rest goes.

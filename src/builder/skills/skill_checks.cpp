@@ -52,7 +52,7 @@ class Checker {
       const SkillMasterRow& row = rows.front().numbers;
       Require(row.sp_max > 0, "an active skill needs sp_max above 0");
       Require(row.counter > 0 || row.time < kPermanentSkillTime, "an active skill needs a time or a counter");
-      Require(row.auto_active != 0 || !UnitCharDef::IsCompanionUnit(unit), "a companion's skill needs auto_active");
+      Require(row.auto_active != 0 || !UnitCharDef::IsCompanionToken(unit), "a companion's skill needs auto_active");
     }
   }
 

@@ -67,7 +67,12 @@ bool UnitCharDef::IsCompanionUnit(UnitID uid) {
   const bool found = pair != std::end(kCompanions);
   LOG_WARNING(" Is Companion {}: Key={} : Value={}", ToString(uid), found ? ToString(pair->first) : "None",
               found ? ToString(pair->second) : "None");
-  return found && pair->first != uid;
+  return IsCompanionToken(uid);
+}
+
+bool UnitCharDef::IsCompanionToken(UnitID uid) {
+  const auto* pair = std::ranges::find(kCompanions, uid, &IdPair::second);
+  return pair != std::end(kCompanions) && pair->first != uid;
 }
 
 bool UnitCharDef::IsTrapTypeUnit(UnitID uid) { return FindOwner(uid) != nullptr; }

@@ -97,7 +97,10 @@ class UnitCharDef {
 
   // The companion that an owner summons, or None.
   static UnitID GetCompanionUnitID(UnitID uid);
+  // Logs a warning on every call, which the battle's log has always shown.
   static bool IsCompanionUnit(UnitID uid);
+  // The same answer without the warning, for the content build, which asks it of every unit.
+  static bool IsCompanionToken(UnitID uid);
   // Whether the unit's skill puts something on a cell: a trap or a companion.
   static bool IsTrapTypeUnit(UnitID uid);
   // Each base unit that transforms, with its transformed form.
