@@ -17,7 +17,6 @@
 #include <thread>
 
 #include "engine/core/string_utils.h"
-#include "engine/io/catalog.h"
 #include "faults/fault_support.h"
 #include "net/server_settings.h"
 #include "server/local_server.h"
@@ -251,18 +250,11 @@ TEST_F(LoopbackTest, ClientsThatNeverReadALargeFileCostTheServerNoCopies) {
   GTEST_SKIP() << "the address sanitizer's own bookkeeping outweighs what this measures";
 #endif
   StartServer();
-  std::string largest;
-  std::int64_t largest_size = 0;
-  const ServerClient::Reply catalogue = player.Send("content/catalog.json");
-  for (const Json& entry : catalogue.json["entries"].items()) {
-    if (entry["size"].AsInteger() <= largest_size) continue;
-    largest_size = entry["size"].AsInteger();
-    largest = CatalogFilePath(entry["hash"].AsString());
-  }
-  ASSERT_GT(largest_size, 4 << 20);
+  const ContentFile largest = LargestContentFile(player);
+  ASSERT_GT(largest.size, 4 << 20);
 
   constexpr int kClients = 512;
-  const std::string request = "GET /content/" + largest + " HTTP/1.1\r\nHost: x\r\n\r\n";
+  const std::string request = "GET /" + largest.path + " HTTP/1.1\r\nHost: x\r\n\r\n";
   std::vector<RawConnection> clients;
   for (int i = 0; i < kClients; ++i) {
     const RawConnection& client = clients.emplace_back(PortOf(server->Url()));
@@ -273,18 +265,12 @@ TEST_F(LoopbackTest, ClientsThatNeverReadALargeFileCostTheServerNoCopies) {
   std::this_thread::sleep_for(2s);
   const int peak = PeakMegabytes(server->Id());
   ASSERT_GT(peak, 0);
-  EXPECT_LT(peak, 300) << "MB at its peak, with " << kClients << " clients of a " << (largest_size >> 20)
+  EXPECT_LT(peak, 300) << "MB at its peak, with " << kClients << " clients of a " << (largest.size >> 20)
                        << " MB file that read nothing";
   EXPECT_LT(SlowestProbe(5), 1s * kSanitizerSlowdown) << "meanwhile";
 
   // And each of them is being sent the file, not refused.
-  const auto starts_well = [](const RawConnection& client) {
-    const timeval patience{.tv_sec = 5, .tv_usec = 0};
-    setsockopt(client.Socket(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    std::array<char, 12> start{};
-    return recv(client.Socket(), start.data(), start.size(), MSG_WAITALL) == std::ssize(start) &&
-           std::string_view(start.data(), start.size()) == "HTTP/1.1 200";
-  };
+  const auto starts_well = [](const RawConnection& client) { return client.Take(12, 5s) == "HTTP/1.1 200"; };
   EXPECT_EQ(std::ranges::count_if(clients, starts_well), kClients);
 }
 
