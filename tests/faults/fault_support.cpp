@@ -15,6 +15,7 @@
 #include <cstdlib>
 
 #include "engine/core/string_utils.h"
+#include "engine/io/catalog.h"
 #include "net/server_settings.h"
 
 namespace hexwatch::faults {
@@ -98,6 +99,16 @@ int PortOf(const std::string& url) {
   return ParseInt(rest.substr(rest.rfind(':') + 1)).value_or(0);
 }
 
+ContentFile LargestContentFile(const ServerClient& client) {
+  ContentFile largest;
+  const ServerClient::Reply catalogue = client.Send("content/catalog.json");
+  for (const Json& entry : catalogue.json["entries"].items()) {
+    if (entry["size"].AsInteger() <= largest.size) continue;
+    largest = {.path = "content/" + CatalogFilePath(entry["hash"].AsString()), .size = entry["size"].AsInteger()};
+  }
+  return largest;
+}
+
 RawConnection::RawConnection(int port) {
   const int opened = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
@@ -124,15 +135,16 @@ bool RawConnection::Send(std::string_view bytes) const {
 
 namespace {
 
-// Appends what comes until `end`, or until the peer closes (true) or `whole` says it has enough.
+// Appends what comes until `end`, or until the peer closes (true) or `whole` says it has enough; `most` bytes at most.
 template <class Whole>
-bool ReadUntil(int socket, std::string& bytes, std::chrono::steady_clock::time_point end, const Whole& whole) {
-  while (!whole(bytes)) {
+bool ReadUntil(int socket, std::string& bytes, std::chrono::steady_clock::time_point end, const Whole& whole,
+               std::size_t most = std::string::npos) {
+  while (!whole(bytes) && bytes.size() < most) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
     pollfd watched{socket, POLLIN, 0};
     if (left.count() <= 0 || poll(&watched, 1, static_cast<int>(left.count())) <= 0) return false;
     char chunk[16 << 10];
-    const ssize_t received = recv(socket, chunk, sizeof chunk, 0);
+    const ssize_t received = recv(socket, chunk, std::min(sizeof chunk, most - bytes.size()), 0);
     if (received <= 0) return true;
     bytes.append(chunk, static_cast<std::size_t>(received));
   }
@@ -141,9 +153,9 @@ bool ReadUntil(int socket, std::string& bytes, std::chrono::steady_clock::time_p
 
 }  // namespace
 
-RawConnection::Reply RawConnection::Read(std::chrono::milliseconds time) const {
+RawConnection::Reply RawConnection::Read(std::chrono::milliseconds time, std::string so_far) const {
   Reply reply;
-  std::string bytes;
+  std::string bytes = std::move(so_far);
   const auto whole = [](const std::string& so_far) {
     const std::size_t end = so_far.find("\r\n\r\n");
     if (end == std::string::npos) return false;
@@ -166,6 +178,14 @@ std::string RawConnection::Peek(std::chrono::milliseconds time) const {
   std::string bytes;
   if (socket_ >= 0)
     ReadUntil(socket_, bytes, std::chrono::steady_clock::now() + time, [](const std::string&) { return false; });
+  return bytes;
+}
+
+std::string RawConnection::Take(std::size_t count, std::chrono::milliseconds time) const {
+  std::string bytes;
+  if (socket_ >= 0)
+    ReadUntil(
+        socket_, bytes, std::chrono::steady_clock::now() + time, [](const std::string&) { return false; }, count);
   return bytes;
 }
 

@@ -77,6 +77,13 @@ std::chrono::steady_clock::duration SlowestProbe(const ServerClient& player, int
 // The port of a server's address "http://127.0.0.1:PORT/".
 int PortOf(const std::string& url);
 
+// The largest file of the content catalogue, as a path on the server ("content/...").
+struct ContentFile {
+  std::string path;
+  std::int64_t size = 0;
+};
+ContentFile LargestContentFile(const ServerClient& client);
+
 // A plain TCP connection to 127.0.0.1, for the bytes that no well-behaved client sends. Closed when it goes.
 class RawConnection {
  public:
@@ -96,8 +103,12 @@ class RawConnection {
   bool IsOpen() const { return socket_ >= 0; }
   int Socket() const { return socket_; }
   bool Send(std::string_view bytes) const;
-  // Reads until the server closes, or the reply's body is whole, or `time` has passed.
-  Reply Read(std::chrono::milliseconds time) const;
+  // Reads until the server closes, or the reply's body is whole, or `time` has passed. `so_far` is what an earlier
+  // look took of this reply.
+  Reply Read(std::chrono::milliseconds time, std::string so_far = {}) const;
+  // The first `count` bytes that come within `time`, and not a byte more, so that a client that never reads stays one.
+  // Fewer when the time ran out or the server closed.
+  std::string Take(std::size_t count, std::chrono::milliseconds time) const;
   // Whatever has come within `time`, without waiting for more.
   std::string Peek(std::chrono::milliseconds time) const;
   // True when the server has closed the connection within `time`; what came before is dropped.

@@ -54,14 +54,11 @@ class FramingTest : public testing::Test {
   static inline ServerClient* player = nullptr;
 };
 
-// What a client who asks properly gets, so that the refusals below are of the framing and of nothing else.
+// What a client library that asks properly gets, so that the refusals below are of the framing and of nothing else.
 TEST_F(FramingTest, TheseRequestsWellFramedAreServed) {
-  EXPECT_EQ(Exchange("GET /api/player/$UUID HTTP/1.1|Host: x|API-TOKEN: $TOKEN|X-Hexwatch-Owner: $OWNER||").status,
-            200);
-  EXPECT_EQ(Exchange("POST /apiext/check_exist_user HTTP/1.1|Host: x|X-Hexwatch-Owner: $OWNER|"
-                     "Content-Type: application/json|Content-Length: $LENGTH||{\"tolvar_token\":\"$ACCOUNT\"}")
-                .status,
-            200);
+  EXPECT_EQ(player->Send("~").status, 200);
+  const ServerClient tokenless(*server);
+  EXPECT_EQ(tokenless.Send("apiext/check_exist_user", Fill("{\"tolvar_token\":\"$ACCOUNT\"}")).status, 200);
 }
 
 TEST_F(FramingTest, AmbiguousFramingIsRefusedWithAReasonAndNotExecuted) {
@@ -87,6 +84,8 @@ TEST_F(FramingTest, AmbiguousFramingIsRefusedWithAReasonAndNotExecuted) {
       {"two Hosts", fmt::format("{}Host: y|Content-Length: $LENGTH||{}", kCheck, kBody)},
       {"a bare CR inside a header's value", fmt::format("{}X-Note: a\rb|Content-Length: $LENGTH||{}", kCheck, kBody)},
   };
+  // The same request without what each case adds is served, so that each refusal is of what it adds.
+  ASSERT_EQ(Exchange(fmt::format("{}Content-Length: $LENGTH||{}", kCheck, kBody)).status, 200);
   for (const auto& bad : cases) {
     const RawConnection::Reply reply = Exchange(bad.request);
     SCOPED_TRACE(bad.what);
@@ -132,10 +131,10 @@ TEST_F(FramingTest, AnHttpOneZeroClientIsNeverToldToContinue) {
       body.size()))));
   const std::string early = connection.Peek(500ms * kSanitizerSlowdown);
   EXPECT_FALSE(Contains(early, "100 Continue")) << early;
-  if (early.empty()) {
-    ASSERT_TRUE(connection.Send(body));
-    EXPECT_EQ(connection.Read(3s * kSanitizerSlowdown).status, 200);
-  }
+  // Whatever came early, the body goes, and the answer is the check's: one that came before it is no answer to it.
+  const bool sent = connection.Send(body);
+  const RawConnection::Reply reply = connection.Read(3s * kSanitizerSlowdown, early);
+  EXPECT_EQ(reply.status, 200) << (sent ? "" : "the server closed before the body: ") << reply.head;
 }
 
 }  // namespace

@@ -17,7 +17,6 @@
 #include <thread>
 
 #include "engine/core/string_utils.h"
-#include "engine/io/catalog.h"
 #include "faults/fault_support.h"
 #include "net/server_settings.h"
 #include "server/local_server.h"
@@ -204,46 +203,54 @@ TEST_F(LoopbackTest, RefusalsOfLogInsAreAlwaysAnswered) {
   EXPECT_GT(std::ranges::count(statuses, 429), 0) << "the bucket was never empty";
 }
 
-// One round: the player reads every 10 ms while each of 64 players logs in three times. A machine that is flushing a
-// build to disk can stall one read of a round past the worst allowed, so a round that misses is measured once more
-// before the test fails, and both are reported.
+// The player makes 200 reads, 10 ms apart, while 64 players log in again and again. Reads that wait behind the hashes
+// are slow by the dozen and take seconds. A busy machine stalls one now and then (a single read of 545 ms once, right
+// after a build had written gigabytes), and even on a machine loaded past its cores the 95th percentile of healthy
+// reads stays near 100 ms. So the bounds are on the median and the 95th percentile, which ten stalled reads cannot
+// move, and the slowest is only shown.
 TEST_F(LoopbackTest, ReadsStayQuickWhileSixtyFourPlayersLogIn) {
   constexpr int kPlayers = 64;
+  constexpr std::size_t kReads = 200;
   constexpr double kMedianMs = 100.0 * kSanitizerSlowdown;
-  constexpr double kWorstMs = 500.0 * kSanitizerSlowdown;
+  constexpr double kHighMs = 500.0 * kSanitizerSlowdown;
   MakeAccounts(kPlayers);
   StartServer();
-  const auto round = [&] {
-    std::atomic<bool> done = false;
-    std::vector<SteadyClock::duration> reads;
-    std::thread reader([&] {
-      while (!done && reads.size() < 2000) {
-        const auto start = SteadyClock::now();
-        EXPECT_EQ(player.Send("~/item").status, 200);
-        reads.push_back(SteadyClock::now() - start);
-        std::this_thread::sleep_for(10ms);
+  std::atomic<bool> done = false;
+  std::atomic<int> log_ins = 0;
+  std::atomic<int> let_in = 0;
+  std::vector<std::thread> players;
+  for (int i = 0; i < kPlayers; ++i) {
+    players.emplace_back([&, i] {
+      while (!done) {
+        let_in += LogIn(i).status == 200;
+        ++log_ins;
       }
     });
-    std::vector<int> statuses(kPlayers);
-    // Each logs in a few times, so that the hashing lasts.
-    AllAtOnce(kPlayers, [&](int i) {
-      for (int again = 0; again < 3; ++again) statuses[i] = std::max(statuses[i], LogIn(i).status);
-    });
-    done = true;
-    reader.join();
-    EXPECT_EQ(std::ranges::count(statuses, 200), kPlayers);
-    return reads;
-  };
-  std::vector<SteadyClock::duration> reads = round();
-  ASSERT_GT(reads.size(), 10U);
-  if (Percentile(reads, 0.5) >= kMedianMs || Percentile(reads, 1.0) >= kWorstMs) {
-    std::cout << "a first round of " << reads.size() << " reads: median " << Percentile(reads, 0.5) << " ms, slowest "
-              << Percentile(reads, 1.0) << " ms; measuring again\n";
-    reads = round();
-    ASSERT_GT(reads.size(), 10U);
   }
-  EXPECT_LT(Percentile(reads, 0.5), kMedianMs) << "median of " << reads.size() << " reads, ms";
-  EXPECT_LT(Percentile(reads, 1.0), kWorstMs) << "slowest of " << reads.size() << " reads, ms";
+  // Once the first hashes are made, the log-ins keep the server hashing for every read.
+  const auto patience = SteadyClock::now() + 60s;
+  while (log_ins == 0 && SteadyClock::now() < patience) std::this_thread::sleep_for(10ms);
+  std::vector<SteadyClock::duration> reads;
+  const auto end = SteadyClock::now() + 20s * kSanitizerSlowdown;
+  while (reads.size() < kReads && SteadyClock::now() < end) {
+    const auto start = SteadyClock::now();
+    EXPECT_EQ(player.Send("~/item").status, 200);
+    reads.push_back(SteadyClock::now() - start);
+    std::this_thread::sleep_for(10ms);
+  }
+  const int log_ins_by_then = log_ins;
+  done = true;
+  for (std::thread& thread : players) thread.join();
+  EXPECT_EQ(let_in, log_ins) << "log-ins refused or unanswered";
+  EXPECT_GT(log_ins, log_ins_by_then) << "no log-in was still being hashed when the reads ended";
+
+  const std::string figures =
+      fmt::format("{} reads: median {:.1f} ms, 95th percentile {:.1f} ms, slowest {:.1f} ms", reads.size(),
+                  Percentile(reads, 0.5), Percentile(reads, 0.95), Percentile(reads, 1.0));
+  std::cout << figures << " with " << log_ins << " log-ins\n";
+  EXPECT_EQ(reads.size(), kReads) << figures;
+  EXPECT_LT(Percentile(reads, 0.5), kMedianMs) << figures;
+  EXPECT_LT(Percentile(reads, 0.95), kHighMs) << figures;
 }
 
 TEST_F(LoopbackTest, ClientsThatNeverReadALargeFileCostTheServerNoCopies) {
@@ -251,18 +258,11 @@ TEST_F(LoopbackTest, ClientsThatNeverReadALargeFileCostTheServerNoCopies) {
   GTEST_SKIP() << "the address sanitizer's own bookkeeping outweighs what this measures";
 #endif
   StartServer();
-  std::string largest;
-  std::int64_t largest_size = 0;
-  const ServerClient::Reply catalogue = player.Send("content/catalog.json");
-  for (const Json& entry : catalogue.json["entries"].items()) {
-    if (entry["size"].AsInteger() <= largest_size) continue;
-    largest_size = entry["size"].AsInteger();
-    largest = CatalogFilePath(entry["hash"].AsString());
-  }
-  ASSERT_GT(largest_size, 4 << 20);
+  const ContentFile largest = LargestContentFile(player);
+  ASSERT_GT(largest.size, 4 << 20);
 
   constexpr int kClients = 512;
-  const std::string request = "GET /content/" + largest + " HTTP/1.1\r\nHost: x\r\n\r\n";
+  const std::string request = "GET /" + largest.path + " HTTP/1.1\r\nHost: x\r\n\r\n";
   std::vector<RawConnection> clients;
   for (int i = 0; i < kClients; ++i) {
     const RawConnection& client = clients.emplace_back(PortOf(server->Url()));
@@ -273,18 +273,12 @@ TEST_F(LoopbackTest, ClientsThatNeverReadALargeFileCostTheServerNoCopies) {
   std::this_thread::sleep_for(2s);
   const int peak = PeakMegabytes(server->Id());
   ASSERT_GT(peak, 0);
-  EXPECT_LT(peak, 300) << "MB at its peak, with " << kClients << " clients of a " << (largest_size >> 20)
+  EXPECT_LT(peak, 300) << "MB at its peak, with " << kClients << " clients of a " << (largest.size >> 20)
                        << " MB file that read nothing";
   EXPECT_LT(SlowestProbe(5), 1s * kSanitizerSlowdown) << "meanwhile";
 
   // And each of them is being sent the file, not refused.
-  const auto starts_well = [](const RawConnection& client) {
-    const timeval patience{.tv_sec = 5, .tv_usec = 0};
-    setsockopt(client.Socket(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    std::array<char, 12> start{};
-    return recv(client.Socket(), start.data(), start.size(), MSG_WAITALL) == std::ssize(start) &&
-           std::string_view(start.data(), start.size()) == "HTTP/1.1 200";
-  };
+  const auto starts_well = [](const RawConnection& client) { return client.Take(12, 5s) == "HTTP/1.1 200"; };
   EXPECT_EQ(std::ranges::count_if(clients, starts_well), kClients);
 }
 

@@ -7,7 +7,6 @@
 #include <atomic>
 #include <thread>
 
-#include "engine/io/catalog.h"
 #include "faults/fault_support.h"
 
 namespace hexwatch::faults {
@@ -72,18 +71,12 @@ TEST_F(SlowClientTest, TricklingAndIdleConnectionsKeepNoOneWaitingAndAreDroppedI
 
 // A reply larger than what the sockets buffer, to clients that take none of it, must not keep the workers from others.
 TEST_F(SlowClientTest, ClientsThatNeverTakeTheirRepliesKeepNoOneWaiting) {
-  std::string largest;
-  std::int64_t largest_size = 0;
-  const ServerClient::Reply catalogue = client.Send("content/catalog.json");
-  for (const Json& entry : catalogue.json["entries"].items()) {
-    if (entry["size"].AsInteger() <= largest_size) continue;
-    largest_size = entry["size"].AsInteger();
-    largest = CatalogFilePath(entry["hash"].AsString());
-  }
-  ASSERT_GT(largest_size, 4 << 20) << "no file outgrows the sockets' buffers";
+  const ContentFile largest = LargestContentFile(client);
+  ASSERT_GT(largest.size, 4 << 20) << "no file outgrows the sockets' buffers";
 
-  const std::string request = "GET /content/" + largest + " HTTP/1.1\r\n\r\n";
-  for (int i = 0; i < 24; ++i) {
+  constexpr int kClients = 24;
+  const std::string request = "GET /" + largest.path + " HTTP/1.1\r\nHost: x\r\n\r\n";
+  for (int i = 0; i < kClients; ++i) {
     const RawConnection& socket = sockets.emplace_back(port);
     ASSERT_TRUE(socket.IsOpen());
     const int smallest = 1;
@@ -92,6 +85,10 @@ TEST_F(SlowClientTest, ClientsThatNeverTakeTheirRepliesKeepNoOneWaiting) {
   }
   std::this_thread::sleep_for(200ms);
   EXPECT_LT(SlowestProbe(20), 1s * kSanitizerSlowdown) << "while 24 clients take none of their replies";
+
+  // They hung on the file itself: each is being sent it, not refused.
+  const auto being_sent = [](const RawConnection& socket) { return socket.Take(12, 5s) == "HTTP/1.1 200"; };
+  EXPECT_EQ(std::ranges::count_if(sockets, being_sent), kClients);
 }
 
 }  // namespace
