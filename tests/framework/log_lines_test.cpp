@@ -31,12 +31,18 @@ TEST_F(FrameworkLogTest, EachLineAtItsLevel) {
     std::function<void()> act;
     LogLevel level;
     std::string_view text;  // the start of the message
+    // The errors that the case logs; any other fails it.
+    std::vector<std::string_view> errors = {};
   } cases[] = {
       {"music starts", [] { SAudio::PlayBGM("HOME"); }, LogLevel::Info, "BGM PLAYING: HOME"},
       {"music plays already", [] { SAudio::PlayBGM("HOME"); }, LogLevel::Info, "BGM Already Playing"},
       {"music by a fade plays already", [] { SAudio::CrossFade("HOME"); }, LogLevel::Info, "BGM Already Playing"},
-      {"the input manager", [] { Build("{name: Touches, InputManager: {}}"); }, LogLevel::Info,
-       "InputManager instance: Touches"},
+      // This test's objects have no tagged camera and canvas for the input manager.
+      {"the input manager",
+       [] { Build("{name: Touches, InputManager: {}}"); },
+       LogLevel::Info,
+       "InputManager instance: Touches",
+       {"No object has the tag \"MapCamera\"", "No object has the tag \"MainCanvas\""}},
       {"safe area", [] { Build("{use: kit/screen, children: [{CanvasSafeAreaAdjuster: {}}]}"); }, LogLevel::Info,
        "Safe Area Adjuster Awake"},
       {"safe scale", [] { Build("{use: kit/screen, children: [{TransformScaleAdjuster: {}}]}"); }, LogLevel::Info,
@@ -46,8 +52,10 @@ TEST_F(FrameworkLogTest, EachLineAtItsLevel) {
     each.act();
     Step();
     EXPECT_THAT(log.Take(), Contains(LineAt(each.level, StartsWith(std::string(each.text))))) << each.name;
+    std::vector<testing::Matcher<const std::string&>> errors;
+    for (const std::string_view error : each.errors) errors.push_back(testing::HasSubstr(std::string(error)));
+    EXPECT_THAT(TakeErrors(), testing::UnorderedElementsAreArray(errors)) << each.name;
   }
-  TakeErrors();  // This test's objects have no tagged camera and canvas for the input manager.
 }
 
 }  // namespace

@@ -64,7 +64,6 @@ TEST_F(DisclaimerTest, AFailedLoadIsANetworkErrorAndTheRestartTriesAgain) {
   ASSERT_TRUE(StepUntil(ConnectManager::IsFatalError));
   EXPECT_THAT(TextOf("Dialog/InfoText"), testing::HasSubstr("could not be reached"));
   EXPECT_FALSE(StepUntil(IsAtTitle, 3 * kStepsPerSecond));
-  TakeErrors();
 
   PutBuilt("FontEnSerif");
   Click("PositiveButton");
@@ -80,7 +79,8 @@ TEST_F(DisclaimerTest, ABrokenTableIsANetworkError) {
   BootInto(scene_name::kDisclaimer);
   ASSERT_TRUE(StepUntil(ConnectManager::IsFatalError));
   EXPECT_FALSE(StepUntil(IsAtTitle, 3 * kStepsPerSecond));
-  TakeErrors();
+  EXPECT_THAT(TakeErrors(),
+              testing::ElementsAre(testing::HasSubstr("The master LocalizeRegion_EN_Master.asset did not load")));
 }
 
 TEST_F(DisclaimerTest, ABrokenListOfSoundsLeavesTheGameSilentButGoesOn) {
@@ -91,7 +91,6 @@ TEST_F(DisclaimerTest, ABrokenListOfSoundsLeavesTheGameSilentButGoesOn) {
   ASSERT_TRUE(StepUntil(IsAtTitle));
   EXPECT_FALSE(ConnectManager::IsFatalError());
   EXPECT_EQ(ResourceManager::Instance().GetAudioSEFileName("DECIDE"), "");
-  TakeErrors();
 }
 
 }  // namespace

@@ -66,6 +66,9 @@ class TitleTest : public CommonTest {
     for (const auto& child : object.children()) MostOpaqueOver(*child, place, besides, tint, most);
   }
 
+  // The title's layout names the developers' sound list, which this test stands in for with an empty object.
+  static auto SoundTestMissing() { return testing::HasSubstr("ui_soundtest: there is no UIBase named 'SoundTest'"); }
+
   bool AskedForItems() const {
     return std::ranges::any_of(server.RequestBodies(), [](const std::string& body) {
       return body.find(std::to_string(static_cast<int>(ApiMaster::MASTER_ID::ITEM_MASTER))) != std::string::npos;
@@ -80,7 +83,9 @@ TEST_F(TitleTest, AMasterFileThatFailsStopsTheStartAsAnOutage) {
   EXPECT_TRUE(ConnectManager::IsFatalError());
   EXPECT_THAT(TextOf("Dialog/InfoText"), testing::HasSubstr("could not be reached"));
   EXPECT_FALSE(AskedForItems());
-  TakeErrors();  // The broken master's, and the missing developers' sound list's.
+  // The broken master's, and the missing developers' sound list's.
+  EXPECT_THAT(TakeErrors(), testing::UnorderedElementsAre(
+                                testing::HasSubstr("The master StoryMaster.asset did not load"), SoundTestMissing()));
 }
 
 TEST_F(TitleTest, AnotherFileThatFailedDoesNotStopTheStart) {
@@ -93,7 +98,10 @@ TEST_F(TitleTest, AnotherFileThatFailedDoesNotStopTheStart) {
   StartLoading();
   EXPECT_FALSE(ConnectManager::IsFatalError());
   EXPECT_TRUE(AskedForItems());
-  TakeErrors();  // The broken picture's, and the missing developers' sound list's.
+  // The broken picture's, and the missing developers' sound list's.
+  EXPECT_THAT(TakeErrors(), testing::UnorderedElementsAre(
+                                testing::HasSubstr("\"Broken.png\" is not the kind of asset that was asked for"),
+                                SoundTestMissing()));
 }
 
 TEST_F(TitleTest, AnAccountReplyWithoutATokenIsARefusal) {
@@ -113,7 +121,7 @@ TEST_F(TitleTest, AnAccountReplyWithoutATokenIsARefusal) {
     EXPECT_TRUE(Common().TolvarToken().empty());
   }
   EXPECT_FALSE(ConnectManager::IsFatalError());
-  TakeErrors();
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(SoundTestMissing())) << "a refusal is no error";
 }
 
 // The prompt's ground is part of its look and fades with it: while the prompt is hidden, through the logo's fade-in
@@ -128,7 +136,7 @@ TEST_F(TitleTest, NothingShowsInThePromptsPlaceWhileThePromptIsHidden) {
   ASSERT_TRUE(StepUntil([] { return FindShown("LoginButton"); }));
   ASSERT_EQ(FindShown("Background/Prompt")->GetComponent<Graphic>()->Alpha(), 0);
   EXPECT_EQ(MostOpaqueAroundThePrompt(), 0) << "under the log-in panel";
-  TakeErrors();
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(SoundTestMissing()));
 }
 
 }  // namespace

@@ -79,7 +79,9 @@ TEST_F(NovelViewTest, TheCatcherReadsOnOnlyWhileAScenarioRuns) {
   Object("Left").transform().SetPosition({0, 0, 0});
   engine->Jump("start");
   EXPECT_EQ(asked, std::vector<std::string>{"Characters/liora_1"}) << "the character sheet names the file";
-  TakeErrors();  // The test serves no such picture.
+  // The test serves no such picture.
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(
+                                testing::HasSubstr("the scenario's picture Characters/liora_1 could not be loaded")));
   Step();
   ASSERT_TRUE(Object("Catcher").IsActive());
   EXPECT_EQ(Get<RichText>("MessageText").Text(), "Yes");

@@ -72,7 +72,12 @@ children:
 )")
                 .GetComponent<ResultPanel>();
     // The tile's pictures and texts are left unbound: these tests look at its places only.
-    TakeErrors();
+    std::vector<testing::Matcher<const std::string&>> unbound;
+    for (const char* field :
+         {"mObjNew", "mImgBG", "mImgClassIcon", "mImgMemory", "mImgCharacter", "mTmpNameText", "mTmpMemoryText"}) {
+      unbound.push_back(testing::HasSubstr(fmt::format("ResultPanel: {}: a required reference is not bound", field)));
+    }
+    EXPECT_THAT(TakeErrors(), testing::UnorderedElementsAreArray(unbound));
   }
 
   std::vector<float> ShownStarsX() const {
@@ -116,7 +121,6 @@ class ResultTileTest : public CommonTest {
 
 TEST_F(ResultTileTest, SixStarsStayOnTheTileAndEachRarityHasItsExactColour) {
   auto& tile = Place<ResultPanel>("{use: gacha/result_tile}");
-  TakeErrors();  // The tile's unit is not set.
   tile.setStarNum(6);
   Step();
   const Rect frame = *ScreenRectOf(*tile.object().FindChild("Frame"));

@@ -41,7 +41,24 @@ children:
   auto& tile = *Build("{ResultPanel: {}}").GetComponent<ResultPanel>();
   tile.setStarNum(0);
   tile.setStarNum(7);
-  TakeErrors();  // The tile's texts and pictures are not bound.
+  // Each part that this test leaves unbound is named once as its object is built, and the visual cannot set its
+  // callback without them.
+  const std::pair<std::string_view, std::vector<std::string_view>> unbound[] = {
+      {"GachaVisual", {"mStartIndicator", "mBarVisual"}},
+      {"CardManager", {"_body", "_class", "_icon", "_base", "_stain", "_gloss", "_particle"}},
+      {"BarVisual",
+       {"_mask", "_aura", "mImageWord0", "mImageWord1", "_starsHolder", "_hand", "_handImage", "_cardTemplate",
+        "_cardHome", "_cardHolder", "_auraImage", "_particleImage"}},
+      {"ResultPanel",
+       {"mObjNew", "mImgBG", "mRtfClass", "mImgClassIcon", "mImgMemory", "mImgCharacter", "mTmpNameText",
+        "mTmpMemoryText"}},
+  };
+  std::vector<testing::Matcher<const std::string&>> errors{testing::HasSubstr("GachaVisual.SetCallback failed.")};
+  for (const auto& [component, fields] : unbound) {
+    for (const std::string_view field : fields)
+      errors.push_back(testing::HasSubstr(fmt::format("{}: {}: a required reference is not bound", component, field)));
+  }
+  EXPECT_THAT(TakeErrors(), testing::UnorderedElementsAreArray(errors));
 
   const std::pair<LogLevel, std::string_view> lines[] = {
       {LogLevel::Info, "Start Single Gacha"},

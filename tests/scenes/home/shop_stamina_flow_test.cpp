@@ -80,7 +80,8 @@ TEST_F(ShopStaminaFlowTest, OtherScenesNameThemselvesAndTheStaminaPlusOpensTheWi
   EXPECT_FALSE(flow.IsConnectStaminaRecovery());
   flow.StaminaListener()(*window, "Close", {});
   EXPECT_FALSE(window->IsShow());
-  TakeErrors();  // This test loads no list of sounds, so the window's "CANCEL" is not found.
+  // This test loads no list of sounds, so the window's "CANCEL" is not found.
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("failed: name [CANCEL] not match")));
 }
 
 TEST_F(ShopStaminaFlowTest, TheSubFlowSendsNothingForAChoiceItCannotRead) {

@@ -63,34 +63,51 @@ class InteractSceneTest : public CommonTest {
     }));
     return *scene;
   }
+
+  // What opening the scene logs of the chapters that this test leaves out.
+  static auto ChaptersLeftOut() {
+    return std::vector<testing::Matcher<const std::string&>>{
+        HasSubstr("the scenario chapter Scenario/prologue could not be loaded"),
+        HasSubstr("the scenario chapter Scenario/tutorial could not be loaded"),
+        HasSubstr("the scenario chapter Scenario/main could not be loaded")};
+  }
+  // What the interaction logs as it starts, with no list of sounds and not the pictures of its chapter.
+  static auto SoundAndPictureLeftOut() {
+    return std::vector<testing::Matcher<const std::string&>>{
+        HasSubstr("failed: name [DECIDE] not match"),
+        HasSubstr("the scenario's picture Texture/Character/fu_1 could not be loaded")};
+  }
 };
 
 TEST_F(InteractSceneTest, AGroupWithoutReactionsOrNeitherOwnedNorSharedIsRefused) {
   InteractScene& scene = Open();
+  EXPECT_THAT(TakeErrors(), testing::UnorderedElementsAreArray(ChaptersLeftOut()));
   const struct { UnitID character, group; } refused[] = {{UnitID{3001}, UnitID{0}}, {UnitID{5030}, UnitID{3002}}};
   for (const auto& [character, group] : refused) {
     scene.SelectIntractCharacter(character, group);
     Step(3);
     EXPECT_EQ(scene.MainMode(), InteractScene::MAIN_MODE::SELECT) << static_cast<int>(group);
   }
-  EXPECT_THAT(TakeErrors(), IsSupersetOf({HasSubstr("the group 0 has no reactions"),
-                                          HasSubstr("the group 3002 is neither owned nor shared")}));
+  EXPECT_THAT(TakeErrors(), testing::AllOf(testing::SizeIs(2),
+                                           IsSupersetOf({HasSubstr("the group 0 has no reactions"),
+                                                         HasSubstr("the group 3002 is neither owned nor shared")})));
 
   scene.SelectIntractCharacter(UnitID{4007}, UnitID{4007});
   EXPECT_TRUE(StepUntil([&] { return scene.MainMode() == InteractScene::MAIN_MODE::INTERACT; }));
   EXPECT_TRUE(scene.isStillExist(4));
   EXPECT_FALSE(scene.isStillExist(5));
-  TakeErrors();  // The chapters and pictures that this test leaves out.
+  EXPECT_THAT(TakeErrors(), testing::UnorderedElementsAreArray(SoundAndPictureLeftOut()));
 }
 
 TEST_F(InteractSceneTest, TheSceneWritesItsLinesAtTheirLevels) {
   LoggedLines log;
   InteractScene& scene = Open();
+  EXPECT_THAT(TakeErrors(), testing::UnorderedElementsAreArray(ChaptersLeftOut()));
   scene.isStillExist(0);
   scene.mUIInteract->CallAction("Panel_Nowhere");
   scene.SelectIntractCharacter(UnitID{4007}, UnitID{4007});
   EXPECT_TRUE(StepUntil([&] { return scene.MainMode() == InteractScene::MAIN_MODE::INTERACT; }));
-  TakeErrors();  // The chapters and pictures that this test leaves out.
+  EXPECT_THAT(TakeErrors(), testing::UnorderedElementsAreArray(SoundAndPictureLeftOut()));
 
   const std::pair<LogLevel, std::string_view> lines[] = {
       {LogLevel::Info, "4007:    -28"},
@@ -115,7 +132,9 @@ UIInteractCharacterSelect: {row_template: interact/character_row, mTrfContent: C
 children: [{name: Content}]
 )");
   list.SetCharacterPanels({UnitID{3001}, UnitID{4007}, UnitID{5030}}, {1, 1, 1}, {0, 0, 0});
-  TakeErrors();  // No scene to tell of a tap here.
+  // No scene to tell of a tap here.
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr(
+                                "UIInteractCharacterSelect: mObjInteractScene: a required reference is not bound")));
   Step();
   EXPECT_FALSE(list.IsFinishedSetCharacterPanels());
   Step();
@@ -124,8 +143,8 @@ children: [{name: Content}]
 }
 
 TEST_F(InteractSceneTest, APresentNoneOfWhichIsHeldIsGreyWithARedCountAndCannotBeTapped) {
+  // The item is not in this test's masters, which the panel takes quietly.
   auto& present = Place<FavPresentPanel>("{use: interact/present, item: 30000}");
-  TakeErrors();  // The item is not in this test's masters.
   const Color white{1, 1, 1, 1};
   const Color grey{0.5f, 0.5f, 0.5f, 1};
   const Color red{1, 0, 0, 1};

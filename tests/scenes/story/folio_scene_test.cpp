@@ -91,6 +91,9 @@ class FolioSceneTest : public CommonTest {
     EXPECT_TRUE(StepUntil([] { return SceneManager::GetActiveSceneName() == scene_name::kFolio; }));
     const auto errors = TakeErrors();
     EXPECT_EQ(errors.size(), 2U) << "the two missing chapters are logged, and the others play";
+    EXPECT_THAT(errors,
+                testing::UnorderedElementsAre(HasSubstr("the scenario chapter Scenario/tutorial could not be loaded"),
+                                              HasSubstr("the scenario chapter Scenario/main could not be loaded")));
     return *dynamic_cast<FolioScene*>(SceneManager::GetSceneBase(scene_name::kFolio));
   }
 
@@ -283,7 +286,10 @@ TEST_F(FolioSceneTest, TheCheckedJumpAndTheMessageSpeed) {
   controller.JumpScenario("nowhere", count(started), {}, count(failed));
   EXPECT_EQ(started, 1);
   EXPECT_EQ(failed, 2);
-  EXPECT_EQ(TakeErrors().size(), 2U);
+  const auto errors = TakeErrors();
+  EXPECT_EQ(errors.size(), 2U);
+  EXPECT_THAT(errors, testing::ElementsAre(HasSubstr("シナリオラベルが空です"),
+                                           HasSubstr("nowhereはまだロードされていないか、存在しないシナリオです")));
   EXPECT_EQ(Player(story).Label(), "t_end");
 
   const float usual = story.advEngine->MessageSpeed();

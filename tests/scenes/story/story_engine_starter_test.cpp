@@ -73,7 +73,9 @@ TEST_F(StoryEngineStarterTest, AsksForEveryChapterAtOnceAndAddsThemInTheirOrder)
   files["first"]->Answer(true);
   Step();
   EXPECT_TRUE(starter->FinishLoadAll());
-  EXPECT_EQ(TakeErrors().size(), 1U) << "the failed chapter is logged";
+  const auto errors = TakeErrors();
+  EXPECT_EQ(errors.size(), 1U) << "the failed chapter is logged";
+  EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("the scenario chapter second could not be loaded")));
   ASSERT_TRUE(player->IsBooted());
   ASSERT_EQ(player->Chapters().size(), 2U);
   EXPECT_EQ(player->Chapters()[0].name, "first");
