@@ -179,7 +179,6 @@ TEST_F(NetworkFaultTest, EachFaultEndsInItsDialogOrPlayGoesOn) {
     EXPECT_EQ(DialogText(), message == kPasses ? "(not shown)" : ErrorText(message));
     C::SetFatalError(false);
     CommonScene::HideFatalErrorDialog();
-    TakeErrors();
   }
 }
 
@@ -218,7 +217,6 @@ TEST_F(NetworkFaultTest, RepliesOfTheWrongTypesNeverBreakTheGame) {
       }
       C::SetFatalError(false);
       CommonScene::HideFatalErrorDialog();
-      TakeErrors();
     }
   }
   EXPECT_GT(dialogs, 0);
