@@ -9,6 +9,22 @@ namespace {
 constexpr float kTolerance = 0.5f;
 constexpr float kShrinkPrecision = 0.5f;
 
+// Where a line may end in a text that keeps its words: after a space, or after the middle dot that parts the words of
+// a foreign name in Japanese ("ムッシュ・ノワール").
+bool EndsWord(const ShapedText& text, const TextGlyph& glyph) {
+  const char32_t c = text.source.characters[glyph.character];
+  return glyph.is_space || c == U'\u30FB' || c == U'\uFF65' || c == U'\u00B7';
+}
+
+}  // namespace
+
+bool KeepsWordsAfter(const ShapedText& text, int glyph) {
+  const TextGlyph& last = text.glyphs[glyph];
+  return last.break_after == LineBreak::Forced || EndsWord(text, last);
+}
+
+namespace {
+
 // Sets a text at one size, flush with the upper left corner.
 class LineSetter {
  public:
@@ -43,11 +59,13 @@ class LineSetter {
       pen = placed.pen.x + placed.advance;
 
       if (format_.wrap && !glyph.is_space && i > begin && pen > box_.x + kTolerance) {
-        split_word_ |= last_break == begin;
-        return last_break == begin ? i : last_break;
+        if (last_break > begin) return last_break;
+        split_word_ = true;
+        if (!format_.keep_words) return i;
       }
       if (glyph.break_after == LineBreak::Forced) return i + 1;
-      if (glyph.break_after == LineBreak::Allowed) last_break = i + 1;
+      if (glyph.break_after == LineBreak::Allowed && (!format_.keep_words || EndsWord(text_, glyph)))
+        last_break = i + 1;
     }
     return count_;
   }

@@ -16,6 +16,9 @@ struct TextFormat {
   float letter_spacing = 0;  // In ems.
   Vec2 alignment{0, 1};      // (0, 0) is lower left, (1, 1) upper right.
   bool wrap = true;
+  // Lines end only between words, at spaces (KeepsWordsAfter), so that a word, or a name in Japanese or Chinese, is
+  // never broken: one too wide for its line makes the text shrink, and then sticks out.
+  bool keep_words = false;
 
   bool operator==(const TextFormat&) const = default;
 };
@@ -43,6 +46,10 @@ struct TextLayout {
   // The cell of a glyph: as wide as its advance and as high as its line.
   Rect CellOf(int glyph) const;
 };
+
+// Whether a line that ends after that glyph keeps the words whole: it ends at a space, a line break, or the dot between
+// the words of a name in Japanese.
+bool KeepsWordsAfter(const ShapedText& text, int glyph);
 
 TextLayout LayOutText(const ShapedText& text, const TextFormat& format, Vec2 box);
 

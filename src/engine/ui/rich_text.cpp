@@ -53,7 +53,7 @@ void RichText::SetText(std::string text) {
 void RichText::OnFieldsChanged() { cache_->shaped.reset(); }
 
 TextFormat RichText::Format() const {
-  return {font_size, min_size, line_height, letter_spacing, ToFractions(align), wrap};
+  return {font_size, min_size, line_height, letter_spacing, ToFractions(align), wrap, keep_words};
 }
 
 const ShapedText& RichText::Shaped() const {
@@ -118,6 +118,25 @@ Rect RichText::InkRect() const {
 }
 
 float RichText::ShownSize() const { return Layout().size; }
+
+float RichText::SmallestShownSize() const {
+  const TextLayout& layout = Layout();
+  const std::vector<TextGlyph>& glyphs = Shaped().glyphs;
+  std::optional<float> smallest;
+  for (int i = 0; InRange(i, glyphs); ++i) {
+    if (!glyphs[i].is_space) smallest = std::min(smallest.value_or(layout.glyphs[i].size), layout.glyphs[i].size);
+  }
+  return smallest.value_or(0);
+}
+
+bool RichText::WrapsInsideWord() const {
+  const TextLayout& layout = Layout();
+  const std::vector<TextGlyph>& glyphs = Shaped().glyphs;
+  return std::ranges::any_of(layout.lines, [&](const TextLine& line) {
+    if (line.end <= line.begin || !InRange(line.end, glyphs)) return false;
+    return !KeepsWordsAfter(Shaped(), line.end - 1);
+  });
+}
 
 bool RichText::Overflows() const { return !may_overflow && Layout().overflows; }
 

@@ -43,6 +43,11 @@ class RichText : public Graphic {
   Rect InkRect() const;
   // After shrinking to fit.
   float ShownSize() const;
+  // The size of its smallest letter as shown, mark-up included; 0 without letters.
+  float SmallestShownSize() const;
+  // Whether a line ends inside a word (see KeepsWordsAfter): between two characters of Japanese or Chinese, or after a
+  // hyphen.
+  bool WrapsInsideWord() const;
   bool Overflows() const;
   bool LacksGlyph() const;
 
@@ -68,6 +73,7 @@ class RichText : public Graphic {
   float letter_spacing = 0;  // In ems.
   Alignment align = Alignment::TopLeft;
   bool wrap = true;
+  bool keep_words = false;    // It wraps only between words: for names and short labels (TextFormat::keep_words).
   bool may_overflow = false;  // It is meant to be larger than its box, so Overflows does not report it.
   bool literal = false;       // Tags are shown as they are: for what players have typed.
   // Up to 1, which is a sixth of the font size.
@@ -76,8 +82,8 @@ class RichText : public Graphic {
   float softness = 0;
   Color outline_color = Color::Black();
   int visible_characters = kAllCharacters;  // The rest keep their room.
-  DERIVED_FIELDS(Graphic, text_, typeface, font_size, min_size, line_height, letter_spacing, align, wrap, may_overflow,
-                 literal, outline_width, dilation, softness, outline_color, visible_characters)
+  DERIVED_FIELDS(Graphic, text_, typeface, font_size, min_size, line_height, letter_spacing, align, wrap, keep_words,
+                 may_overflow, literal, outline_width, dilation, softness, outline_color, visible_characters)
 
  private:
   struct Cache;

@@ -108,6 +108,33 @@ TEST_F(TextLayoutTest, ShrinksToFitAndSaysWhenItCannot) {
   EXPECT_EQ(LayOutText(Shape("Watchtower"), {.size = 40, .min_size = 10}, {150, 400}).lines.size(), 1);
 }
 
+// A name keeps its words whole: it wraps only at spaces, shrinks rather than break a word, and sticks out, for the
+// overflow check to see, where even that is not enough.
+TEST_F(TextLayoutTest, KeptWordsBreakOnlyAtSpaces) {
+  const auto lines = [&](std::string_view markup, float width, float min_size) {
+    const ShapedText text = Shape(markup);
+    const TextLayout layout = LayOutText(text, {.size = 10, .min_size = min_size, .keep_words = true}, {width, 100});
+    std::vector<std::string> found;
+    for (const TextLine& line : layout.lines) {
+      found.push_back(EncodeUtf8(text.source.characters.substr(line.begin, line.end - line.begin)));
+    }
+    return std::pair(found, layout);
+  };
+  EXPECT_THAT(lines("hold the road", 45, 0).first, ElementsAre("hold the ", "road"));
+  EXPECT_THAT(lines("見張り 守る", 45, 0).first, ElementsAre("見張り ", "守る"));
+  EXPECT_THAT(lines("ムッシュ・ノワール", 60, 0).first, ElementsAre("ムッシュ・", "ノワール"));
+
+  const auto [shrunk, shrunk_layout] = lines("ショコラのミント", 60, 5);
+  EXPECT_THAT(shrunk, ElementsAre("ショコラのミント"));
+  EXPECT_NEAR(shrunk_layout.size, 7.5f, 0.5f);
+  EXPECT_FALSE(shrunk_layout.overflows);
+
+  const auto [whole, whole_layout] = lines("ショコラのミント", 60, 0);
+  EXPECT_THAT(whole, ElementsAre("ショコラのミント"));
+  EXPECT_TRUE(whole_layout.overflows);
+  EXPECT_THAT(Lines("ショコラのミント", 60), ElementsAre("ショコラのミ", "ント")) << "other texts break anywhere";
+}
+
 TEST_F(TextLayoutTest, BadFontsAndMissingGlyphsAreNotFatal) {
   EXPECT_EQ(Font::Decode("not a font", "bad"), nullptr);
   EXPECT_FALSE(Shape("Aあ简\n").lacks_glyph);

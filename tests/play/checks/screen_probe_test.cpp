@@ -94,6 +94,16 @@ const Fault kFaults[] = {
     {"Faulty/Amount overlaps TestScreen/Faulty/Coin",
      "{name: Faulty, size: [800, 200], children: [{name: Amount, use: kit/body_text, size: [300, 60], text: \"1200\"}, "
      "{name: Coin, use: kit/picture, at: [-40, 0], sprite: kit/close}]}"},
+    // Too small to read: set small, shrunk to fit, or in a scaled picture such as a banner's subtitle.
+    {"shows at 18.0, under the smallest size of 22",
+     "{name: Faulty, use: kit/body_text, font_size: 18, text: Fine print}"},
+    {"under the smallest size of 22",
+     "{name: Faulty, use: kit/body_text, size: [160, 40], min_size: 8, text: A line too long for its box}"},
+    {"shows at 13.0, under the smallest size of 22",
+     "{name: Faulty, scale: 0.5, size: [640, 250], children: [{use: kit/small_text, text: Tips for your defences}]}"},
+    // A name cut in two where Japanese allows a line to end, but a name should not.
+    {"breaks a short label across lines",
+     "{name: Faulty, use: kit/small_text, size: [176, 92], text: ゲスト専用ステージ}", nullptr, Language::JP},
     {"is a button off the screen",
      "{name: Faulty, use: kit/primary_button, anchor: right, at: [120, 0], caption: 90001}"},
     // The tutorial's pointer names a panel, and a character of the story stands over it.
@@ -162,7 +172,9 @@ TEST_F(ScreenProbeCleanTest, LetsAWellMadeScreenPass) {
   Place(R"(
     anchor: fill
     children:
-      - {name: Shrinking, use: kit/body_text, size: [120, 40], text: 小さな箱にも縮んで収まる長い文, min_size: 4}
+      - {name: Shrinking, use: kit/body_text, size: [240, 80], text: 小さな箱にも縮んで収まる長い文}
+      - {name: Name, use: kit/small_text, at: [0, -100], size: [176, 52], keep_words: true, text: ショコラのミント}
+      - {name: Large, use: kit/small_text, at: [600, 300], size: [300, 40], scale: 2, text: 大きな字}
       - {name: Unfilled, use: kit/body_text, text: ""}
       - {name: Mark, use: kit/body_text, at: [0, 100], text: Lv. 20}
       - {name: Abbreviations, use: kit/body_text, at: [0, 150], text: ATK400 / DEF185 / RES005}

@@ -7,6 +7,7 @@
 #include "data/master_data_manager.h"
 #include "data/user_data_manager.h"
 #include "engine/core/string_utils.h"
+#include "engine/core/utf8.h"
 #include "engine/platform/screen.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
@@ -155,6 +156,32 @@ bool LacksPicture(const Image& image) {
   const std::shared_ptr<Sprite>& sprite = image.GetSprite();
   if (sprite) return !sprite->texture;
   return image.IsSpriteSet() && !image.transform().LocalRect().IsEmpty();
+}
+
+// The smallest size of text, on the 1920 × 1080 canvas that the screens are laid out on.
+constexpr float kSmallestSize = 22;
+constexpr float kSizeSlack = 0.25f;
+
+// The size at which a text's smallest letters show, in units of that canvas: one shrunk to fit, inside a scaled
+// object or in the 3D world shows smaller than its font size.
+std::optional<float> SizeOnCanvas(const RichText& text) {
+  const std::optional<Rect> box = ScreenRectOf(text.object());
+  const Rect local = text.transform().LocalRect();
+  if (!box || local.Height() <= 0 || box->Height() <= 0 || text.SmallestShownSize() <= 0) return std::nullopt;
+  const Vec2 screen(Screen::Size());
+  const float unit = std::min(screen.x / 1920, screen.y / 1080);
+  return text.SmallestShownSize() * box->Height() / local.Height() / unit;
+}
+
+// At most this many characters, without spaces, make a name or a short label rather than a sentence.
+constexpr int kShortLabel = 12;
+
+// A name or a short label in Japanese or Chinese that a line break cuts in two, as "ゲスト専用ス" over "テージ": it
+// belongs on one line, smaller if it must be.
+bool BreaksShortLabel(const RichText& text, std::string_view plain) {
+  if (!text.WrapsInsideWord()) return false;
+  const std::u32string characters = DecodeUtf8(plain);
+  return std::ranges::count_if(characters, [](char32_t c) { return c > U' ' && c != U'\u3000'; }) <= kShortLabel;
 }
 
 // Buttons that a player could tap, that are not masked away, and whose unmasked part reaches beyond the screen's edge
@@ -487,6 +514,11 @@ std::vector<std::string> FindBlemishes() {
       if (HasOpenBlank(plain)) note(text->object(), "has a blank that was never filled", plain);
       if (in_cjk && !text->literal && LooksEnglish(plain) && !InDeveloperTool(text->object()))
         note(text->object(), "is not translated", plain);
+      if (in_cjk && BreaksShortLabel(*text, plain)) note(text->object(), "breaks a short label across lines", plain);
+      const std::optional<float> size = SizeOnCanvas(*text);
+      if (size && *size < kSmallestSize - kSizeSlack && ShownAlpha(*text) >= kRead && !InDeveloperTool(text->object()))
+        note(text->object(), fmt::format("shows at {:.1f}, under the smallest size of {}", *size, kSmallestSize),
+             plain);
     } else if (const auto* image = dynamic_cast<const Image*>(graphic); image && LacksPicture(*image)) {
       note(image->object(), "has no picture");
     }

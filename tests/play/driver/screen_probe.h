@@ -40,7 +40,8 @@ Aim AimAtObject(GameObject& object);
 Aim AimAt(const std::string& name);
 
 // What is amiss on the screen: a text that overflows its box, lacks a glyph, is empty or unfilled where the UI table
-// should fill it, or is left in English in Japanese or Chinese; a picture without its sprite; a button that reaches
+// should fill it, shows under the smallest size, is left in English in Japanese or Chinese, or breaks a name or a short
+// label of those languages over lines; a picture without its sprite; a button that reaches
 // off the screen outside a scroll view; two texts, or a text and an icon, of one panel that lie over each other,
 // unless one of them is marked `may_overlap`; a story's picture or window over what the battle's tutorial holds up; a
 // list open over a form that lets the form show through it.
