@@ -260,23 +260,36 @@ class Pending {
  public:
   Pending(std::shared_ptr<Hub> hub, std::shared_ptr<Exchange> exchange)
       : hub_(std::move(hub)), exchange_(std::move(exchange)) {}
-  ~Pending() { Take(RefusalReply(500, "the server gave no answer")); }
+  // A reply dropped uncalled is a 500. This runs too as a hand-over that ran out of memory unwinds, so it asks first
+  // whether a reply is wanted, and makes one that takes no memory: its body is text that outlives the server.
+  ~Pending() {
+    const std::scoped_lock lock(hub_->mutex);
+    if (Claim()) Deliver({.content_type = kText, .status = 500, .lasting_body = "the server gave no answer\n"});
+  }
   Pending(const Pending&) = delete;
   Pending& operator=(const Pending&) = delete;
 
   void Take(ServerReply reply) {
     const std::scoped_lock lock(hub_->mutex);
-    if (replied_) return;
-    replied_ = true;
-    Exchange& exchange = *exchange_;
-    // A connection that was never put aside must not be taken up: its hand-over failed, and the library ends it.
-    if (hub_->closing || exchange.gone || exchange.reply || !exchange.handed) return;
-    exchange.reply = std::move(reply);
-    hub_->handed.erase(exchange_);
-    MHD_resume_connection(exchange.connection);
+    if (Claim()) Deliver(std::move(reply));
   }
 
  private:
+  // True for the first reply only, and only while its exchange waits for one. Under the hub's lock.
+  bool Claim() {
+    if (replied_) return false;
+    replied_ = true;
+    const Exchange& exchange = *exchange_;
+    // A connection that was never put aside must not be taken up: its hand-over failed, and the library ends it.
+    return !hub_->closing && !exchange.gone && !exchange.reply && exchange.handed;
+  }
+  // Under the hub's lock, once Claim has said yes. Takes no memory.
+  void Deliver(ServerReply reply) {
+    exchange_->reply = std::move(reply);
+    hub_->handed.erase(exchange_);
+    MHD_resume_connection(exchange_->connection);
+  }
+
   const std::shared_ptr<Hub> hub_;
   const std::shared_ptr<Exchange> exchange_;
   bool replied_ = false;
@@ -349,7 +362,8 @@ struct HttpListener::Workings {
       try {
         answer(std::move(job.request), std::move(reply));
       } catch (...) {
-        pending->Take(RefusalReply(500, "the server failed"));
+        // Made without memory, as what failed may have been memory.
+        pending->Take({.content_type = kText, .status = 500, .lasting_body = "the server failed\n"});
       }
     }
   }

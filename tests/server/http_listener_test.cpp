@@ -122,6 +122,16 @@ class HttpListenerTest : public testing::Test {
     }
   }
 
+  // Whether the handler has been called `count` times before `within` has passed.
+  bool AnsweredWithin(int count, std::chrono::milliseconds within) const {
+    const auto end = SteadyClock::now() + within;
+    while (answered < count) {
+      if (SteadyClock::now() > end) return false;
+      std::this_thread::sleep_for(5ms);
+    }
+    return true;
+  }
+
   // For what only raw bytes can say.
   Response Exchange(const std::string& request) {
     const int socket = Connect(listener->Port());
@@ -256,7 +266,8 @@ TEST_F(HttpListenerTest, LateRepliesIdleAndTricklingClientsHoldNoWorker) {
       std::this_thread::sleep_for(100ms);
     }
   });
-  std::this_thread::sleep_for(50ms);  // for the late requests to be in
+  // All 20 wait for their late replies at once; a worker that waited with each would take them 300 ms apart.
+  EXPECT_TRUE(AnsweredWithin(20, 2s)) << answered << " of the late requests taken";
   const auto start = SteadyClock::now();
   const httplib::Result echo = Get("/echo");
   EXPECT_LT(SteadyClock::now() - start, 250ms);
@@ -330,7 +341,7 @@ TEST_F(HttpListenerTest, EveryRefusalForNowSaysWhenToComeBack) {
   answered = 0;
   std::optional<httplib::Result> stopping;
   std::thread client([&] { stopping.emplace(Get("/later")); });
-  while (answered == 0) std::this_thread::sleep_for(5ms);
+  EXPECT_TRUE(AnsweredWithin(1, 2s)) << "the late request was never taken";
   listener.reset();
   client.join();
   expect_come_back(*stopping, "stopping");
