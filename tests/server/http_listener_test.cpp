@@ -325,9 +325,10 @@ TEST_F(HttpListenerTest, EveryRefusalForNowSaysWhenToComeBack) {
     EXPECT_THAT(reply->body, testing::HasSubstr(reason));
     EXPECT_EQ(reply->get_header_value("Retry-After"), "1") << reason;
   };
-  Start({.request_deadline = 1500ms, .stall = 2s, .body_bytes_at_once = 1000});
+  Start({.request_deadline = 10s, .stall = 10s, .body_bytes_at_once = 1000});
   const std::string body(600, 'b');
-  // A head whose body never comes holds its share until its connection ends.
+  // A head whose body never comes holds its share until its connection ends, which the test does long before its
+  // deadline or a stall would.
   const int holding = Connect(listener->Port());
   const std::string head = "POST /echo HTTP/1.1\r\nHost: a\r\nContent-Length: 600\r\n\r\n";
   send(holding, head.data(), head.size(), MSG_NOSIGNAL);
