@@ -79,8 +79,12 @@ struct Case {
   LogLevel level;
   std::string text;
   std::function<void(Battle&)> drive;
-  // The errors that the path logs besides its own line, as the game's rules have it; any other fails the case.
+  // The errors that the path logs besides its own line, as the game's rules have it, one entry for each time it comes:
+  // any other error fails the case, and so does one of these that does not come.
   std::vector<std::string> also_errors = {};
+  // The case's own line is an error that the battle fixture takes where it comes, and fails the test if it does not:
+  // the end of the waves.
+  bool fixture_takes_it = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const Case& c) { return out << c.name; }
@@ -100,10 +104,11 @@ TEST_P(BattleLogTest, WritesTheLineAtItsLevel) {
   EXPECT_THAT(levels, testing::Not(testing::IsEmpty())) << "no line holds \"" << c.text << "\"";
   EXPECT_THAT(levels, testing::Each(c.level)) << c.text;
 
+  // Each of the path's errors comes once: they are exactly the expected ones.
   std::vector<testing::Matcher<const std::string&>> expected;
   for (const std::string& text : c.also_errors) expected.push_back(testing::HasSubstr(text));
-  if (c.level == LogLevel::Error) expected.push_back(testing::HasSubstr(c.text));
-  EXPECT_THAT(TakeErrors(), testing::Each(testing::AnyOfArray(expected))) << "errors that the case does not expect";
+  if (c.level == LogLevel::Error && !c.fixture_takes_it) expected.push_back(testing::HasSubstr(c.text));
+  EXPECT_THAT(TakeErrors(), testing::UnorderedElementsAreArray(expected)) << "the errors that the case expects";
 }
 
 void Kill(UnitEntity& unit) { unit.ApplyDamage(1e9f); }
@@ -710,11 +715,15 @@ const Case kEnemyAndSkillCases[] = {
        b.Schedule({Dummies(1)});
        b.Step(3);
      }},
-    {"waves over", LogLevel::Error, "ウェーブ終わりました！！！",
+    {"waves over",
+     LogLevel::Error,
+     "ウェーブ終わりました！！！",
      [](Battle& b) {
        b.Schedule({Dummies(1)});
        b.Step(3);
-     }},
+     },
+     {},
+     true},
     {"enemy kind", LogLevel::Info, "Load [dummy]", [](Battle& b) { b.Schedule({Dummies(1)}); }},
     {"enemy", LogLevel::Info, "ene: Init: ", [](Battle& b) { b.Spawn(); }},
     {"enemy kind", LogLevel::Warning, ") Attr=", [](Battle& b) { b.Spawn(); }},

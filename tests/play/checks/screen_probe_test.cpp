@@ -161,6 +161,12 @@ TEST_F(ScreenProbeTest, LetsAStoryStandClearOfWhatThePointerNames) {
   LightARaisedCell(placed, {0.2f, 0.56f});
   Step();
   EXPECT_THAT(play::FindBlemishes(), IsEmpty()) << "the cell lies clear of the character";
+  // The character stands higher, its feet just above the back of a raised cell's face: over the room above the cell,
+  // where a monster would show, though not over the cell.
+  LightARaisedCell(placed, {0.7f, 0.3f});
+  placed.Find("Portrait")->transform().SetAnchoredPosition({-200, 360});
+  Step();
+  EXPECT_THAT(play::FindBlemishes(), IsEmpty()) << "the character stands over the room above the cell only";
 }
 
 // The same kinds of thing, each as a screen means it: nothing to report.
