@@ -3,6 +3,9 @@
 #include "data/master_data_manager.h"
 #include "data/user_data_manager.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/web/page_view.h"
 #include "framework/localized_text.h"
 #include "framework/s_audio.h"
 #include "framework/scene/scene_base.h"
@@ -40,6 +43,22 @@ std::string PageOf(const std::string& scene_name) {
   return view ? view->Url : "";
 }
 
+// "page:WORD": the middle of the first place where a page on the screen shows that word, as "Pay" of its link "Pay
+// now". Where that lies depends on the screen's shape, as the page flows in the view that the shape leaves it.
+Vec2 PagePlace(const std::string& word) {
+  std::optional<Vec2> found;
+  World::Instance().VisitObjects(
+      [&](GameObject& object) {
+        const PageView* view = object.GetComponent<PageView>();
+        const Canvas* canvas = view && view->IsActiveAndEnabled() ? Canvas::Of(object) : nullptr;
+        const std::optional<Vec2> local = canvas && !found ? view->FindWord(word) : std::nullopt;
+        if (local) found = canvas->WorldToScreen(view->transform().LocalToWorld({*local, 0}));
+      },
+      IncludeInactive::No);
+  if (!found) throw ScriptFailure(fmt::format("no page on the screen shows \"{}\"", word));
+  return *found;
+}
+
 std::string Hundredths(float value) { return std::to_string(static_cast<int>(value * 100 + 0.5f)); }
 
 // The volume that the settings hold, in hundredths: "volume music", "volume effects", "volume voice". With "playing"
@@ -58,11 +77,12 @@ std::function<std::string()> VolumeOf(Words& words) {
 
 }  // namespace
 
-// "exchange EVENT_ID", "page SCENE", "read_log ID" (the revision of the announcement that the player has read), "volume
-// ..." and "language".
+// "exchange EVENT_ID", "page SCENE", the place "page:WORD", "read_log ID" (the revision of the announcement that the
+// player has read), "volume ..." and "language".
 void AddOutgameWords(Vocabulary& vocabulary) {
   vocabulary.commands["exchange"] = OpenExchange;
   vocabulary.values["page"] = [](Words& words) { return [scene = words.Take()] { return PageOf(scene); }; };
+  vocabulary.places["page"] = PagePlace;
   vocabulary.values["volume"] = VolumeOf;
   vocabulary.values["language"] = [](Words&) {
     return [] { return std::string(EnumName(UserDataManager::GetSettingData().language)); };

@@ -1,9 +1,11 @@
 #include "scenes/outgame/select_stage/ui_select_stage.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "data/master_data_manager.h"
 #include "data/user_data_manager.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/component_type.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -33,7 +35,8 @@ class FieldMapTest : public CommonTest {
         {"StoryID": 100, "StoryFieldID": 3, "LinkFieldID": 1, "PosX": 400, "PosY": -900, "SymbolPrefabName": "keep"},
         {"StoryID": 100, "StoryFieldID": 4, "LinkFieldID": 3, "PosX": 900, "PosY": -900, "SymbolPrefabName": "keep"}]})");
     server.Put("FieldSymbolObject_keep", R"("select_stage/symbols/keep")");
-    PutPicture("StoryFieldBackground_isle");
+    // Larger than the view on every shape of screen, and taller by less on a 4:3 screen than on a 16:9 one.
+    server.Put("StoryFieldBackground_isle", EncodePng(Bitmap(2400, 1600, Pixel{255, 255, 255, 255})));
     Boot();
     MasterDataManager::LoadStoryCategoryMaster();
     MasterDataManager::LoadStoryMaster();
@@ -104,6 +107,43 @@ TEST_F(FieldMapTest, ARootThatHasJustOpenedShowsAsNewWithoutAReveal) {
   EXPECT_THAT(actions, ElementsAre());
   EXPECT_EQ(UserDataManager::GetFieldStatus(1), Field::OPEN_NEW);
   EXPECT_TRUE(map.Symbols()[0]->new_image_object->IsActive());
+}
+
+// The view pans to a revealed field as far as the map's edges allow, for the view that the screen's shape gives: 1920
+// by 1080 on 16:9, taller on 4:3, wider on 20:9. Past an edge the pan would show bare viewport, and the scroll view
+// would snap the map back under the player's first press, carrying the field away from under the tap.
+TEST_F(FieldMapTest, ARevealPansInsideTheMapOnEveryShapeOfScreen) {
+  struct Shape {
+    Vec2 pixels;
+    Vec2 centred;  // Where the content rests with field 3 shown.
+  };
+  UISelectStage& map = OpenMap({Field::OPEN, Field::OPEN, Field::OPEN, Field::CLOSE});
+  const GameObject& content = *map.field_scroll_rect->content;
+  for (const auto& [pixels, centred] :
+       {Shape{{1920, 1080}, {0, 360}}, Shape{{1440, 1080}, {0, 160}}, Shape{{2400, 1080}, {0, 360}}}) {
+    const std::string shape = fmt::format("{} x {}", pixels.x, pixels.y);
+    Screen::SetSize(pixels);
+    Step();
+    UserDataManager::UpdateFieldStatus(3, Field::OPEN_BEFORE);
+    map.Init(*MasterDataManager::GetStoryData(100), 1);
+    map.StartSymbolOpen();
+    ASSERT_TRUE(map.IsSymbolOpening()) << shape;
+    // The content is placed from the map's top left: it may move left by as much as the map is wider than the view,
+    // and up by as much as it is taller.
+    const Vec2 room = content.transform().Size() - content.parent()->transform().Size();
+    std::string outside;  // The first place past an edge.
+    for (int step = 0; step < 70 && map.IsSymbolOpening(); ++step) {
+      const Vec2 at = content.transform().AnchoredPosition();
+      const bool inside = at.x <= 0 && at.x >= -room.x && at.y >= 0 && at.y <= room.y;
+      if (!inside && outside.empty()) outside = fmt::format("at {}, {} after {} steps", at.x, at.y, step);
+      Step();
+    }
+    EXPECT_EQ(outside, "") << shape;
+    EXPECT_FALSE(map.IsSymbolOpening()) << shape;
+    Step(2);
+    EXPECT_EQ(content.transform().AnchoredPosition(), centred) << shape;
+  }
+  Screen::SetSize({1920, 1080});
 }
 
 }  // namespace

@@ -64,7 +64,6 @@ void UISelectStage::Init(const StoryData& story, int select_field_id) {
   field_background_image->SetSprite(background);
   const Vec2 map_size = background ? background->size : kScreenSize;
   field_scroll_rect->content->transform().SetSizeDelta(map_size);
-  limit_size_ = map_size - kScreenSize;
   field_scroll_rect->SetEnabled(CanDrag());
 
   for (const Handle<UIStageObject>& symbol : stage_obj_list_) {
@@ -124,11 +123,15 @@ void UISelectStage::UpdateStageActive() {
 }
 
 Vec2 UISelectStage::GetScrollCenter(const UIStageObject& symbol) const {
-  // Measured from the middle of the view.
+  // Measured from the middle of the view, which is 1920 by 1080 only on a 16:9 screen: a taller or a wider one shows
+  // more of the map and leaves it less room to move.
+  const GameObject& content = *field_scroll_rect->content;
+  const Vec2 view = content.parent()->transform().Size();
+  const Vec2 limit = glm::max(content.transform().SizeDelta() - view, Vec2(0));
   const Vec2 p = symbol.GetPosition();
-  const Vec2 half = kScreenSize / 2.0f;
-  const float x = p.x - half.x < 0 ? 0 : -std::min(p.x - half.x, limit_size_.x);
-  const float y = p.y + half.y > 0 ? 0 : std::min(-(p.y + half.y), limit_size_.y);
+  const Vec2 half = view / 2.0f;
+  const float x = p.x - half.x < 0 ? 0 : -std::min(p.x - half.x, limit.x);
+  const float y = p.y + half.y > 0 ? 0 : std::min(-(p.y + half.y), limit.y);
   return {x, y};
 }
 

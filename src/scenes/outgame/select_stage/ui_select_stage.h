@@ -40,7 +40,7 @@ class UISelectStage : public UIBase {
   // Bound to the scroll view's movement.
   void ScrollViewListener();
 
-  // Where the content must be for the symbol to show in the middle of the screen, without passing the map's edges.
+  // Where the content must be for the symbol to show in the middle of the view, without passing the map's edges.
   Vec2 GetScrollCenter(const UIStageObject& symbol) const;
   const std::vector<Handle<UIStageObject>>& Symbols() const { return stage_obj_list_; }
 
@@ -79,7 +79,6 @@ class UISelectStage : public UIBase {
   bool is_symbol_open_ = false;
   std::vector<UIStageObject::LineParam> stage_open_line_list_;
   int stage_open_line_ended_count_ = 0;
-  Vec2 limit_size_{0};
 };
 
 }  // namespace hexwatch
