@@ -174,12 +174,7 @@ RawConnection::Reply RawConnection::Read(std::chrono::milliseconds time, std::st
   return reply;
 }
 
-std::string RawConnection::Peek(std::chrono::milliseconds time) const {
-  std::string bytes;
-  if (socket_ >= 0)
-    ReadUntil(socket_, bytes, std::chrono::steady_clock::now() + time, [](const std::string&) { return false; });
-  return bytes;
-}
+std::string RawConnection::Peek(std::chrono::milliseconds time) const { return Take(std::string::npos, time); }
 
 std::string RawConnection::Take(std::size_t count, std::chrono::milliseconds time) const {
   std::string bytes;
