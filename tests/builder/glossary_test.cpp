@@ -62,6 +62,10 @@ TEST_F(GlossaryTest, FindsARefusedFormInEveryKindOfTextWithItsFileAndLine) {
       {"skills/traits.yaml", "a: {name: [隊長の盾, Shield, 盾]}\n", "skills/traits.yaml:1", "隊長"},
       {"skills/festival.yaml", "b: {name: [灯火祭, Night, 灯火祭り]}\n", "", ""},  // Chinese by its place.
       {"cast/voices.csv", "key,line_ja,line_en,line_zh\nx,はい,Yes,玄马・塞提\n", "cast/voices.csv:2", "・"},
+      {"art/select_story/story.svg",
+       "<svg>\n<g data-lang=\"zh\"><text>灯火祭り之夜</text></g>\n<g "
+       "data-lang=\"ja\"><text>灯火祭り</text></g>\n</svg>\n",
+       "art/select_story/story.svg:3", "灯火祭り"},
       {"art/banners/pictures.yaml", "- with: {title: {ja: 灯火祭り, en: Festival, zh: 灯火祭}}\n",
        "art/banners/pictures.yaml:1", "灯火祭り"},
       {"pages/news.html",

@@ -281,19 +281,23 @@ void ScanScenario(Checker& checker, const std::string& file, const std::string& 
   close();
 }
 
-// A page's texts stand in <section lang="ja"> and the like.
-void ScanPage(Checker& checker, const std::string& file, const std::string& source) {
-  std::optional<int> language;
+// A page's texts stand in <section lang="ja"> and the like, and a drawing's on lines marked data-lang="ja".
+void ScanMarkup(Checker& checker, const std::string& file, const std::string& source) {
+  constexpr std::string_view kSection = "<section lang=\"";
+  constexpr std::string_view kLine = "data-lang=\"";
+  const auto language_at = [](const std::string& line, std::size_t at) {
+    const std::string_view rest = std::string_view(line).substr(at);
+    return LanguageOfKey(rest.substr(0, rest.find('"')));
+  };
+  std::optional<int> section;
   const std::vector<std::string> lines = Split(source, '\n');
   for (std::size_t index = 0; index < lines.size(); ++index) {
     const std::string& line = lines[index];
-    constexpr std::string_view kOpening = "<section lang=\"";
-    if (const auto at = line.find(kOpening); at != std::string::npos) {
-      const auto from = at + kOpening.size();
-      language = LanguageOfKey(std::string_view(line).substr(from, line.find('"', from) - from));
-    }
+    if (const auto at = line.find(kSection); at != std::string::npos) section = language_at(line, at + kSection.size());
+    std::optional<int> language = section;
+    if (const auto at = line.find(kLine); at != std::string::npos) language = language_at(line, at + kLine.size());
     checker.Scan(line, language ? Only(*language) : GuessLanguages(line), {file, static_cast<int>(index) + 1});
-    if (line.find("</section>") != std::string::npos) language.reset();
+    if (line.find("</section>") != std::string::npos) section.reset();
   }
 }
 
@@ -332,8 +336,10 @@ void CheckGlossary(Build& build) {
   for (const std::string& file : sources.Find("scenarios", ".txt")) {
     build.Errors().Guard({file}, [&] { ScanScenario(checker, file, sources.Read(file)); });
   }
-  for (const std::string& file : sources.Find("pages", ".html")) {
-    build.Errors().Guard({file}, [&] { ScanPage(checker, file, sources.Read(file)); });
+  std::vector<std::string> markup = sources.Find("pages", ".html");
+  std::ranges::copy(sources.Find("art", ".svg"), std::back_inserter(markup));
+  for (const std::string& file : markup) {
+    build.Errors().Guard({file}, [&] { ScanMarkup(checker, file, sources.Read(file)); });
   }
 }
 
