@@ -13,6 +13,7 @@
 #include "builder/sound/sound_step.h"
 #include "builder/tables/table_steps.h"
 #include "builder/text/font_step.h"
+#include "builder/text/glossary.h"
 #include "builder/text/text_tables.h"
 
 namespace hexwatch {
@@ -37,6 +38,7 @@ constexpr Step kSteps[] = {
     {"tables/stories", BuildStoryTables},
     {"tables/shop_reactions", BuildShopReactions},
     {"scenarios", BuildScenarios},
+    {"glossary", CheckGlossary},
 
     {"battlefield", BuildBattlefields},
     {"stages", BuildBattleEventScripts},
