@@ -165,7 +165,7 @@ TEST_F(ScreenPlacesTest, TheWindowsOverHomeKeepTheirBackAndHomeButtonsOffTheFram
   };
   for (const Case& c : {Case{"scenes/Announce", "AnnounceRoot", "AnnounceRoot/Window", "BackButton", "HomeButton"},
                         Case{"scenes/Exchange", "ExchangeRoot", "ExchangeRoot/Window", "BackButton", "HomeButton"},
-                        Case{"scenes/Mail", "MailRoot", "ListView", "CloseButton", "HomeButton"}}) {
+                        Case{"scenes/Mail", "MailRoot", "ListWindow", "CloseButton", "HomeButton"}}) {
     // Built without waiting for the panels, which wait for the server.
     GameObject& placed = Build(fmt::format("{{use: {}}}", c.layout), &Build("{name: TestScreen, use: kit/screen}"));
     Open(placed, c.root);
