@@ -148,19 +148,15 @@ TEST_F(CharacterScreensTest, WithoutATileLayoutTheListStaysEmpty) {
   EXPECT_FALSE(list.head_panel_obj->IsActive());
 }
 
-// The list and the unit's panel reach down to the buttons whatever the screen's shape, the tiles to the foot where
-// the height is short and above the buttons where a 4:3 screen has room; the mode's main button stands at the lower
-// right, Enhance where the list is only looked through and Select where a unit is chosen. In canvas units.
+// The list and the unit's panel reach down to the buttons whatever the screen's shape, and end above them: no button
+// lies over a card. The mode's main button stands at the lower right, Enhance where the list is only looked through
+// and Select where a unit is chosen, with Cancel beside it. In canvas units.
 TEST_F(CharacterScreensTest, TheListTakesTheScreensHeightAndItsMainButtonTheLowerRight) {
-  struct Shape {
-    Vec2 pixels;
-    float tiles_foot;
-  };
   auto& list = PlaceList();
-  for (const auto& [pixels, tiles_foot] : {Shape{{1920, 1080}, 48}, Shape{{2400, 1080}, 48}, Shape{{1680, 1050}, 48},
-                                           Shape{{1440, 1080}, 168}, Shape{{1024, 768}, 168}}) {
-    for (const auto& [mode, main] :
-         {std::pair{UICharacterList::Mode::List, "ActionButton"}, {UICharacterList::Mode::Partner, "SelectButton"}}) {
+  for (const Vec2& pixels : {Vec2{1920, 1080}, Vec2{2400, 1080}, Vec2{1680, 1050}, Vec2{1440, 1080}, Vec2{1024, 768}}) {
+    for (const auto& [mode, main] : {std::pair{UICharacterList::Mode::List, "ActionButton"},
+                                     {UICharacterList::Mode::Partner, "SelectButton"},
+                                     {UICharacterList::Mode::Normal, "SelectButton"}}) {
       Screen::SetSize(pixels);
       list.Init(mode, {}, -1, 3001, 0);  // With a unit in focus, whose skills show.
       Step();
@@ -175,9 +171,18 @@ TEST_F(CharacterScreensTest, TheListTakesTheScreensHeightAndItsMainButtonTheLowe
       const Rect button = place(main);
       EXPECT_NEAR(pixels.x / unit - button.max.x, 48, 0.5f) << shape;
       EXPECT_NEAR(button.min.y, 48, 0.5f) << shape;
-      EXPECT_NEAR(place("TileWell").min.y, tiles_foot, 0.5f) << shape;
+      const Rect well = place("TileWell");
+      EXPECT_NEAR(well.min.y, button.max.y + 16, 0.5f) << shape;
       EXPECT_NEAR(place("Detail").min.y, button.max.y + 16, 0.5f) << shape;
       EXPECT_NEAR(place("Skills").min.y, place("Detail").min.y + 24, 0.5f) << shape;
+      EXPECT_GT(well.Height(), 2 * 296 + 16) << shape << ": two whole rows of tiles";
+      int buttons = 0;
+      for (const char* name : {"CancelButton", "ActionButton", "SelectButton"}) {
+        if (!FindShown(name)) continue;
+        ++buttons;
+        EXPECT_TRUE(place(name).Intersection(well).IsEmpty()) << shape << ": " << name << " lies over the tiles";
+      }
+      EXPECT_EQ(buttons, mode == UICharacterList::Mode::List ? 1 : 3) << shape;
     }
   }
 }
