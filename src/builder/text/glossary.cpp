@@ -297,6 +297,33 @@ std::optional<int> LanguageOfFile(std::string_view file) {
   return std::nullopt;
 }
 
+// What each line of mark-up shows: what lies outside its tags and comments, either of which may run over lines.
+std::vector<std::string> ShownLines(std::string_view source) {
+  enum class In { Text, Tag, Comment };
+  In in = In::Text;
+  std::vector<std::string> lines(1);
+  for (std::size_t at = 0; at < source.size(); ++at) {
+    const char c = source[at];
+    if (c == '\n') {
+      lines.emplace_back();
+    } else if (in == In::Text && source.substr(at).starts_with("<!--")) {
+      in = In::Comment;
+      at += 3;
+    } else if (in == In::Text && c == '<') {
+      in = In::Tag;
+    } else if (in == In::Text) {
+      lines.back() += c;
+    } else if (in == In::Tag && c == '>') {
+      in = In::Text;
+      lines.back() += ' ';
+    } else if (in == In::Comment && source.substr(at).starts_with("-->")) {
+      in = In::Text;
+      at += 2;
+    }
+  }
+  return lines;
+}
+
 // A page's texts stand in <section lang="ja"> and the like, and a drawing's on lines marked data-lang="ja" or in a
 // file of one language.
 void ScanMarkup(Checker& checker, const std::string& file, const std::string& source) {
@@ -308,12 +335,14 @@ void ScanMarkup(Checker& checker, const std::string& file, const std::string& so
   };
   std::optional<int> section;
   const std::vector<std::string> lines = Split(source, '\n');
+  const std::vector<std::string> shown = ShownLines(source);
   for (std::size_t index = 0; index < lines.size(); ++index) {
     const std::string& line = lines[index];
     if (const auto at = line.find(kSection); at != std::string::npos) section = language_at(line, at + kSection.size());
     std::optional<int> language = section ? section : LanguageOfFile(file);
     if (const auto at = line.find(kLine); at != std::string::npos) language = language_at(line, at + kLine.size());
-    checker.Scan(line, language ? Only(*language) : GuessLanguages(line), {file, static_cast<int>(index) + 1});
+    const std::string& text = shown[index];
+    checker.Scan(text, language ? Only(*language) : GuessLanguages(text), {file, static_cast<int>(index) + 1});
     if (line.find("</section>") != std::string::npos) section.reset();
   }
 }
