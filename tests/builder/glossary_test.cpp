@@ -25,6 +25,9 @@ mail:
   ja: {use: メール, not: [プレゼントボックス]}
 middle_dot:
   zh: {use: "·", not: ["・"]}
+comma:
+  ja: {use: 、, not: [", "]}
+  zh: {use: ，, not: [", "]}
 )";
 
 constexpr std::string_view kRoster = R"(key,rarity,name_ja,name_en,name_zh
@@ -74,9 +77,20 @@ TEST_F(GlossaryTest, FindsARefusedFormInEveryKindOfTextWithItsFileAndLine) {
        "pages/news.html:3", "Captain"},
       {"scenarios/one.txt", "*one\nsay -\n  ja: よし。\n  en: Right, Captain.\n  zh: 好。\nend\n",
        "scenarios/one.txt:4", "Captain"},
+      // A place's name in a scenario is Japanese, English and Chinese between bars.
+      {"scenarios/place.txt", "*place\nset syspPlace \"見張りの砦|Captain's Keep|守望要塞\"\nend\n",
+       "scenarios/place.txt:2", "Captain"},
+      // A drawing's file may say its language; a Chinese text is not taken for Japanese by its middle dot.
+      {"art/pictures/names_cn.svg",
+       "<svg>\n<!-- Names, in Chinese. -->\n<text>玄马・塞提</text>\n<text font-family=\"A, B\"\n  x=\"1, "
+       "2\">赫莉娅</text>\n</svg>\n",
+       "art/pictures/names_cn.svg:3", "・"},
+      {"art/pictures/names.svg", "<svg>\n<text>赫莉娅・巴比肯</text>\n</svg>\n", "art/pictures/names.svg:2", "・"},
       // Where a form is right: another character's title, inside a word, in another language, or in a comment.
       {"text/ui/right.yaml",
        "5: {ja: 港の守備隊長, en: Captain of the Quay, zh: 港口守备}\n6: {ja: 灯火祭, en: Captains, zh: 灯火祭り}\n",
+       "", ""},
+      {"art/pictures/names_jp.svg", "<svg>\n<!-- Drawn big,\n  for the scout. -->\n<text>攻撃・防御</text>\n</svg>\n",
        "", ""},
       {"scenarios/two.txt",
        "# Not the Captain's own.\n*two\nsay -\n  ja: 灯火祭だ。\n  en: The Lantern Festival.\n"

@@ -12,6 +12,7 @@
 
 #include "builder/pipeline/build.h"
 #include "engine/core/string_utils.h"
+#include "engine/core/utf8.h"
 
 namespace hexwatch {
 namespace {
@@ -62,15 +63,15 @@ std::optional<int> LanguageOfKey(std::string_view key) {
 }
 
 // A text whose place does not say its language is Japanese if it has kana, Japanese or Chinese if it has other CJK
-// characters, and English otherwise.
+// characters, and English otherwise. The middle dot ・ lies among the katakana but is no kana: Chinese texts write it
+// too, wrongly, and are not to be taken for Japanese by it.
 Languages GuessLanguages(std::string_view text) {
+  constexpr char32_t kMiddleDot = U'\u30FB';
   bool kana = false;
   bool cjk = false;
-  for (std::size_t at = 0; at + 1 < text.size(); ++at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    const auto next = static_cast<unsigned char>(text[at + 1]);
-    if (lead == 0xE3 && next >= 0x81 && next <= 0x83) kana = true;  // U+3040 to U+30FF
-    if ((lead == 0xE3 && next == 0x80) || (lead >= 0xE4 && lead <= 0xE9) || lead == 0xEF) cjk = true;
+  for (const char32_t c : DecodeUtf8(text)) {
+    if (c >= U'\u3040' && c <= U'\u30FF' && c != kMiddleDot) kana = true;
+    if ((c >= U'\u3000' && c <= U'\u9FFF') || (c >= U'\uF900' && c <= U'\uFFEF')) cjk = true;
   }
   if (kana) return Only(0);
   if (cjk) return {true, false, true};
@@ -250,7 +251,8 @@ void CheckStoryNames(Checker& checker, const SourceNode& node) {
   for (const SourceNode& child : node.children) CheckStoryNames(checker, child);
 }
 
-// A scenario's texts are indented lines "ja: ...", "en: ...", "zh: ..."; the lines of one page follow each other.
+// A scenario's texts are indented lines "ja: ...", "en: ...", "zh: ..."; the lines of one page follow each other. A
+// text in a command's line, such as the place that `set syspPlace` names, gives its three languages between bars.
 void ScanScenario(Checker& checker, const std::string& file, const std::string& source) {
   std::array<std::string, kLanguages> page;
   std::array<Where, kLanguages> where;
@@ -276,12 +278,54 @@ void ScanScenario(Checker& checker, const std::string& file, const std::string& 
       continue;
     }
     close();
-    if (!line.empty() && !line.starts_with('#')) checker.Scan(line, GuessLanguages(line), here);
+    if (line.empty() || line.starts_with('#')) continue;
+    if (const std::vector<std::string> parts = Split(line, '|'); parts.size() == kLanguages) {
+      for (int part = 0; part < kLanguages; ++part) checker.Scan(parts[part], Only(part), here);
+    } else {
+      checker.Scan(line, GuessLanguages(line), here);
+    }
   }
   close();
 }
 
-// A page's texts stand in <section lang="ja"> and the like, and a drawing's on lines marked data-lang="ja".
+// A drawing made for one language ends its name with that language's code in the addresses: notice_cn.svg.
+std::optional<int> LanguageOfFile(std::string_view file) {
+  constexpr std::array<std::string_view, kLanguages> kSuffixes = {"_jp.svg", "_en.svg", "_cn.svg"};
+  for (int language = 0; language < kLanguages; ++language) {
+    if (file.ends_with(kSuffixes[language])) return language;
+  }
+  return std::nullopt;
+}
+
+// What each line of mark-up shows: what lies outside its tags and comments, either of which may run over lines.
+std::vector<std::string> ShownLines(std::string_view source) {
+  enum class In { Text, Tag, Comment };
+  In in = In::Text;
+  std::vector<std::string> lines(1);
+  for (std::size_t at = 0; at < source.size(); ++at) {
+    const char c = source[at];
+    if (c == '\n') {
+      lines.emplace_back();
+    } else if (in == In::Text && source.substr(at).starts_with("<!--")) {
+      in = In::Comment;
+      at += 3;
+    } else if (in == In::Text && c == '<') {
+      in = In::Tag;
+    } else if (in == In::Text) {
+      lines.back() += c;
+    } else if (in == In::Tag && c == '>') {
+      in = In::Text;
+      lines.back() += ' ';
+    } else if (in == In::Comment && source.substr(at).starts_with("-->")) {
+      in = In::Text;
+      at += 2;
+    }
+  }
+  return lines;
+}
+
+// A page's texts stand in <section lang="ja"> and the like, and a drawing's on lines marked data-lang="ja" or in a
+// file of one language.
 void ScanMarkup(Checker& checker, const std::string& file, const std::string& source) {
   constexpr std::string_view kSection = "<section lang=\"";
   constexpr std::string_view kLine = "data-lang=\"";
@@ -291,12 +335,14 @@ void ScanMarkup(Checker& checker, const std::string& file, const std::string& so
   };
   std::optional<int> section;
   const std::vector<std::string> lines = Split(source, '\n');
+  const std::vector<std::string> shown = ShownLines(source);
   for (std::size_t index = 0; index < lines.size(); ++index) {
     const std::string& line = lines[index];
     if (const auto at = line.find(kSection); at != std::string::npos) section = language_at(line, at + kSection.size());
-    std::optional<int> language = section;
+    std::optional<int> language = section ? section : LanguageOfFile(file);
     if (const auto at = line.find(kLine); at != std::string::npos) language = language_at(line, at + kLine.size());
-    checker.Scan(line, language ? Only(*language) : GuessLanguages(line), {file, static_cast<int>(index) + 1});
+    const std::string& text = shown[index];
+    checker.Scan(text, language ? Only(*language) : GuessLanguages(text), {file, static_cast<int>(index) + 1});
     if (line.find("</section>") != std::string::npos) section.reset();
   }
 }
