@@ -9,6 +9,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rich_text.h"
+#include "framework/scene/fade_manager.h"
 #include "support/common_test.h"
 
 namespace hexwatch {
@@ -120,6 +121,16 @@ const Fault kFaults[] = {
      [](GameObject& faulty) {
        LightARaisedCell(faulty, {0.7f, 0.56f});
      }},
+    // A picture taken while the screen fades in over a new screen, or while the fade keeps it hidden.
+    {"the screen fade, still running, lies over the screen", "{name: Faulty, use: kit/body_text, text: Mira}",
+     [](GameObject&) { FadeManager::In(); }},
+    {"the screen fade, which has hidden it, lies over the screen", "{name: Faulty, use: kit/body_text, text: Mira}",
+     [](GameObject&) { FadeManager::Off(); }},
+    // A dialog has gone and left its dimming over the screen.
+    {"Faulty/Dim dims the whole screen with nothing over it",
+     "{name: Faulty, anchor: fill, children: [{name: Dim, use: kit/blocker}, "
+     "{name: Window, use: kit/window, size: [600, 400]}]}",
+     [](GameObject& faulty) { faulty.Find("Window")->SetActive(false); }},
     // The tutorial's line of what to do next lies over another hint.
     {"TestScreen/Faulty/RingHint lies under the tutorial's line", kTutorialScreen,
      [](GameObject& faulty) { faulty.Find("Hint")->SetActive(true); }},
@@ -167,6 +178,17 @@ TEST_F(ScreenProbeTest, LetsAStoryStandClearOfWhatThePointerNames) {
   placed.Find("Portrait")->transform().SetAnchoredPosition({-200, 360});
   Step();
   EXPECT_THAT(play::FindBlemishes(), IsEmpty()) << "the character stands over the room above the cell only";
+}
+
+// A dialog dims the screen behind it on purpose, and stands over its dimming; a fade that has run its course lies over
+// nothing.
+TEST_F(ScreenProbeTest, LetsADialogDimTheScreenBehindIt) {
+  Place(
+      "{anchor: fill, children: [{use: kit/body_text, at: [0, 400], text: Behind}, {use: kit/blocker}, "
+      "{use: kit/window, size: [600, 400], children: [{use: kit/body_text, text: In front}]}]}");
+  FadeManager::In();
+  ASSERT_TRUE(StepUntil(&FadeManager::IsOn));
+  EXPECT_THAT(play::FindBlemishes(), IsEmpty());
 }
 
 // The same kinds of thing, each as a screen means it: nothing to report.

@@ -20,6 +20,7 @@
 #include "engine/ui/rich_text.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/panel/localize_rich_text.h"
+#include "play/driver/fade_cover.h"
 #include "play/driver/story_cover.h"
 #include "tools/debug/debug_window.h"
 #include "tools/tool_list.h"
@@ -524,6 +525,7 @@ std::vector<std::string> FindBlemishes() {
     }
   }
   for (const GameObject* button : ButtonsOffScreen()) note(*button, "is a button off the screen");
+  for (std::string& fade : FadesOverScreen()) blemishes.push_back(std::move(fade));
   for (std::string& cover : StoryCovers()) blemishes.push_back(std::move(cover));
   for (std::string& cover : TextsUnderTutorialHint()) blemishes.push_back(std::move(cover));
   for (std::string& overlap : Overlaps()) blemishes.push_back(std::move(overlap));

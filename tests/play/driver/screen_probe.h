@@ -44,7 +44,7 @@ Aim AimAt(const std::string& name);
 // label of those languages over lines; a picture without its sprite; a button that reaches
 // off the screen outside a scroll view; two texts, or a text and an icon, of one panel that lie over each other,
 // unless one of them is marked `may_overlap`; a story's picture or window over what the battle's tutorial holds up; a
-// list open over a form that lets the form show through it.
+// list open over a form that lets the form show through it; a fade or a dimming over the whole screen.
 std::vector<std::string> FindBlemishes();
 
 // The scenes and texts, for a failure's report.
