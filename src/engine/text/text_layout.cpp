@@ -16,6 +16,102 @@ bool EndsWord(const ShapedText& text, const TextGlyph& glyph) {
   return glyph.is_space || c == U'\u30FB' || c == U'\uFF65' || c == U'\u00B7';
 }
 
+// Where a reader would rather a line ended. Japanese and Chinese may break between almost any two characters; of the
+// places that fit, the line takes the last unless it lies inside one of the stretches below, which read as one word
+// though no rule of the script holds them together, and then the last place before that stretch. They need no
+// dictionary:
+// - a run of katakana, which spells one foreign word or name: "ロゼ / ッタ" and "ジェ / ム" are read as two words;
+// - a short note in brackets, which moves whole to the next line rather than leave "（SP 14・自" behind: a line
+//   then ends before its opening bracket, or after the colon before it;
+// - a count with its sign and what it counts, from the punctuation or space before it ("ジェム×20", "宝石×2000",
+//   "薬 x2"): "× / 20" parts a number from its sign, and a "×2" alone on a line does not say of what.
+// A line with no other place that fits still ends inside one.
+class Stretches {
+ public:
+  Stretches(const ShapedText& text, int begin) : text_(text), begin_(begin) {}
+
+  // Whether a line that ends before glyph `end` cuts one of them, which could go whole to the next line.
+  bool Cuts(int end) const { return CutsKatakana(end) || CutsNote(end) || CutsCount(end); }
+
+ private:
+  // The longest note and count, in glyphs, that are kept whole; longer ones are sentences of their own.
+  static constexpr int kShortStretch = 12;
+
+  char32_t At(int glyph) const { return text_.source.characters[text_.glyphs[glyph].character]; }
+  int Count() const { return static_cast<int>(text_.glyphs.size()); }
+
+  static bool IsKatakana(char32_t c) {
+    // The middle dot between the words of a name is where it may break.
+    return (c >= U'\u30A1' && c <= U'\u30FE' && c != U'\u30FB') || (c >= U'\u31F0' && c <= U'\u31FF') ||
+           (c >= U'\uFF66' && c <= U'\uFF9F');
+  }
+  static bool Opens(char32_t c) {
+    return std::u32string_view(U"（「『【〈《〔〖〘〚［｛([{").find(c) != std::u32string_view::npos;
+  }
+  static bool Closes(char32_t c) {
+    return std::u32string_view(U"）」』】〉》〕〗〙〛］｝)]}").find(c) != std::u32string_view::npos;
+  }
+  static bool IsDigit(char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'０' && c <= U'９'); }
+  static bool IsLatinLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
+  // What ends the name of the thing counted.
+  static bool Parts(char32_t c) {
+    return c <= U' ' || c == U'\u3000' || Opens(c) || Closes(c) ||
+           std::u32string_view(U"、。，．：；！？・,.:;!?").find(c) != std::u32string_view::npos;
+  }
+
+  // A multiplication sign before a number: "×20", "× 20", or an "x2" that is not the end of a Latin word.
+  bool IsSign(int glyph) const {
+    const char32_t c = At(glyph);
+    const bool is_x = (c == U'x' || c == U'X' || c == U'ｘ') && !(glyph > 0 && IsLatinLetter(At(glyph - 1)));
+    if (c != U'×' && c != U'✕' && !is_x) return false;
+    const int number = glyph + 1 < Count() && At(glyph + 1) == U' ' ? glyph + 2 : glyph + 1;
+    return number < Count() && IsDigit(At(number));
+  }
+
+  // A space parts a stretch too, unless it stands beside a sign: "ジェム × 20" is one.
+  bool PartsAt(int glyph) const {
+    if (At(glyph) == U' ' && ((glyph > 0 && IsSign(glyph - 1)) || (glyph + 1 < Count() && IsSign(glyph + 1))))
+      return false;
+    return Parts(At(glyph));
+  }
+
+  bool CutsKatakana(int end) const { return IsKatakana(At(end - 1)) && IsKatakana(At(end)); }
+
+  // Inside a short note whose opening bracket is on this line, after its first character.
+  bool CutsNote(int end) const {
+    for (int open = end - 1; open > begin_ && open >= end - kShortStretch; --open) {
+      if (Closes(At(open))) return false;
+      if (!Opens(At(open))) continue;
+      for (int close = end; close < Count() && close <= open + kShortStretch; ++close) {
+        if (Closes(At(close))) return true;
+      }
+      return false;
+    }
+    return false;
+  }
+
+  // Inside a short stretch that ends in a count, which starts on this line after the place where it is parted; or,
+  // where the stretch starts the line and so cannot move, between the sign and its number.
+  bool CutsCount(int end) const {
+    int start = end;
+    while (start > begin_ && start > end - kShortStretch && !PartsAt(start - 1)) --start;
+    if (start == end || (start > begin_ && !PartsAt(start - 1))) return false;
+    for (int glyph = start; glyph < Count() && glyph < start + kShortStretch; ++glyph) {
+      if (IsSign(glyph)) {
+        int last = glyph + 1 < Count() && At(glyph + 1) == U' ' ? glyph + 2 : glyph + 1;
+        while (last + 1 < Count() && IsDigit(At(last + 1))) ++last;
+        if (end > last) return false;
+        return start > begin_ ? last - start < kShortStretch : end > glyph;
+      }
+      if (PartsAt(glyph)) return false;
+    }
+    return false;
+  }
+
+  const ShapedText& text_;
+  int begin_;
+};
+
 }  // namespace
 
 bool KeepsWordsAfter(const ShapedText& text, int glyph) {
@@ -59,15 +155,28 @@ class LineSetter {
       pen = placed.pen.x + placed.advance;
 
       if (format_.wrap && !glyph.is_space && i > begin && pen > box_.x + kTolerance) {
-        if (last_break > begin) return last_break;
+        if (last_break > begin) return PreferredBreak(begin, last_break);
         split_word_ = true;
         if (!format_.keep_words) return i;
       }
       if (glyph.break_after == LineBreak::Forced) return i + 1;
-      if (glyph.break_after == LineBreak::Allowed && (!format_.keep_words || EndsWord(text_, glyph)))
-        last_break = i + 1;
+      if (IsBreak(i)) last_break = i + 1;
     }
     return count_;
+  }
+
+  // Of the places before `last_break` where the line may end, the last that cuts no stretch that reads as one word.
+  int PreferredBreak(int begin, int last_break) const {
+    const Stretches stretches(text_, begin);
+    for (int end = last_break; end > begin; --end) {
+      if (IsBreak(end - 1) && !stretches.Cuts(end)) return end;
+    }
+    return last_break;
+  }
+
+  bool IsBreak(int glyph) const {
+    const TextGlyph& last = text_.glyphs[glyph];
+    return last.break_after == LineBreak::Allowed && (!format_.keep_words || EndsWord(text_, last));
   }
 
   void AddLine(int begin, int end) {
