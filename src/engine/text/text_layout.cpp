@@ -24,21 +24,36 @@ bool EndsWord(const ShapedText& text, const TextGlyph& glyph) {
 // - a short note in brackets, which moves whole to the next line rather than leave "（SP 14・自" behind: a line
 //   then ends before its opening bracket, or after the colon before it;
 // - a count with its sign and what it counts, from the punctuation or space before it ("ジェム×20", "宝石×2000",
-//   "薬 x2"): "× / 20" parts a number from its sign, and a "×2" alone on a line does not say of what.
+//   "毎日のジェム(30日間) ×2"), when it fits on a line of its own: "× / 20" parts a number from its sign, and a "×2"
+//   alone on a line does not say of what. A longer one keeps at least its sign with the number.
 // A line with no other place that fits still ends inside one.
 class Stretches {
  public:
-  Stretches(const ShapedText& text, int begin) : text_(text), begin_(begin) {}
+  // `size` is the text's, and `room` the width of a line.
+  Stretches(const ShapedText& text, const TextFormat& format, float size, float room, int begin)
+      : text_(text), format_(format), size_(size), room_(room), begin_(begin) {}
 
   // Whether a line that ends before glyph `end` cuts one of them, which could go whole to the next line.
   bool Cuts(int end) const { return CutsKatakana(end) || CutsNote(end) || CutsCount(end); }
 
  private:
-  // The longest note and count, in glyphs, that are kept whole; longer ones are sentences of their own.
-  static constexpr int kShortStretch = 12;
+  // The longest note, in glyphs, that is kept whole; a longer one is a sentence of its own.
+  static constexpr int kShortNote = 12;
+  // How far back the name of a thing counted is looked for.
+  static constexpr int kLongestName = 40;
 
   char32_t At(int glyph) const { return text_.source.characters[text_.glyphs[glyph].character]; }
   int Count() const { return static_cast<int>(text_.glyphs.size()); }
+
+  float WidthOf(int begin, int end) const {
+    float width = 0;
+    for (int i = begin; i < end; ++i) {
+      const TextGlyph& glyph = text_.glyphs[i];
+      const float size = std::max(text_.source.StyleAt(glyph.character).size.Of(size_), 0.0f);
+      if (glyph.advance > 0) width += (glyph.advance + format_.letter_spacing) * size;
+    }
+    return width;
+  }
 
   static bool IsKatakana(char32_t c) {
     // The middle dot between the words of a name is where it may break.
@@ -53,11 +68,6 @@ class Stretches {
   }
   static bool IsDigit(char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'０' && c <= U'９'); }
   static bool IsLatinLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
-  // What ends the name of the thing counted.
-  static bool Parts(char32_t c) {
-    return c <= U' ' || c == U'\u3000' || Opens(c) || Closes(c) ||
-           std::u32string_view(U"、。，．：；！？・,.:;!?").find(c) != std::u32string_view::npos;
-  }
 
   // A multiplication sign before a number: "×20", "× 20", or an "x2" that is not the end of a Latin word.
   bool IsSign(int glyph) const {
@@ -68,21 +78,23 @@ class Stretches {
     return number < Count() && IsDigit(At(number));
   }
 
-  // A space parts a stretch too, unless it stands beside a sign: "ジェム × 20" is one.
-  bool PartsAt(int glyph) const {
-    if (At(glyph) == U' ' && ((glyph > 0 && IsSign(glyph - 1)) || (glyph + 1 < Count() && IsSign(glyph + 1))))
-      return false;
-    return Parts(At(glyph));
+  // What ends the name of a thing counted: a space, unless it stands beside the sign ("ジェム × 20" is one), and
+  // punctuation other than brackets, which belong to the name ("ジェム(30日間)").
+  bool PartsName(int glyph) const {
+    const char32_t c = At(glyph);
+    if (c == U' ') return !((glyph > 0 && IsSign(glyph - 1)) || (glyph + 1 < Count() && IsSign(glyph + 1)));
+    return c < U' ' || c == U'\u3000' ||
+           std::u32string_view(U"、。，．：；！？・,.:;!?").find(c) != std::u32string_view::npos;
   }
 
   bool CutsKatakana(int end) const { return IsKatakana(At(end - 1)) && IsKatakana(At(end)); }
 
   // Inside a short note whose opening bracket is on this line, after its first character.
   bool CutsNote(int end) const {
-    for (int open = end - 1; open > begin_ && open >= end - kShortStretch; --open) {
+    for (int open = end - 1; open > begin_ && open >= end - kShortNote; --open) {
       if (Closes(At(open))) return false;
       if (!Opens(At(open))) continue;
-      for (int close = end; close < Count() && close <= open + kShortStretch; ++close) {
+      for (int close = end; close < Count() && close <= open + kShortNote; ++close) {
         if (Closes(At(close))) return true;
       }
       return false;
@@ -90,25 +102,28 @@ class Stretches {
     return false;
   }
 
-  // Inside a short stretch that ends in a count, which starts on this line after the place where it is parted; or,
-  // where the stretch starts the line and so cannot move, between the sign and its number.
+  // Inside a stretch that ends in a count, when it starts on this line and fits on the next; otherwise between the
+  // sign and its number.
   bool CutsCount(int end) const {
     int start = end;
-    while (start > begin_ && start > end - kShortStretch && !PartsAt(start - 1)) --start;
-    if (start == end || (start > begin_ && !PartsAt(start - 1))) return false;
-    for (int glyph = start; glyph < Count() && glyph < start + kShortStretch; ++glyph) {
+    while (start > begin_ && start > end - kLongestName && !PartsName(start - 1)) --start;
+    if (start == end || (start > begin_ && !PartsName(start - 1))) return false;
+    for (int glyph = start; glyph < Count() && glyph < end + kLongestName; ++glyph) {
       if (IsSign(glyph)) {
-        int last = glyph + 1 < Count() && At(glyph + 1) == U' ' ? glyph + 2 : glyph + 1;
+        int last = At(glyph + 1) == U' ' ? glyph + 2 : glyph + 1;
         while (last + 1 < Count() && IsDigit(At(last + 1))) ++last;
         if (end > last) return false;
-        return start > begin_ ? last - start < kShortStretch : end > glyph;
+        return (start > begin_ && WidthOf(start, last + 1) <= room_) || end > glyph;
       }
-      if (PartsAt(glyph)) return false;
+      if (PartsName(glyph)) return false;
     }
     return false;
   }
 
   const ShapedText& text_;
+  const TextFormat& format_;
+  float size_;
+  float room_;
   int begin_;
 };
 
@@ -167,7 +182,7 @@ class LineSetter {
 
   // Of the places before `last_break` where the line may end, the last that cuts no stretch that reads as one word.
   int PreferredBreak(int begin, int last_break) const {
-    const Stretches stretches(text_, begin);
+    const Stretches stretches(text_, format_, layout_.size, box_.x + kTolerance, begin);
     for (int end = last_break; end > begin; --end) {
       if (IsBreak(end - 1) && !stretches.Cuts(end)) return end;
     }
