@@ -33,9 +33,10 @@ void TextLayOut(benchmark::State& state) {
   const std::shared_ptr<Font> font = InstalledFont();
   std::vector<ShapedText> shaped;
   for (const std::string_view page : kPages) shaped.push_back(ShapeText(ParseMarkup(page), font, nullptr));
-  // A width at which each page takes several lines, and a size that forces the text to shrink a few times.
+  // A box in which each page takes several lines and is too tall at its full size, so that the text shrinks: at every
+  // width of the search it is broken into lines anew.
   const TextFormat format{.size = 40, .min_size = 22};
-  const Vec2 box{kBoxWidth / 2, 200};
+  const Vec2 box{kBoxWidth / 2, 100};
   size_t next = 0;
   for (auto _ : state) benchmark::DoNotOptimize(LayOutText(shaped[next++ % shaped.size()], format, box));
 }

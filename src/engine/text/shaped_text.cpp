@@ -2,6 +2,8 @@
 
 #include <linebreak.h>
 
+#include "engine/text/character_set.h"
+
 namespace hexwatch {
 namespace {
 
@@ -17,16 +19,16 @@ bool IsSpace(char32_t c) { return c == U' ' || c == kIdeographicSpace || IsContr
 // do: those count the small kana and the prolonged sound mark (its class CJ) as ideographs, whatever the language,
 // so that "ロゼッタ" may end a line after "ロゼ". Iteration marks and closing punctuation are in the list too, as the
 // library lets them start a line after a space.
-constexpr std::u32string_view kNoLineStart =
+constexpr CharacterSet kNoLineStart(
     U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿｧｨｩｪｫｬｭｮｯ"  // Small kana.
     U"ーｰ〜～々〻ゝゞヽヾ゛゜"                                 // Sounds and iterations.
     U"、。，．・：；！？…‥」』）】〉》〕〗〙〛〞〟］｝｠｡｣､･"  // Closing, fullwidth.
-    U",.:;!?)]}\u2019\u201D\u00BB\u203A";                      // And halfwidth.
+    U",.:;!?)]}\u2019\u201D\u00BB\u203A");                     // And halfwidth.
 // And these off its end.
-constexpr std::u32string_view kNoLineEnd = U"「『（【〈《〔〖〘〚〝［｛｟｢([{\u2018\u201C\u00AB\u2039";
+constexpr CharacterSet kNoLineEnd(U"「『（【〈《〔〖〘〚〝［｛｟｢([{\u2018\u201C\u00AB\u2039");
 
-bool MayStartLine(char32_t c) { return kNoLineStart.find(c) == std::u32string_view::npos; }
-bool MayEndLine(char32_t c) { return kNoLineEnd.find(c) == std::u32string_view::npos; }
+bool MayStartLine(char32_t c) { return !kNoLineStart.Has(c); }
+bool MayEndLine(char32_t c) { return !kNoLineEnd.Has(c); }
 
 // What may happen after each character: the Unicode line breaking rules, made strict for Japanese and Chinese.
 std::vector<LineBreak> FindLineBreaks(const std::u32string& text) {

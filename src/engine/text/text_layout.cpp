@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/text/character_set.h"
+
 namespace hexwatch {
 namespace {
 
@@ -29,42 +31,53 @@ bool EndsWord(const ShapedText& text, const TextGlyph& glyph) {
 // A line with no other place that fits still ends inside one.
 class Stretches {
  public:
-  // `size` is the text's, and `room` the width of a line.
-  Stretches(const ShapedText& text, const TextFormat& format, float size, float room, int begin)
-      : text_(text), format_(format), size_(size), room_(room), begin_(begin) {}
+  // Finds the notes and counts, which do not depend on the size or the box.
+  explicit Stretches(const ShapedText& text) : text_(text) {
+    for (int glyph = 0; glyph < Count(); ++glyph) {
+      if (kOpening.Has(At(glyph))) AddNote(glyph);
+      if (IsSign(glyph)) AddCount(glyph);
+    }
+  }
 
-  // Whether a line that ends before glyph `end` cuts one of them, which could go whole to the next line.
-  bool Cuts(int end) const { return CutsKatakana(end) || CutsNote(end) || CutsCount(end); }
+  // Whether a line from `begin` that ends before glyph `end` cuts one of them, which could go whole to the next line
+  // of `room` at the text's `size`.
+  bool Cuts(int begin, int end, float size, float room, const TextFormat& format) const {
+    if (IsKatakana(At(end - 1)) && IsKatakana(At(end))) return true;
+    return std::ranges::any_of(spans_, [&](const Span& span) {
+      if (end <= span.begin || end > span.last) return false;
+      // One that starts the line cannot move; a count keeps at least its sign with the number.
+      const bool moves = span.begin > begin;
+      if (span.sign < 0) return moves;
+      return (moves && WidthOf(span.begin, span.last + 1, size, format) <= room) || end > span.sign;
+    });
+  }
 
  private:
+  // A note from its opening bracket to its closing one, or a count from the start of what it counts to the last digit.
+  struct Span {
+    int begin = 0;
+    int sign = -1;  // A count's, or -1 for a note.
+    int last = 0;
+  };
+
   // The longest note, in glyphs, that is kept whole; a longer one is a sentence of its own.
   static constexpr int kShortNote = 12;
   // How far back the name of a thing counted is looked for.
   static constexpr int kLongestName = 40;
 
+  static constexpr CharacterSet kOpening{U"（「『【〈《〔〖〘〚［｛([{"};
+  static constexpr CharacterSet kClosing{U"）」』】〉》〕〗〙〛］｝)]}"};
+  static constexpr CharacterSet kSigns{U"×✕xXｘ"};
+  // What ends the name of a thing counted, besides a space; brackets belong to it ("ジェム(30日間)").
+  static constexpr CharacterSet kPunctuation{U"、。，．：；！？・,.:;!?\u3000"};
+
   char32_t At(int glyph) const { return text_.source.characters[text_.glyphs[glyph].character]; }
   int Count() const { return static_cast<int>(text_.glyphs.size()); }
-
-  float WidthOf(int begin, int end) const {
-    float width = 0;
-    for (int i = begin; i < end; ++i) {
-      const TextGlyph& glyph = text_.glyphs[i];
-      const float size = std::max(text_.source.StyleAt(glyph.character).size.Of(size_), 0.0f);
-      if (glyph.advance > 0) width += (glyph.advance + format_.letter_spacing) * size;
-    }
-    return width;
-  }
 
   static bool IsKatakana(char32_t c) {
     // The middle dot between the words of a name is where it may break.
     return (c >= U'\u30A1' && c <= U'\u30FE' && c != U'\u30FB') || (c >= U'\u31F0' && c <= U'\u31FF') ||
            (c >= U'\uFF66' && c <= U'\uFF9F');
-  }
-  static bool Opens(char32_t c) {
-    return std::u32string_view(U"（「『【〈《〔〖〘〚［｛([{").find(c) != std::u32string_view::npos;
-  }
-  static bool Closes(char32_t c) {
-    return std::u32string_view(U"）」』】〉》〕〗〙〛］｝)]}").find(c) != std::u32string_view::npos;
   }
   static bool IsDigit(char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'０' && c <= U'９'); }
   static bool IsLatinLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
@@ -72,59 +85,49 @@ class Stretches {
   // A multiplication sign before a number: "×20", "× 20", or an "x2" that is not the end of a Latin word.
   bool IsSign(int glyph) const {
     const char32_t c = At(glyph);
-    const bool is_x = (c == U'x' || c == U'X' || c == U'ｘ') && !(glyph > 0 && IsLatinLetter(At(glyph - 1)));
-    if (c != U'×' && c != U'✕' && !is_x) return false;
+    if (!kSigns.Has(c)) return false;
+    if (c != U'×' && c != U'✕' && glyph > 0 && IsLatinLetter(At(glyph - 1))) return false;
     const int number = glyph + 1 < Count() && At(glyph + 1) == U' ' ? glyph + 2 : glyph + 1;
     return number < Count() && IsDigit(At(number));
   }
 
-  // What ends the name of a thing counted: a space, unless it stands beside the sign ("ジェム × 20" is one), and
-  // punctuation other than brackets, which belong to the name ("ジェム(30日間)").
+  // A space parts names too, unless it stands beside the sign: "ジェム × 20" is one count.
   bool PartsName(int glyph) const {
     const char32_t c = At(glyph);
     if (c == U' ') return !((glyph > 0 && IsSign(glyph - 1)) || (glyph + 1 < Count() && IsSign(glyph + 1)));
-    return c < U' ' || c == U'\u3000' ||
-           std::u32string_view(U"、。，．：；！？・,.:;!?").find(c) != std::u32string_view::npos;
+    return c < U' ' || kPunctuation.Has(c);
   }
 
-  bool CutsKatakana(int end) const { return IsKatakana(At(end - 1)) && IsKatakana(At(end)); }
-
-  // Inside a short note whose opening bracket is on this line, after its first character.
-  bool CutsNote(int end) const {
-    for (int open = end - 1; open > begin_ && open >= end - kShortNote; --open) {
-      if (Closes(At(open))) return false;
-      if (!Opens(At(open))) continue;
-      for (int close = end; close < Count() && close <= open + kShortNote; ++close) {
-        if (Closes(At(close))) return true;
+  void AddNote(int open) {
+    for (int close = open + 1; close < Count() && close <= open + kShortNote; ++close) {
+      if (kClosing.Has(At(close))) {
+        spans_.push_back({open, -1, close});
+        return;
       }
-      return false;
     }
-    return false;
   }
 
-  // Inside a stretch that ends in a count, when it starts on this line and fits on the next; otherwise between the
-  // sign and its number.
-  bool CutsCount(int end) const {
-    int start = end;
-    while (start > begin_ && start > end - kLongestName && !PartsName(start - 1)) --start;
-    if (start == end || (start > begin_ && !PartsName(start - 1))) return false;
-    for (int glyph = start; glyph < Count() && glyph < end + kLongestName; ++glyph) {
-      if (IsSign(glyph)) {
-        int last = At(glyph + 1) == U' ' ? glyph + 2 : glyph + 1;
-        while (last + 1 < Count() && IsDigit(At(last + 1))) ++last;
-        if (end > last) return false;
-        return (start > begin_ && WidthOf(start, last + 1) <= room_) || end > glyph;
-      }
-      if (PartsName(glyph)) return false;
+  void AddCount(int sign) {
+    int start = sign;
+    while (start > 0 && start > sign - kLongestName && !PartsName(start - 1)) --start;
+    if (start > 0 && !PartsName(start - 1)) start = sign;  // A name too long to keep whole.
+    int last = At(sign + 1) == U' ' ? sign + 2 : sign + 1;
+    while (last + 1 < Count() && IsDigit(At(last + 1))) ++last;
+    spans_.push_back({start, sign, last});
+  }
+
+  float WidthOf(int begin, int end, float size, const TextFormat& format) const {
+    float width = 0;
+    for (int i = begin; i < end; ++i) {
+      const TextGlyph& glyph = text_.glyphs[i];
+      const float glyph_size = std::max(text_.source.StyleAt(glyph.character).size.Of(size), 0.0f);
+      if (glyph.advance > 0) width += (glyph.advance + format.letter_spacing) * glyph_size;
     }
-    return false;
+    return width;
   }
 
   const ShapedText& text_;
-  const TextFormat& format_;
-  float size_;
-  float room_;
-  int begin_;
+  std::vector<Span> spans_;
 };
 
 }  // namespace
@@ -139,8 +142,8 @@ namespace {
 // Sets a text at one size, flush with the upper left corner.
 class LineSetter {
  public:
-  LineSetter(const ShapedText& text, const TextFormat& format, float size, Vec2 box)
-      : text_(text), format_(format), box_(box), count_(static_cast<int>(text.glyphs.size())) {
+  LineSetter(const ShapedText& text, const Stretches& stretches, const TextFormat& format, float size, Vec2 box)
+      : text_(text), stretches_(stretches), format_(format), box_(box), count_(static_cast<int>(text.glyphs.size())) {
     layout_.size = size;
     layout_.glyphs.resize(count_);
     for (int begin = 0; begin < count_; begin = layout_.lines.back().end) AddLine(begin, FillLine(begin));
@@ -182,9 +185,8 @@ class LineSetter {
 
   // Of the places before `last_break` where the line may end, the last that cuts no stretch that reads as one word.
   int PreferredBreak(int begin, int last_break) const {
-    const Stretches stretches(text_, format_, layout_.size, box_.x + kTolerance, begin);
     for (int end = last_break; end > begin; --end) {
-      if (IsBreak(end - 1) && !stretches.Cuts(end)) return end;
+      if (IsBreak(end - 1) && !stretches_.Cuts(begin, end, layout_.size, box_.x + kTolerance, format_)) return end;
     }
     return last_break;
   }
@@ -214,6 +216,7 @@ class LineSetter {
   }
 
   const ShapedText& text_;
+  const Stretches& stretches_;
   const TextFormat& format_;
   Vec2 box_;
   int count_;
@@ -222,15 +225,16 @@ class LineSetter {
 };
 
 TextLayout SetAtLargestFittingSize(const ShapedText& text, const TextFormat& format, Vec2 box) {
-  LineSetter full(text, format, format.size, box);
+  const Stretches stretches(text);
+  LineSetter full(text, stretches, format, format.size, box);
   if (full.FitsWell() || format.min_size <= 0 || format.min_size >= format.size) return full.Take();
 
   float fitting = format.min_size;
   for (float too_large = format.size; too_large - fitting > kShrinkPrecision;) {
     const float middle = (fitting + too_large) / 2;
-    (LineSetter(text, format, middle, box).FitsWell() ? fitting : too_large) = middle;
+    (LineSetter(text, stretches, format, middle, box).FitsWell() ? fitting : too_large) = middle;
   }
-  return LineSetter(text, format, fitting, box).Take();
+  return LineSetter(text, stretches, format, fitting, box).Take();
 }
 
 void Align(TextLayout& layout, Vec2 alignment, Vec2 box) {
@@ -258,7 +262,7 @@ TextLayout LayOutText(const ShapedText& text, const TextFormat& format, Vec2 box
 
 Vec2 MeasureText(const ShapedText& text, const TextFormat& format, float box_width) {
   if (text.glyphs.empty()) return {0, 0};
-  return LineSetter(text, format, format.size, {box_width, 0}).Take().extent;
+  return LineSetter(text, Stretches(text), format, format.size, {box_width, 0}).Take().extent;
 }
 
 }  // namespace hexwatch
