@@ -34,7 +34,10 @@ class Stretches {
   // Finds the notes and counts, which do not depend on the size or the box.
   explicit Stretches(const ShapedText& text) : text_(text) {
     for (int glyph = 0; glyph < Count(); ++glyph) {
-      if (kOpening.Has(At(glyph))) AddNote(glyph);
+      // Kana and Chinese characters, most of such a text, neither open a note nor count.
+      const char32_t c = At(glyph);
+      if (c >= U'\u3040' && c < U'\uFF00') continue;
+      if (kOpening.Has(c)) AddNote(glyph);
       if (IsSign(glyph)) AddCount(glyph);
     }
   }
