@@ -27,8 +27,10 @@ constexpr CharacterSet kNoLineStart(
 // And these off its end.
 constexpr CharacterSet kNoLineEnd(U"「『（【〈《〔〖〘〚〝［｛｟｢([{\u2018\u201C\u00AB\u2039");
 
-bool MayStartLine(char32_t c) { return !kNoLineStart.Has(c); }
-bool MayEndLine(char32_t c) { return !kNoLineEnd.Has(c); }
+// Chinese characters, most of such a text, are in neither list.
+bool IsIdeograph(char32_t c) { return c >= U'\u3400' && c < U'\uF900'; }
+bool MayStartLine(char32_t c) { return IsIdeograph(c) || !kNoLineStart.Has(c); }
+bool MayEndLine(char32_t c) { return IsIdeograph(c) || !kNoLineEnd.Has(c); }
 
 // What may happen after each character: the Unicode line breaking rules, made strict for Japanese and Chinese.
 std::vector<LineBreak> FindLineBreaks(const std::u32string& text) {

@@ -42,17 +42,27 @@ class Stretches {
     }
   }
 
-  // Whether a line from `begin` that ends before glyph `end` cuts one of them, which could go whole to the next line
-  // of `room` at the text's `size`.
-  bool Cuts(int begin, int end, float size, float room, const TextFormat& format) const {
-    if (IsKatakana(At(end - 1)) && IsKatakana(At(end))) return true;
-    return std::ranges::any_of(spans_, [&](const Span& span) {
-      if (end <= span.begin || end > span.last) return false;
+  // Where to look next for the end of a line from `begin` that would end before glyph `end`, in a box `room` wide at
+  // the text's `size`: at `end` itself when it cuts none of them, or else before the earliest one that it cuts.
+  int Retreat(int begin, int end, float size, float room, const TextFormat& format) const {
+    int to = end;
+    if (IsKatakana(At(end - 1)) && IsKatakana(At(end))) {
+      to = end - 1;
+      while (to > begin && IsKatakana(At(to - 1))) --to;
+    }
+    for (const Span& span : spans_) {
+      if (end <= span.begin || end > span.last) continue;
       // One that starts the line cannot move; a count keeps at least its sign with the number.
       const bool moves = span.begin > begin;
-      if (span.sign < 0) return moves;
-      return (moves && WidthOf(span.begin, span.last + 1, size, format) <= room) || end > span.sign;
-    });
+      if (span.sign < 0) {
+        if (moves) to = std::min(to, span.begin);
+      } else if (moves && WidthOf(span.begin, span.last + 1, size, format) <= room) {
+        to = std::min(to, span.begin);
+      } else if (end > span.sign) {
+        to = std::min(to, span.sign);
+      }
+    }
+    return to;
   }
 
  private:
@@ -188,8 +198,14 @@ class LineSetter {
 
   // Of the places before `last_break` where the line may end, the last that cuts no stretch that reads as one word.
   int PreferredBreak(int begin, int last_break) const {
-    for (int end = last_break; end > begin; --end) {
-      if (IsBreak(end - 1) && !stretches_.Cuts(begin, end, layout_.size, box_.x + kTolerance, format_)) return end;
+    for (int end = last_break; end > begin;) {
+      if (!IsBreak(end - 1)) {
+        --end;
+        continue;
+      }
+      const int to = stretches_.Retreat(begin, end, layout_.size, box_.x + kTolerance, format_);
+      if (to == end) return end;
+      end = to;
     }
     return last_break;
   }
