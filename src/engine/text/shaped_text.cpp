@@ -2,6 +2,8 @@
 
 #include <linebreak.h>
 
+#include "engine/text/character_set.h"
+
 namespace hexwatch {
 namespace {
 
@@ -13,7 +15,24 @@ bool IsControl(char32_t c) { return c < U' ' || c == U'\x7F' || c == kZeroWidthS
 
 bool IsSpace(char32_t c) { return c == U' ' || c == kIdeographicSpace || IsControl(c); }
 
-// What may happen after each character, by the Unicode line breaking rules.
+// Japanese and Chinese keep these off the start of a line (the strict rules), more than the library's normal rules
+// do: those count the small kana and the prolonged sound mark (its class CJ) as ideographs, whatever the language,
+// so that "ロゼッタ" may end a line after "ロゼ". Iteration marks and closing punctuation are in the list too, as the
+// library lets them start a line after a space.
+constexpr CharacterSet kNoLineStart(
+    U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿｧｨｩｪｫｬｭｮｯ"  // Small kana.
+    U"ーｰ〜～々〻ゝゞヽヾ゛゜"                                 // Sounds and iterations.
+    U"、。，．・：；！？…‥」』）】〉》〕〗〙〛〞〟］｝｠｡｣､･"  // Closing, fullwidth.
+    U",.:;!?)]}\u2019\u201D\u00BB\u203A");                     // And halfwidth.
+// And these off its end.
+constexpr CharacterSet kNoLineEnd(U"「『（【〈《〔〖〘〚〝［｛｟｢([{\u2018\u201C\u00AB\u2039");
+
+// Chinese characters, most of such a text, are in neither list.
+bool IsIdeograph(char32_t c) { return c >= U'\u3400' && c < U'\uF900'; }
+bool MayStartLine(char32_t c) { return IsIdeograph(c) || !kNoLineStart.Has(c); }
+bool MayEndLine(char32_t c) { return IsIdeograph(c) || !kNoLineEnd.Has(c); }
+
+// What may happen after each character: the Unicode line breaking rules, made strict for Japanese and Chinese.
 std::vector<LineBreak> FindLineBreaks(const std::u32string& text) {
   [[maybe_unused]] static const bool kTablesReady = (init_linebreak(), true);
   const std::vector<utf32_t> code_points(text.begin(), text.end());
@@ -24,9 +43,10 @@ std::vector<LineBreak> FindLineBreaks(const std::u32string& text) {
   std::vector<LineBreak> breaks(text.size(), LineBreak::Never);
   for (size_t i = 0; i < text.size(); ++i) {
     const bool is_apostrophe = text[i] == U'\u2019' && i + 1 < text.size() && text[i + 1] <= U'z';
+    const bool is_strict = i + 1 < text.size() && (!MayStartLine(text[i + 1]) || !MayEndLine(text[i]));
     if (text[i] == U'\n') {
       breaks[i] = LineBreak::Forced;
-    } else if (classes[i] <= LINEBREAK_ALLOWBREAK && !is_apostrophe) {
+    } else if (classes[i] <= LINEBREAK_ALLOWBREAK && !is_apostrophe && !is_strict) {
       breaks[i] = LineBreak::Allowed;
     }
   }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/text/character_set.h"
+
 namespace hexwatch {
 namespace {
 
@@ -16,6 +18,131 @@ bool EndsWord(const ShapedText& text, const TextGlyph& glyph) {
   return glyph.is_space || c == U'\u30FB' || c == U'\uFF65' || c == U'\u00B7';
 }
 
+// Where a reader would rather a line ended. Japanese and Chinese may break between almost any two characters; of the
+// places that fit, the line takes the last unless it lies inside one of the stretches below, which read as one word
+// though no rule of the script holds them together, and then the last place before that stretch. They need no
+// dictionary:
+// - a run of katakana, which spells one foreign word or name: "ロゼ / ッタ" and "ジェ / ム" are read as two words;
+// - a short note in brackets, which moves whole to the next line rather than leave "（SP 14・自" behind: a line
+//   then ends before its opening bracket, or after the colon before it;
+// - a count with its sign and what it counts, from the punctuation or space before it ("ジェム×20", "宝石×2000",
+//   "毎日のジェム(30日間) ×2"), when it fits on a line of its own: "× / 20" parts a number from its sign, and a "×2"
+//   alone on a line does not say of what. A longer one keeps at least its sign with the number.
+// A line with no other place that fits still ends inside one.
+class Stretches {
+ public:
+  // Finds the notes and counts, which do not depend on the size or the box.
+  explicit Stretches(const ShapedText& text) : text_(text) {
+    for (int glyph = 0; glyph < Count(); ++glyph) {
+      // Kana and Chinese characters, most of such a text, neither open a note nor count.
+      const char32_t c = At(glyph);
+      if (c >= U'\u3040' && c < U'\uFF00') continue;
+      if (kOpening.Has(c)) AddNote(glyph);
+      if (IsSign(glyph)) AddCount(glyph);
+    }
+  }
+
+  // Where to look next for the end of a line from `begin` that would end before glyph `end`, in a box `room` wide at
+  // the text's `size`: at `end` itself when it cuts none of them, or else before the earliest one that it cuts.
+  int Retreat(int begin, int end, float size, float room, const TextFormat& format) const {
+    int to = end;
+    if (IsKatakana(At(end - 1)) && IsKatakana(At(end))) {
+      to = end - 1;
+      while (to > begin && IsKatakana(At(to - 1))) --to;
+    }
+    for (const Span& span : spans_) {
+      if (end <= span.begin || end > span.last) continue;
+      // One that starts the line cannot move; a count keeps at least its sign with the number.
+      const bool moves = span.begin > begin;
+      if (span.sign < 0) {
+        if (moves) to = std::min(to, span.begin);
+      } else if (moves && WidthOf(span.begin, span.last + 1, size, format) <= room) {
+        to = std::min(to, span.begin);
+      } else if (end > span.sign) {
+        to = std::min(to, span.sign);
+      }
+    }
+    return to;
+  }
+
+ private:
+  // A note from its opening bracket to its closing one, or a count from the start of what it counts to the last digit.
+  struct Span {
+    int begin = 0;
+    int sign = -1;  // A count's, or -1 for a note.
+    int last = 0;
+  };
+
+  // The longest note, in glyphs, that is kept whole; a longer one is a sentence of its own.
+  static constexpr int kShortNote = 12;
+  // How far back the name of a thing counted is looked for.
+  static constexpr int kLongestName = 40;
+
+  static constexpr CharacterSet kOpening{U"（「『【〈《〔〖〘〚［｛([{"};
+  static constexpr CharacterSet kClosing{U"）」』】〉》〕〗〙〛］｝)]}"};
+  static constexpr CharacterSet kSigns{U"×✕xXｘ"};
+  // What ends the name of a thing counted, besides a space; brackets belong to it ("ジェム(30日間)").
+  static constexpr CharacterSet kPunctuation{U"、。，．：；！？・,.:;!?\u3000"};
+
+  char32_t At(int glyph) const { return text_.source.characters[text_.glyphs[glyph].character]; }
+  int Count() const { return static_cast<int>(text_.glyphs.size()); }
+
+  static bool IsKatakana(char32_t c) {
+    // The middle dot between the words of a name is where it may break.
+    return (c >= U'\u30A1' && c <= U'\u30FE' && c != U'\u30FB') || (c >= U'\u31F0' && c <= U'\u31FF') ||
+           (c >= U'\uFF66' && c <= U'\uFF9F');
+  }
+  static bool IsDigit(char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'０' && c <= U'９'); }
+  static bool IsLatinLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
+
+  // A multiplication sign before a number: "×20", "× 20", or an "x2" that is not the end of a Latin word.
+  bool IsSign(int glyph) const {
+    const char32_t c = At(glyph);
+    if (!kSigns.Has(c)) return false;
+    if (c != U'×' && c != U'✕' && glyph > 0 && IsLatinLetter(At(glyph - 1))) return false;
+    const int number = glyph + 1 < Count() && At(glyph + 1) == U' ' ? glyph + 2 : glyph + 1;
+    return number < Count() && IsDigit(At(number));
+  }
+
+  // A space parts names too, unless it stands beside the sign: "ジェム × 20" is one count.
+  bool PartsName(int glyph) const {
+    const char32_t c = At(glyph);
+    if (c == U' ') return !((glyph > 0 && IsSign(glyph - 1)) || (glyph + 1 < Count() && IsSign(glyph + 1)));
+    return c < U' ' || kPunctuation.Has(c);
+  }
+
+  void AddNote(int open) {
+    for (int close = open + 1; close < Count() && close <= open + kShortNote; ++close) {
+      if (kClosing.Has(At(close))) {
+        spans_.push_back({open, -1, close});
+        return;
+      }
+    }
+  }
+
+  void AddCount(int sign) {
+    int start = sign;
+    while (start > 0 && start > sign - kLongestName && !PartsName(start - 1)) --start;
+    if (start > 0 && !PartsName(start - 1)) start = sign;  // A name too long to keep whole.
+    int last = At(sign + 1) == U' ' ? sign + 2 : sign + 1;
+    while (last + 1 < Count() && IsDigit(At(last + 1))) ++last;
+    spans_.push_back({start, sign, last});
+  }
+
+  float WidthOf(int begin, int end, float size, const TextFormat& format) const {
+    float width = 0;
+    for (int i = begin; i < end; ++i) {
+      const TextGlyph& glyph = text_.glyphs[i];
+      const float glyph_size = std::max(text_.source.StyleAt(glyph.character).size.Of(size), 0.0f);
+      if (glyph.advance > 0) width += (glyph.advance + format.letter_spacing) * glyph_size;
+    }
+    return width;
+  }
+
+  const ShapedText& text_;
+  std::vector<Span> spans_;
+};
+
 }  // namespace
 
 bool KeepsWordsAfter(const ShapedText& text, int glyph) {
@@ -28,8 +155,8 @@ namespace {
 // Sets a text at one size, flush with the upper left corner.
 class LineSetter {
  public:
-  LineSetter(const ShapedText& text, const TextFormat& format, float size, Vec2 box)
-      : text_(text), format_(format), box_(box), count_(static_cast<int>(text.glyphs.size())) {
+  LineSetter(const ShapedText& text, const Stretches& stretches, const TextFormat& format, float size, Vec2 box)
+      : text_(text), stretches_(stretches), format_(format), box_(box), count_(static_cast<int>(text.glyphs.size())) {
     layout_.size = size;
     layout_.glyphs.resize(count_);
     for (int begin = 0; begin < count_; begin = layout_.lines.back().end) AddLine(begin, FillLine(begin));
@@ -59,15 +186,33 @@ class LineSetter {
       pen = placed.pen.x + placed.advance;
 
       if (format_.wrap && !glyph.is_space && i > begin && pen > box_.x + kTolerance) {
-        if (last_break > begin) return last_break;
+        if (last_break > begin) return PreferredBreak(begin, last_break);
         split_word_ = true;
         if (!format_.keep_words) return i;
       }
       if (glyph.break_after == LineBreak::Forced) return i + 1;
-      if (glyph.break_after == LineBreak::Allowed && (!format_.keep_words || EndsWord(text_, glyph)))
-        last_break = i + 1;
+      if (IsBreak(i)) last_break = i + 1;
     }
     return count_;
+  }
+
+  // Of the places before `last_break` where the line may end, the last that cuts no stretch that reads as one word.
+  int PreferredBreak(int begin, int last_break) const {
+    for (int end = last_break; end > begin;) {
+      if (!IsBreak(end - 1)) {
+        --end;
+        continue;
+      }
+      const int to = stretches_.Retreat(begin, end, layout_.size, box_.x + kTolerance, format_);
+      if (to == end) return end;
+      end = to;
+    }
+    return last_break;
+  }
+
+  bool IsBreak(int glyph) const {
+    const TextGlyph& last = text_.glyphs[glyph];
+    return last.break_after == LineBreak::Allowed && (!format_.keep_words || EndsWord(text_, last));
   }
 
   void AddLine(int begin, int end) {
@@ -90,6 +235,7 @@ class LineSetter {
   }
 
   const ShapedText& text_;
+  const Stretches& stretches_;
   const TextFormat& format_;
   Vec2 box_;
   int count_;
@@ -98,15 +244,16 @@ class LineSetter {
 };
 
 TextLayout SetAtLargestFittingSize(const ShapedText& text, const TextFormat& format, Vec2 box) {
-  LineSetter full(text, format, format.size, box);
+  const Stretches stretches(text);
+  LineSetter full(text, stretches, format, format.size, box);
   if (full.FitsWell() || format.min_size <= 0 || format.min_size >= format.size) return full.Take();
 
   float fitting = format.min_size;
   for (float too_large = format.size; too_large - fitting > kShrinkPrecision;) {
     const float middle = (fitting + too_large) / 2;
-    (LineSetter(text, format, middle, box).FitsWell() ? fitting : too_large) = middle;
+    (LineSetter(text, stretches, format, middle, box).FitsWell() ? fitting : too_large) = middle;
   }
-  return LineSetter(text, format, fitting, box).Take();
+  return LineSetter(text, stretches, format, fitting, box).Take();
 }
 
 void Align(TextLayout& layout, Vec2 alignment, Vec2 box) {
@@ -134,7 +281,7 @@ TextLayout LayOutText(const ShapedText& text, const TextFormat& format, Vec2 box
 
 Vec2 MeasureText(const ShapedText& text, const TextFormat& format, float box_width) {
   if (text.glyphs.empty()) return {0, 0};
-  return LineSetter(text, format, format.size, {box_width, 0}).Take().extent;
+  return LineSetter(text, Stretches(text), format, format.size, {box_width, 0}).Take().extent;
 }
 
 }  // namespace hexwatch

@@ -138,6 +138,20 @@ bool RichText::WrapsInsideWord() const {
   });
 }
 
+std::vector<std::string> RichText::Lines() const {
+  const std::u32string& characters = Shaped().source.characters;
+  const std::vector<TextGlyph>& glyphs = Shaped().glyphs;
+  const auto character_of = [&](int glyph) {
+    return InRange(glyph, glyphs) ? glyphs[glyph].character : static_cast<int>(characters.size());
+  };
+  std::vector<std::string> lines;
+  for (const TextLine& line : Layout().lines) {
+    const int begin = character_of(line.begin);
+    lines.push_back(EncodeUtf8(std::u32string_view(characters).substr(begin, character_of(line.end) - begin)));
+  }
+  return lines;
+}
+
 bool RichText::Overflows() const { return !may_overflow && Layout().overflows; }
 
 bool RichText::LacksGlyph() const { return Shaped().lacks_glyph; }

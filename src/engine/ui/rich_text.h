@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/text/typefaces.h"
 #include "engine/ui/base/alignment.h"
@@ -48,6 +49,8 @@ class RichText : public Graphic {
   // Whether a line ends inside a word (see KeepsWordsAfter): between two characters of Japanese or Chinese, or after a
   // hyphen.
   bool WrapsInsideWord() const;
+  // What each line shows, without the tags, with the spaces and line break at its end.
+  std::vector<std::string> Lines() const;
   bool Overflows() const;
   bool LacksGlyph() const;
 

@@ -82,6 +82,58 @@ TEST_F(TextLayoutTest, LinesBreakWhereEachLanguageAllows) {
   EXPECT_THAT(Lines("a\r\n\nb\n", 100), ElementsAre("a\r\n", "\n", "b\n", ""));
 }
 
+// Japanese and Chinese by the strict rules: no line starts with a small kana, the prolonged sound mark, an iteration
+// mark or closing punctuation, and none ends with opening punctuation. Each text is one character too wide for its
+// box, so that the library's own rules would end the first line before the last character.
+TEST_F(TextLayoutTest, JapaneseAndChineseLinesKeepTheirRules) {
+  const std::pair<std::string_view, std::vector<std::string>> kCases[] = {
+      {"あいうえきゃ", {"あいうえ", "きゃ"}},     {"あいうえまっ", {"あいうえ", "まっ"}},
+      {"あいうえまぁ", {"あいうえ", "まぁ"}},     {"あいうえ三ヶ", {"あいうえ", "三ヶ"}},
+      {"あいうえおー", {"あいうえ", "おー"}},     {"あいうえ人々", {"あいうえ", "人々"}},
+      {"あいうえいゝ", {"あいうえ", "いゝ"}},     {"あいうえお。", {"あいうえ", "お。"}},
+      {"あいうえ「お」", {"あいうえ", "「お」"}}, {"あいうえ「お", {"あいうえ", "「お"}},
+      {"あいうえ……", {"あいう", "え……"}},         {"あいうえお・", {"あいうえ", "お・"}},
+      {"你好世界啊，", {"你好世界", "啊，"}},     {"你好世界啊！", {"你好世界", "啊！"}},
+      {"你好世（啊）", {"你好世", "（啊）"}},     {"あいうえおｯ", {"あいうえ", "おｯ"}},
+      {"あいうえおｰ", {"あいうえ", "おｰ"}},
+  };
+  for (const auto& [text, lines] : kCases) {
+    const float width = text.find("ｯ") != std::string_view::npos || text.find("ｰ") != std::string_view::npos ? 54 : 50;
+    EXPECT_THAT(Lines(text, width), testing::ElementsAreArray(lines)) << text;
+  }
+}
+
+// Of the places that fit, a line ends where a reader would: not inside a word of katakana, a short note in brackets,
+// or a count with its sign, when an earlier place fits; and still inside one where no other place fits.
+TEST_F(TextLayoutTest, LinesEndWhereAReaderWould) {
+  const struct {
+    std::string_view text;
+    float width;
+    std::vector<std::string> lines;
+  } kCases[] = {
+      {"群れの頭、ロゼッタだ！", 70, {"群れの頭、", "ロゼッタだ！"}},
+      {"あいうカメラ", 50, {"あいう", "カメラ"}},
+      {"クレジットカード", 50, {"クレジット", "カード"}},
+      {"ロゼッタ・ノワール", 70, {"ロゼッタ・", "ノワール"}},
+      {"攻撃力が上がる（SP 14・自動）", 120, {"攻撃力が上がる", "（SP 14・自動）"}},
+      {"攻撃力が上がる（とても長い注釈がここに入ります）",
+       120,
+       {"攻撃力が上がる（とても長", "い注釈がここに入ります）"}},
+      {"（とても短い）あ", 50, {"（とても短", "い）あ"}},
+      {"受け取り：ジェム×20", 90, {"受け取り：", "ジェム×20"}},
+      {"受け取り：ジェム × 20", 100, {"受け取り：", "ジェム × 20"}},
+      {"获得：宝石×2000、金币×2", 80, {"获得：", "宝石×2000、", "金币×2"}},
+      {"获得：宝石x2", 60, {"获得：", "宝石x2"}},
+      {"受け取り：毎日のジェム(30日間) ×2", 150, {"受け取り：", "毎日のジェム(30日間) ×2"}},
+      {"获得：每日宝石(持续30天) ×2", 130, {"获得：", "每日宝石(持续30天) ×2"}},
+      {"宝石宝石宝石宝石×2", 95, {"宝石宝石宝石宝石", "×2"}},
+      {"hold the road", 45, {"hold the ", "road"}},
+  };
+  for (const auto& [text, width, lines] : kCases) {
+    EXPECT_THAT(Lines(text, width), testing::ElementsAreArray(lines)) << text;
+  }
+}
+
 TEST_F(TextLayoutTest, AlignsIndentsAndSizesLines) {
   const TextLayout centered =
       LayOutText(Shape("漢字 "), {.size = 10, .line_height = 2, .alignment = {0.5f, 0.5f}}, {100, 60});
@@ -132,7 +184,7 @@ TEST_F(TextLayoutTest, KeptWordsBreakOnlyAtSpaces) {
   const auto [whole, whole_layout] = lines("ショコラのミント", 60, 0);
   EXPECT_THAT(whole, ElementsAre("ショコラのミント"));
   EXPECT_TRUE(whole_layout.overflows);
-  EXPECT_THAT(Lines("ショコラのミント", 60), ElementsAre("ショコラのミ", "ント")) << "other texts break anywhere";
+  EXPECT_THAT(Lines("ショコラのミント", 60), ElementsAre("ショコラの", "ミント")) << "other texts break between words";
 }
 
 TEST_F(TextLayoutTest, BadFontsAndMissingGlyphsAreNotFatal) {

@@ -105,6 +105,10 @@ const Fault kFaults[] = {
     // A name cut in two where Japanese allows a line to end, but a name should not.
     {"breaks a short label across lines",
      "{name: Faulty, use: kit/small_text, size: [176, 92], text: ゲスト専用ステージ}", nullptr, Language::JP},
+    // A box too narrow for any place where a line may end, so that one starts with a small kana.
+    {"breaks a line against its language's rules at \"あっ / っっ\"",
+     "{name: Faulty, use: kit/body_text, size: [72, 600], min_size: 0, text: あっっっっっっっっっっっっっ}", nullptr,
+     Language::JP},
     {"is a button off the screen",
      "{name: Faulty, use: kit/primary_button, anchor: right, at: [120, 0], caption: 90001}"},
     // The tutorial's pointer names a panel, and a character of the story stands over it.

@@ -22,6 +22,7 @@
 #include "framework/panel/localize_rich_text.h"
 #include "play/driver/fade_cover.h"
 #include "play/driver/story_cover.h"
+#include "support/line_rules.h"
 #include "tools/debug/debug_window.h"
 #include "tools/tool_list.h"
 
@@ -516,6 +517,11 @@ std::vector<std::string> FindBlemishes() {
       if (in_cjk && !text->literal && LooksEnglish(plain) && !InDeveloperTool(text->object()))
         note(text->object(), "is not translated", plain);
       if (in_cjk && BreaksShortLabel(*text, plain)) note(text->object(), "breaks a short label across lines", plain);
+      // Where a line starts or ends against the rules of Japanese and Chinese (support/line_rules.h).
+      if (const std::vector<std::string> places =
+              in_cjk && !text->literal ? LineRuleBreaks(text->Lines()) : std::vector<std::string>();
+          !places.empty())
+        note(text->object(), fmt::format("breaks a line against its language's rules at \"{}\"", places[0]), plain);
       const std::optional<float> size = SizeOnCanvas(*text);
       if (size && *size < kSmallestSize - kSizeSlack && ShownAlpha(*text) >= kRead && !InDeveloperTool(text->object()))
         note(text->object(), fmt::format("shows at {:.1f}, under the smallest size of {}", *size, kSmallestSize),
