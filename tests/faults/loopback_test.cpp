@@ -204,15 +204,17 @@ TEST_F(LoopbackTest, RefusalsOfLogInsAreAlwaysAnswered) {
 }
 
 // The player makes 200 reads, 10 ms apart, while 64 players log in again and again. Reads that wait behind the hashes
-// are slow by the dozen and take seconds. A busy machine stalls one now and then (a single read of 545 ms once, right
-// after a build had written gigabytes), and even on a machine loaded past its cores the 95th percentile of healthy
-// reads stays near 100 ms. So the bounds are on the median and the 95th percentile, which ten stalled reads cannot
-// move, and the slowest is only shown.
+// are slow by the dozen and take seconds: with a worker that waited for its reply, 3 s at the median and 4 to 6 s at
+// worst. A busy machine stalls one now and then (a single read of 545 ms once, right after a build had written
+// gigabytes), and even on a machine loaded past its cores the 95th percentile of healthy reads stays near 100 ms. So
+// the median and the 95th percentile are bounded close, and the slowest, which a few stalled reads decide, loosely:
+// below what a read that waits for a hash takes.
 TEST_F(LoopbackTest, ReadsStayQuickWhileSixtyFourPlayersLogIn) {
   constexpr int kPlayers = 64;
   constexpr std::size_t kReads = 200;
   constexpr double kMedianMs = 100.0 * kSanitizerSlowdown;
   constexpr double kHighMs = 500.0 * kSanitizerSlowdown;
+  constexpr double kSlowestMs = 2000.0 * kSanitizerSlowdown;
   MakeAccounts(kPlayers);
   StartServer();
   std::atomic<bool> done = false;
@@ -251,6 +253,7 @@ TEST_F(LoopbackTest, ReadsStayQuickWhileSixtyFourPlayersLogIn) {
   EXPECT_EQ(reads.size(), kReads) << figures;
   EXPECT_LT(Percentile(reads, 0.5), kMedianMs) << figures;
   EXPECT_LT(Percentile(reads, 0.95), kHighMs) << figures;
+  EXPECT_LT(Percentile(reads, 1.0), kSlowestMs) << figures;
 }
 
 TEST_F(LoopbackTest, ClientsThatNeverReadALargeFileCostTheServerNoCopies) {
