@@ -20,6 +20,7 @@
 #include <list>
 #include <map>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <set>
 #include <thread>
@@ -47,6 +48,9 @@ struct Refused {
   int status = 0;
   std::string reason;
 };
+
+// For where memory may have run out: made without any.
+ServerReply FailedReply() { return {.content_type = kText, .status = 500, .lasting_body = "the server failed\n"}; }
 
 // A 503 passes with time, so it says when to come back: a second lets a burst of requests go by.
 ServerReply RefusalReply(int status, std::string reason) {
@@ -210,17 +214,27 @@ std::uint16_t PeerPort(int socket) {
 
 void FreeString(void* text) { delete static_cast<std::string*>(text); }
 
+using Fault = std::function<void(HttpListener::Step)>;
+
 // The library's reply to `reply`: its body moves into it, and a file goes out from disk.
-MHD_Response* MakeResponse(ServerReply& reply) {
+MHD_Response* MakeResponse(ServerReply& reply, const Fault& fault) {
   MHD_Response* response = nullptr;
   if (!reply.file.empty()) {
     const int file = open(reply.file.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat status {};
     if (file >= 0 && fstat(file, &status) == 0 && S_ISREG(status.st_mode)) {
-      // The library closes the file with the reply.
-      response = MHD_create_response_from_fd64(static_cast<std::uint64_t>(status.st_size), file);
-    }
-    if (!response) {
+      // The library closes the file with the reply. Its size is one that the library takes, so it fails only for want
+      // of memory.
+      try {
+        if (fault) fault(HttpListener::Step::SendFile);
+        response = MHD_create_response_from_fd64(static_cast<std::uint64_t>(status.st_size), file);
+      } catch (const std::bad_alloc&) {
+      }
+      if (!response) {
+        close(file);
+        reply = FailedReply();
+      }
+    } else {
       const bool too_many = file < 0 && (errno == EMFILE || errno == ENFILE);
       if (file >= 0) close(file);
       reply = too_many ? RefusalReply(503, "the server has too many files open: try again")
@@ -246,10 +260,10 @@ MHD_Response* MakeResponse(ServerReply& reply) {
   return response;
 }
 
-MHD_Result Queue(MHD_Connection* connection, ServerReply reply) {
-  MHD_Response* response = MakeResponse(reply);
+MHD_Result Queue(MHD_Connection* connection, ServerReply reply, const Fault& fault = {}) {
+  MHD_Response* response = MakeResponse(reply, fault);
   if (!response) return MHD_NO;
-  // Read after the response is made: a file that has gone turns the reply into a refusal.
+  // Read after the response is made: a file that cannot be sent turns the reply into a refusal.
   const MHD_Result queued = MHD_queue_response(connection, static_cast<unsigned>(reply.status), response);
   MHD_destroy_response(response);
   return queued;
@@ -319,7 +333,7 @@ struct HttpListener::Workings {
   int port = 0;
   std::size_t connection_limit = 0;
   Answer answer;
-  std::function<void(Step)> fault;
+  Fault fault;
   MHD_Daemon* daemon = nullptr;
 
   const std::shared_ptr<Hub> hub = std::make_shared<Hub>();
@@ -356,14 +370,14 @@ struct HttpListener::Workings {
         job = std::move(jobs.front());
         jobs.pop_front();
       }
-      std::shared_ptr<Pending> pending = job.pending;
-      ReplyTo reply = [pending = std::move(job.pending)](ServerReply made) { pending->Take(std::move(made)); };
-      // The service logs its own failures; the listener must outlive any.
+      const std::shared_ptr<Pending> pending = job.pending;
+      // The service logs its own failures; the listener must outlive any, and the memory for `reply` too.
       try {
+        if (fault) fault(Step::Reply);
+        ReplyTo reply = [pending = std::move(job.pending)](ServerReply made) { pending->Take(std::move(made)); };
         answer(std::move(job.request), std::move(reply));
       } catch (...) {
-        // Made without memory, as what failed may have been memory.
-        pending->Take({.content_type = kText, .status = 500, .lasting_body = "the server failed\n"});
+        pending->Take(FailedReply());
       }
     }
   }
@@ -490,7 +504,7 @@ struct HttpListener::Workings {
       const std::scoped_lock lock(hub->mutex);
       reply = std::move(exchange.reply);
     }
-    return Queue(connection, reply ? std::move(*reply) : RefusalReply(503, "the server is stopping"));
+    return Queue(connection, reply ? std::move(*reply) : RefusalReply(503, "the server is stopping"), fault);
   }
 
   void Complete(void** context) {

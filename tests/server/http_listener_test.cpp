@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <new>
 #include <stdexcept>
@@ -368,6 +369,34 @@ TEST_F(HttpListenerTest, ARequestWhoseStepFailsGivesBackWhatItTook) {
     EXPECT_TRUE(next->body.ends_with("body: " + body)) << "step " << at;
     EXPECT_EQ(answered, 1) << "step " << at;
   }
+}
+
+// Memory that runs out once a request is in hand, as a worker makes its reply ready or as a file's reply is made, is
+// the listener's own 500, made without memory, and the listener goes on. A file that has gone is another 500, and says
+// so.
+TEST_F(HttpListenerTest, MemoryThatRunsOutAsARequestIsAnsweredIsA500AndTheListenerGoesOn) {
+  ASSERT_TRUE(WriteFile(file, "bytes"));
+  const auto failing = std::make_shared<std::atomic<bool>>();
+  for (const HttpListener::Step step : {HttpListener::Step::Reply, HttpListener::Step::SendFile}) {
+    const int at = static_cast<int>(step);
+    *failing = true;
+    Start({.request_deadline = 1500ms, .stall = 2s}, [failing, step](HttpListener::Step now) {
+      if (now == step && failing->exchange(false)) throw std::bad_alloc();
+    });
+    const httplib::Result failed = Get("/file");
+    ASSERT_TRUE(failed) << "step " << at;
+    EXPECT_EQ(failed->status, 500) << "step " << at;
+    EXPECT_EQ(failed->body, "the server failed\n") << "step " << at;
+    const httplib::Result next = Get("/file");
+    ASSERT_TRUE(next) << "step " << at;
+    EXPECT_EQ(next->status, 200) << "step " << at;
+    EXPECT_EQ(next->body, "bytes") << "step " << at;
+  }
+  std::filesystem::remove(file);
+  const httplib::Result gone = Get("/file");
+  ASSERT_TRUE(gone);
+  EXPECT_EQ(gone->status, 500);
+  EXPECT_EQ(gone->body, "a file to send has gone\n");
 }
 
 }  // namespace
