@@ -40,11 +40,12 @@ int Connect(int port) {
   return socket;
 }
 
-// All that comes back until the server closes, or until `time` has passed.
-std::string ReadAll(int socket, std::chrono::milliseconds time = 5s) {
+// All that comes back until the server closes, or until `time` has passed; or, given `until`, once that has come.
+std::string ReadAll(int socket, std::chrono::milliseconds time = 5s, std::string_view until = {}) {
   std::string bytes;
   const auto end = SteadyClock::now() + time;
   for (;;) {
+    if (!until.empty() && bytes.find(until) != std::string::npos) return bytes;
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - SteadyClock::now()).count();
     pollfd watched{socket, POLLIN, 0};
     if (left <= 0 || poll(&watched, 1, static_cast<int>(left)) <= 0) return bytes + "<no end>";
@@ -329,11 +330,13 @@ TEST_F(HttpListenerTest, EveryRefusalForNowSaysWhenToComeBack) {
   Start({.request_deadline = 10s, .stall = 10s, .body_bytes_at_once = 1000});
   const std::string body(600, 'b');
   // A head whose body never comes holds its share until its connection ends, which the test does long before its
-  // deadline or a stall would.
+  // deadline or a stall would. Its 100 Continue says that the head has been taken, and its share with it: a request
+  // sent before that could take the share first and have the head refused.
   const int holding = Connect(listener->Port());
-  const std::string head = "POST /echo HTTP/1.1\r\nHost: a\r\nContent-Length: 600\r\n\r\n";
+  const std::string head = "POST /echo HTTP/1.1\r\nHost: a\r\nExpect: 100-continue\r\nContent-Length: 600\r\n\r\n";
   send(holding, head.data(), head.size(), MSG_NOSIGNAL);
-  expect_come_back(PostUntil(503, "/echo", body), "too much at once");
+  ASSERT_THAT(ReadAll(holding, 10s, "\r\n\r\n"), testing::StartsWith("HTTP/1.1 100 Continue"));
+  expect_come_back(Post("/echo", body), "too much at once");
   close(holding);
   const httplib::Result taken = PostUntil(200, "/echo", body);
   ASSERT_TRUE(taken);
