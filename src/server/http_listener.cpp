@@ -67,6 +67,7 @@ struct Hub {
   std::mutex mutex;
   bool closing = false;
   std::set<std::shared_ptr<Exchange>> handed;  // Put aside until their replies come.
+  std::condition_variable ended;               // Told of each exchange that the library is done with.
   // What the bodies of the exchanges in hand may hold, as their heads announced them. Taken and given back through a
   // BodyShare only, so without the lock.
   std::atomic<std::size_t> body_bytes = 0;
@@ -515,6 +516,7 @@ struct HttpListener::Workings {
       (*holder)->gone = true;
       hub->handed.erase(*holder);
     }
+    hub->ended.notify_all();
     // Now, though a worker may still hold the exchange.
     (*holder)->body.GiveBack();
     delete holder;
@@ -581,11 +583,18 @@ HttpListener::~HttpListener() {
   workings.has_job.notify_all();
   for (std::thread& worker : workings.workers) worker.join();
   {
-    // Replies that come from now on are dropped; what was put aside is taken up again to be refused.
-    const std::scoped_lock lock(workings.hub->mutex);
-    workings.hub->closing = true;
-    for (const std::shared_ptr<Exchange>& exchange : workings.hub->handed) MHD_resume_connection(exchange->connection);
-    workings.hub->handed.clear();
+    // Replies that come from now on are dropped; what was put aside is taken up again to be refused. The library
+    // closes every connection as it stops, whatever it still had to send, so it is stopped once those refusals have
+    // gone out, or once a connection on which nothing moves would have been dropped anyway.
+    Hub& hub = *workings.hub;
+    std::unique_lock lock(hub.mutex);
+    hub.closing = true;
+    for (const std::shared_ptr<Exchange>& exchange : hub.handed) MHD_resume_connection(exchange->connection);
+    const std::set<std::shared_ptr<Exchange>> refused = std::move(hub.handed);
+    hub.handed.clear();
+    hub.ended.wait_for(lock, workings.limits.stall, [&] {
+      return std::ranges::all_of(refused, [](const std::shared_ptr<Exchange>& exchange) { return exchange->gone; });
+    });
   }
   {
     const std::scoped_lock lock(workings.deadlines_mutex);

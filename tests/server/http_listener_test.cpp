@@ -15,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <new>
 #include <stdexcept>
 #include <thread>
@@ -89,6 +90,11 @@ class HttpListenerTest : public testing::Test {
     if (request.path == "exception") throw std::runtime_error("failed");
     if (request.path == "number") throw 7;
     if (request.path == "dropped") return;
+    if (request.path == "held") {
+      const std::scoped_lock lock(held_mutex);
+      held.push_back(std::move(reply));
+      return;
+    }
     if (request.path == "file") return reply({.content_type = "application/octet-stream", .file = file.string()});
     if (request.path == "later") {
       std::thread([reply = std::move(reply)] {
@@ -146,6 +152,8 @@ class HttpListenerTest : public testing::Test {
 
   std::unique_ptr<HttpListener> listener;
   std::atomic<int> answered = 0;
+  std::mutex held_mutex;
+  std::vector<ReplyTo> held;  // Of requests to "held", which wait for the test.
   TemporaryFolder folder;
   Path file = folder.path() / "file";
 };
@@ -343,13 +351,16 @@ TEST_F(HttpListenerTest, EveryRefusalForNowSaysWhenToComeBack) {
   EXPECT_EQ(taken->status, 200);
   EXPECT_TRUE(taken->body.ends_with("body: " + body));
 
+  // The reply comes only after the listener has gone, and is dropped.
   answered = 0;
   std::optional<httplib::Result> stopping;
-  std::thread client([&] { stopping.emplace(Get("/later")); });
-  EXPECT_TRUE(AnsweredWithin(1, 2s)) << "the late request was never taken";
+  std::thread client([&] { stopping.emplace(Get("/held")); });
+  EXPECT_TRUE(AnsweredWithin(1, 2s)) << "the held request was never taken";
   listener.reset();
   client.join();
   expect_come_back(*stopping, "stopping");
+  const std::scoped_lock lock(held_mutex);
+  for (ReplyTo& reply : held) reply({.body = "late"});
 }
 
 // Memory that runs out at any step of a request drops its connection, and whatever the request took goes back.
