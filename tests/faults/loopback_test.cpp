@@ -151,11 +151,21 @@ TEST_F(LoopbackTest, GuessesAtOtherAccountsNeverKeepAnHonestPlayerOut) {
 }
 
 // Guesses at one account that come together are refused before their hashes but for the few that could still pass,
-// so they keep no one else's log-in waiting behind them.
+// so they keep no one else's log-in waiting behind them. What a log-in takes is mostly its hash, which on a machine
+// where other programs hash too takes several times as long as on a quiet one, so the honest log-in is measured
+// against one alone, just before: it waits for a few hashes at most (two to three times one alone, on a machine
+// loaded past its cores), where guesses that were hashed before their refusal keep it waiting for a hundred rounds of
+// the four hashing threads (57 times one alone). Before, it was bound to 600 ms, which such a machine passed by far.
 TEST_F(LoopbackTest, GuessesThatComeTogetherKeepNoOtherLogInWaiting) {
   constexpr int kGuesses = 400;
   MakeAccounts(2);
   StartServer();
+  auto alone = SteadyClock::duration::zero();
+  for (int i = 0; i < 3; ++i) {
+    const auto start = SteadyClock::now();
+    EXPECT_EQ(LogIn(1).status, 200);
+    alone = std::max(alone, SteadyClock::now() - start);
+  }
   const int port = PortOf(server->Url());
   const auto request = [&](const std::string& body) {
     return fmt::format(
@@ -176,8 +186,11 @@ TEST_F(LoopbackTest, GuessesThatComeTogetherKeepNoOtherLogInWaiting) {
   const auto start = SteadyClock::now();
   EXPECT_EQ(LogIn(1).status, 200);
   const auto honest_took = SteadyClock::now() - start;
-  EXPECT_LT(honest_took, 600ms * kSanitizerSlowdown)
-      << std::chrono::duration_cast<std::chrono::milliseconds>(honest_took).count() << " ms";
+  const std::string figures = fmt::format("the honest log-in took {} ms, one alone {} ms",
+                                          std::chrono::duration_cast<std::chrono::milliseconds>(honest_took).count(),
+                                          std::chrono::duration_cast<std::chrono::milliseconds>(alone).count());
+  std::cout << figures << "\n";
+  EXPECT_LT(honest_took, 20 * alone + 200ms * kSanitizerSlowdown) << figures;
 
   std::map<int, int> statuses;
   for (const RawConnection& guess : guesses) ++statuses[guess.Read(60s).status];
