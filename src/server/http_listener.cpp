@@ -20,6 +20,7 @@
 #include <list>
 #include <map>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <set>
 #include <thread>
@@ -48,6 +49,9 @@ struct Refused {
   std::string reason;
 };
 
+// For where memory may have run out: made without any.
+ServerReply FailedReply() { return {.content_type = kText, .status = 500, .lasting_body = "the server failed\n"}; }
+
 // A 503 passes with time, so it says when to come back: a second lets a burst of requests go by.
 ServerReply RefusalReply(int status, std::string reason) {
   ServerReply reply{.body = std::move(reason) + "\n", .content_type = kText, .status = status};
@@ -63,6 +67,7 @@ struct Hub {
   std::mutex mutex;
   bool closing = false;
   std::set<std::shared_ptr<Exchange>> handed;  // Put aside until their replies come.
+  std::condition_variable ended;               // Told of each exchange that the library is done with.
   // What the bodies of the exchanges in hand may hold, as their heads announced them. Taken and given back through a
   // BodyShare only, so without the lock.
   std::atomic<std::size_t> body_bytes = 0;
@@ -210,17 +215,27 @@ std::uint16_t PeerPort(int socket) {
 
 void FreeString(void* text) { delete static_cast<std::string*>(text); }
 
+using Fault = std::function<void(HttpListener::Step)>;
+
 // The library's reply to `reply`: its body moves into it, and a file goes out from disk.
-MHD_Response* MakeResponse(ServerReply& reply) {
+MHD_Response* MakeResponse(ServerReply& reply, const Fault& fault) {
   MHD_Response* response = nullptr;
   if (!reply.file.empty()) {
     const int file = open(reply.file.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat status {};
     if (file >= 0 && fstat(file, &status) == 0 && S_ISREG(status.st_mode)) {
-      // The library closes the file with the reply.
-      response = MHD_create_response_from_fd64(static_cast<std::uint64_t>(status.st_size), file);
-    }
-    if (!response) {
+      // The library closes the file with the reply. Its size is one that the library takes, so it fails only for want
+      // of memory.
+      try {
+        if (fault) fault(HttpListener::Step::SendFile);
+        response = MHD_create_response_from_fd64(static_cast<std::uint64_t>(status.st_size), file);
+      } catch (const std::bad_alloc&) {
+      }
+      if (!response) {
+        close(file);
+        reply = FailedReply();
+      }
+    } else {
       const bool too_many = file < 0 && (errno == EMFILE || errno == ENFILE);
       if (file >= 0) close(file);
       reply = too_many ? RefusalReply(503, "the server has too many files open: try again")
@@ -246,10 +261,10 @@ MHD_Response* MakeResponse(ServerReply& reply) {
   return response;
 }
 
-MHD_Result Queue(MHD_Connection* connection, ServerReply reply) {
-  MHD_Response* response = MakeResponse(reply);
+MHD_Result Queue(MHD_Connection* connection, ServerReply reply, const Fault& fault = {}) {
+  MHD_Response* response = MakeResponse(reply, fault);
   if (!response) return MHD_NO;
-  // Read after the response is made: a file that has gone turns the reply into a refusal.
+  // Read after the response is made: a file that cannot be sent turns the reply into a refusal.
   const MHD_Result queued = MHD_queue_response(connection, static_cast<unsigned>(reply.status), response);
   MHD_destroy_response(response);
   return queued;
@@ -319,7 +334,7 @@ struct HttpListener::Workings {
   int port = 0;
   std::size_t connection_limit = 0;
   Answer answer;
-  std::function<void(Step)> fault;
+  Fault fault;
   MHD_Daemon* daemon = nullptr;
 
   const std::shared_ptr<Hub> hub = std::make_shared<Hub>();
@@ -356,14 +371,14 @@ struct HttpListener::Workings {
         job = std::move(jobs.front());
         jobs.pop_front();
       }
-      std::shared_ptr<Pending> pending = job.pending;
-      ReplyTo reply = [pending = std::move(job.pending)](ServerReply made) { pending->Take(std::move(made)); };
-      // The service logs its own failures; the listener must outlive any.
+      const std::shared_ptr<Pending> pending = job.pending;
+      // The service logs its own failures; the listener must outlive any, and the memory for `reply` too.
       try {
+        if (fault) fault(Step::Reply);
+        ReplyTo reply = [pending = std::move(job.pending)](ServerReply made) { pending->Take(std::move(made)); };
         answer(std::move(job.request), std::move(reply));
       } catch (...) {
-        // Made without memory, as what failed may have been memory.
-        pending->Take({.content_type = kText, .status = 500, .lasting_body = "the server failed\n"});
+        pending->Take(FailedReply());
       }
     }
   }
@@ -490,7 +505,7 @@ struct HttpListener::Workings {
       const std::scoped_lock lock(hub->mutex);
       reply = std::move(exchange.reply);
     }
-    return Queue(connection, reply ? std::move(*reply) : RefusalReply(503, "the server is stopping"));
+    return Queue(connection, reply ? std::move(*reply) : RefusalReply(503, "the server is stopping"), fault);
   }
 
   void Complete(void** context) {
@@ -501,6 +516,7 @@ struct HttpListener::Workings {
       (*holder)->gone = true;
       hub->handed.erase(*holder);
     }
+    hub->ended.notify_all();
     // Now, though a worker may still hold the exchange.
     (*holder)->body.GiveBack();
     delete holder;
@@ -567,11 +583,18 @@ HttpListener::~HttpListener() {
   workings.has_job.notify_all();
   for (std::thread& worker : workings.workers) worker.join();
   {
-    // Replies that come from now on are dropped; what was put aside is taken up again to be refused.
-    const std::scoped_lock lock(workings.hub->mutex);
-    workings.hub->closing = true;
-    for (const std::shared_ptr<Exchange>& exchange : workings.hub->handed) MHD_resume_connection(exchange->connection);
-    workings.hub->handed.clear();
+    // Replies that come from now on are dropped; what was put aside is taken up again to be refused. The library
+    // closes every connection as it stops, whatever it still had to send, so it is stopped once those refusals have
+    // gone out, or once a connection on which nothing moves would have been dropped anyway.
+    Hub& hub = *workings.hub;
+    std::unique_lock lock(hub.mutex);
+    hub.closing = true;
+    for (const std::shared_ptr<Exchange>& exchange : hub.handed) MHD_resume_connection(exchange->connection);
+    const std::set<std::shared_ptr<Exchange>> refused = std::move(hub.handed);
+    hub.handed.clear();
+    hub.ended.wait_for(lock, workings.limits.stall, [&] {
+      return std::ranges::all_of(refused, [](const std::shared_ptr<Exchange>& exchange) { return exchange->gone; });
+    });
   }
   {
     const std::scoped_lock lock(workings.deadlines_mutex);

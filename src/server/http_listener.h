@@ -46,8 +46,9 @@ class HttpListener {
 
   int Port() const;
   // For tests, before Start: called at each step at which a request takes memory, so that what it throws fails the
-  // step as running out of memory would there.
-  enum class Step { MakeExchange, HandOver };
+  // step as running out of memory would there: on the library's threads as the exchange is made and handed over, on
+  // a worker as its reply is made ready, and as a file's reply is made.
+  enum class Step { MakeExchange, HandOver, Reply, SendFile };
   void SetFaultForTests(std::function<void(Step)> fault);
   // Answers on threads of its own until destroyed. False when those could not start.
   bool Start(Answer answer);

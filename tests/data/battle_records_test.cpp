@@ -202,14 +202,18 @@ TEST(UnitTable, KnowsWhichIdsAreAlternateForms) {
   std::set<int> owners;
   std::set<int> companions;
   std::set<int> tokens;
+  std::set<int> summoned;  // What the owners' rules name, asked from the owner's side.
   for (const UnitChar& row : UnitCharDef::Rows()) {
     if (row.Id < UnitID::Special_Add && UnitCharDef::HasAlternateUnit(row.Id)) owners.insert(static_cast<int>(row.Id));
     if (UnitCharDef::IsCompanionUnit(row.Id)) companions.insert(static_cast<int>(row.Id));
     if (UnitCharDef::IsCompanionToken(row.Id)) tokens.insert(static_cast<int>(row.Id));
+    if (const UnitID token = UnitCharDef::GetCompanionUnitID(row.Id); token != UnitID::None)
+      summoned.insert(static_cast<int>(token));
   }
   EXPECT_THAT(owners, ElementsAre(5011, 5028, 5029, 5033, 6011, 6020, 6021, 6025, 6044, 7001, 7002));
   EXPECT_THAT(companions, ElementsAre(95011, 95028, 95029, 95033, 96021, 96025));
-  EXPECT_EQ(tokens, companions);
+  // A unit that lays traps is its own token and summons no one.
+  EXPECT_EQ(tokens, summoned);
   EXPECT_EQ(UnitCharDef::GetBaseUnitID(UnitID::barboroszb), UnitID::barborosza);
   EXPECT_EQ(UnitCharDef::GetBaseUnitID(UnitID::alec), UnitID::alec);
   EXPECT_EQ(UnitCharDef::GetCompanionUnitID(UnitID::hanzo), UnitID::basho);

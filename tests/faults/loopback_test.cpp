@@ -151,11 +151,21 @@ TEST_F(LoopbackTest, GuessesAtOtherAccountsNeverKeepAnHonestPlayerOut) {
 }
 
 // Guesses at one account that come together are refused before their hashes but for the few that could still pass,
-// so they keep no one else's log-in waiting behind them.
+// so they keep no one else's log-in waiting behind them. What a log-in takes is mostly its hash, which on a machine
+// where other programs hash too takes several times as long as on a quiet one, so the honest log-in is measured
+// against one alone, just before: it waits for a few hashes at most (two to three times one alone, on a machine
+// loaded past its cores), where guesses that were hashed before their refusal keep it waiting for a hundred rounds of
+// the four hashing threads (57 times one alone). Before, it was bound to 600 ms, which such a machine passed by far.
 TEST_F(LoopbackTest, GuessesThatComeTogetherKeepNoOtherLogInWaiting) {
   constexpr int kGuesses = 400;
   MakeAccounts(2);
   StartServer();
+  auto alone = SteadyClock::duration::zero();
+  for (int i = 0; i < 3; ++i) {
+    const auto start = SteadyClock::now();
+    EXPECT_EQ(LogIn(1).status, 200);
+    alone = std::max(alone, SteadyClock::now() - start);
+  }
   const int port = PortOf(server->Url());
   const auto request = [&](const std::string& body) {
     return fmt::format(
@@ -176,8 +186,11 @@ TEST_F(LoopbackTest, GuessesThatComeTogetherKeepNoOtherLogInWaiting) {
   const auto start = SteadyClock::now();
   EXPECT_EQ(LogIn(1).status, 200);
   const auto honest_took = SteadyClock::now() - start;
-  EXPECT_LT(honest_took, 600ms * kSanitizerSlowdown)
-      << std::chrono::duration_cast<std::chrono::milliseconds>(honest_took).count() << " ms";
+  const std::string figures = fmt::format("the honest log-in took {} ms, one alone {} ms",
+                                          std::chrono::duration_cast<std::chrono::milliseconds>(honest_took).count(),
+                                          std::chrono::duration_cast<std::chrono::milliseconds>(alone).count());
+  std::cout << figures << "\n";
+  EXPECT_LT(honest_took, 20 * alone + 200ms * kSanitizerSlowdown) << figures;
 
   std::map<int, int> statuses;
   for (const RawConnection& guess : guesses) ++statuses[guess.Read(60s).status];
@@ -204,15 +217,17 @@ TEST_F(LoopbackTest, RefusalsOfLogInsAreAlwaysAnswered) {
 }
 
 // The player makes 200 reads, 10 ms apart, while 64 players log in again and again. Reads that wait behind the hashes
-// are slow by the dozen and take seconds. A busy machine stalls one now and then (a single read of 545 ms once, right
-// after a build had written gigabytes), and even on a machine loaded past its cores the 95th percentile of healthy
-// reads stays near 100 ms. So the bounds are on the median and the 95th percentile, which ten stalled reads cannot
-// move, and the slowest is only shown.
+// are slow by the dozen and take seconds: with a worker that waited for its reply, 3 s at the median and 4 to 6 s at
+// worst. A busy machine stalls one now and then (a single read of 545 ms once, right after a build had written
+// gigabytes), and even on a machine loaded past its cores the 95th percentile of healthy reads stays near 100 ms. So
+// the median and the 95th percentile are bounded close, and the slowest, which a few stalled reads decide, loosely:
+// below what a read that waits for a hash takes.
 TEST_F(LoopbackTest, ReadsStayQuickWhileSixtyFourPlayersLogIn) {
   constexpr int kPlayers = 64;
   constexpr std::size_t kReads = 200;
   constexpr double kMedianMs = 100.0 * kSanitizerSlowdown;
   constexpr double kHighMs = 500.0 * kSanitizerSlowdown;
+  constexpr double kSlowestMs = 2000.0 * kSanitizerSlowdown;
   MakeAccounts(kPlayers);
   StartServer();
   std::atomic<bool> done = false;
@@ -251,6 +266,7 @@ TEST_F(LoopbackTest, ReadsStayQuickWhileSixtyFourPlayersLogIn) {
   EXPECT_EQ(reads.size(), kReads) << figures;
   EXPECT_LT(Percentile(reads, 0.5), kMedianMs) << figures;
   EXPECT_LT(Percentile(reads, 0.95), kHighMs) << figures;
+  EXPECT_LT(Percentile(reads, 1.0), kSlowestMs) << figures;
 }
 
 TEST_F(LoopbackTest, ClientsThatNeverReadALargeFileCostTheServerNoCopies) {

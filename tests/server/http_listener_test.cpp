@@ -13,7 +13,9 @@
 
 #include <atomic>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <new>
 #include <stdexcept>
 #include <thread>
@@ -39,11 +41,12 @@ int Connect(int port) {
   return socket;
 }
 
-// All that comes back until the server closes, or until `time` has passed.
-std::string ReadAll(int socket, std::chrono::milliseconds time = 5s) {
+// All that comes back until the server closes, or until `time` has passed; or, given `until`, once that has come.
+std::string ReadAll(int socket, std::chrono::milliseconds time = 5s, std::string_view until = {}) {
   std::string bytes;
   const auto end = SteadyClock::now() + time;
   for (;;) {
+    if (!until.empty() && bytes.find(until) != std::string::npos) return bytes;
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - SteadyClock::now()).count();
     pollfd watched{socket, POLLIN, 0};
     if (left <= 0 || poll(&watched, 1, static_cast<int>(left)) <= 0) return bytes + "<no end>";
@@ -87,6 +90,11 @@ class HttpListenerTest : public testing::Test {
     if (request.path == "exception") throw std::runtime_error("failed");
     if (request.path == "number") throw 7;
     if (request.path == "dropped") return;
+    if (request.path == "held") {
+      const std::scoped_lock lock(held_mutex);
+      held.push_back(std::move(reply));
+      return;
+    }
     if (request.path == "file") return reply({.content_type = "application/octet-stream", .file = file.string()});
     if (request.path == "later") {
       std::thread([reply = std::move(reply)] {
@@ -144,6 +152,8 @@ class HttpListenerTest : public testing::Test {
 
   std::unique_ptr<HttpListener> listener;
   std::atomic<int> answered = 0;
+  std::mutex held_mutex;
+  std::vector<ReplyTo> held;  // Of requests to "held", which wait for the test.
   TemporaryFolder folder;
   Path file = folder.path() / "file";
 };
@@ -328,24 +338,29 @@ TEST_F(HttpListenerTest, EveryRefusalForNowSaysWhenToComeBack) {
   Start({.request_deadline = 10s, .stall = 10s, .body_bytes_at_once = 1000});
   const std::string body(600, 'b');
   // A head whose body never comes holds its share until its connection ends, which the test does long before its
-  // deadline or a stall would.
+  // deadline or a stall would. Its 100 Continue says that the head has been taken, and its share with it: a request
+  // sent before that could take the share first and have the head refused.
   const int holding = Connect(listener->Port());
-  const std::string head = "POST /echo HTTP/1.1\r\nHost: a\r\nContent-Length: 600\r\n\r\n";
+  const std::string head = "POST /echo HTTP/1.1\r\nHost: a\r\nExpect: 100-continue\r\nContent-Length: 600\r\n\r\n";
   send(holding, head.data(), head.size(), MSG_NOSIGNAL);
-  expect_come_back(PostUntil(503, "/echo", body), "too much at once");
+  ASSERT_THAT(ReadAll(holding, 10s, "\r\n\r\n"), testing::StartsWith("HTTP/1.1 100 Continue"));
+  expect_come_back(Post("/echo", body), "too much at once");
   close(holding);
   const httplib::Result taken = PostUntil(200, "/echo", body);
   ASSERT_TRUE(taken);
   EXPECT_EQ(taken->status, 200);
   EXPECT_TRUE(taken->body.ends_with("body: " + body));
 
+  // The reply comes only after the listener has gone, and is dropped.
   answered = 0;
   std::optional<httplib::Result> stopping;
-  std::thread client([&] { stopping.emplace(Get("/later")); });
-  EXPECT_TRUE(AnsweredWithin(1, 2s)) << "the late request was never taken";
+  std::thread client([&] { stopping.emplace(Get("/held")); });
+  EXPECT_TRUE(AnsweredWithin(1, 2s)) << "the held request was never taken";
   listener.reset();
   client.join();
   expect_come_back(*stopping, "stopping");
+  const std::scoped_lock lock(held_mutex);
+  for (ReplyTo& reply : held) reply({.body = "late"});
 }
 
 // Memory that runs out at any step of a request drops its connection, and whatever the request took goes back.
@@ -368,6 +383,34 @@ TEST_F(HttpListenerTest, ARequestWhoseStepFailsGivesBackWhatItTook) {
     EXPECT_TRUE(next->body.ends_with("body: " + body)) << "step " << at;
     EXPECT_EQ(answered, 1) << "step " << at;
   }
+}
+
+// Memory that runs out once a request is in hand, as a worker makes its reply ready or as a file's reply is made, is
+// the listener's own 500, made without memory, and the listener goes on. A file that has gone is another 500, and says
+// so.
+TEST_F(HttpListenerTest, MemoryThatRunsOutAsARequestIsAnsweredIsA500AndTheListenerGoesOn) {
+  ASSERT_TRUE(WriteFile(file, "bytes"));
+  const auto failing = std::make_shared<std::atomic<bool>>();
+  for (const HttpListener::Step step : {HttpListener::Step::Reply, HttpListener::Step::SendFile}) {
+    const int at = static_cast<int>(step);
+    *failing = true;
+    Start({.request_deadline = 1500ms, .stall = 2s}, [failing, step](HttpListener::Step now) {
+      if (now == step && failing->exchange(false)) throw std::bad_alloc();
+    });
+    const httplib::Result failed = Get("/file");
+    ASSERT_TRUE(failed) << "step " << at;
+    EXPECT_EQ(failed->status, 500) << "step " << at;
+    EXPECT_EQ(failed->body, "the server failed\n") << "step " << at;
+    const httplib::Result next = Get("/file");
+    ASSERT_TRUE(next) << "step " << at;
+    EXPECT_EQ(next->status, 200) << "step " << at;
+    EXPECT_EQ(next->body, "bytes") << "step " << at;
+  }
+  std::filesystem::remove(file);
+  const httplib::Result gone = Get("/file");
+  ASSERT_TRUE(gone);
+  EXPECT_EQ(gone->status, 500);
+  EXPECT_EQ(gone->body, "a file to send has gone\n");
 }
 
 }  // namespace
