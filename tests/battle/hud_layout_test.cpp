@@ -15,7 +15,7 @@ class HudLayoutTest : public CommonTest {
     RegisterBattleComponents(Shared<ComponentRegistry>());
     Boot();
     // The dispatchers come first, as on the battle's scene, for the HUD's parts to join.
-    hud = &Place("{SetupManager: {}, UpdateManager: {}, children: [{use: battle/hud/hud}]}");
+    hud = &Place("{anchor: fill, SetupManager: {}, UpdateManager: {}, children: [{use: battle/hud/hud}]}");
   }
 
   GameObject* hud = nullptr;
