@@ -143,7 +143,7 @@ TEST_F(ResultTileTest, APageOfTilesStandsUnderTheRingAtEveryWidth) {
   Common().keepGachaData.GachaResultList.assign(10, UnitID{3001});
   Common().keepGachaData.RankList.assign(10, 1);
   Common().keepGachaData.IsNewList.assign(10, true);
-  GameObject& scene = Place("{use: scenes/GachaResult}");
+  GameObject& scene = Place("{use: scenes/GachaResult, anchor: fill}");
   GachaResult& overlay = *scene.GetComponentInChildren<GachaResult>();
   for (const Vec2& pixels : {Vec2(1920, 1080), Vec2(2400, 1080), Vec2(1680, 1050), Vec2(1440, 1080)}) {
     Screen::SetSize(pixels);
