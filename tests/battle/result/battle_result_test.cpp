@@ -203,6 +203,12 @@ children:
   for (int i = 0; i < 3; ++i) EXPECT_EQ(row.Entries()[i]->transform().AnchoredPosition().x, 50 + 120 * i);
   EXPECT_EQ(row.transform().Size().x, 340);
   EXPECT_EQ(TextOf("Row/Caption"), "three");
+
+  // Rows may stand side by side: a caption longer than its entries widens its row.
+  param.Set(1, {1}, {4}, "a caption longer than one entry", 20);
+  row.Init(param);
+  EXPECT_GT(row.info_text->PreferredWidth(), 100);
+  EXPECT_EQ(row.transform().Size().x, row.info_text->PreferredWidth());
 }
 
 }  // namespace
