@@ -1,5 +1,7 @@
 #include "battle/result/ui_pack_item.h"
 
+#include <algorithm>
+
 #include "assets/resource_manager.h"
 #include "data/master_data_manager.h"
 #include "engine/ui/image.h"
@@ -23,8 +25,10 @@ void UIPackItem::Init(const PackItemParam& param) {
     Transform& place = AddEntry(param.item_id_array[i], param.item_num_array[i]).transform();
     place.SetAnchoredPosition({width / 2 + pitch * static_cast<float>(i), place.Position().y});
   }
-  transform().SetSize({pitch * static_cast<float>(param.length) - param.item_space, transform().Size().y});
   info_text->SetText(param.pack_info);
+  // Rows may stand side by side, so a caption longer than the entries widens its row rather than reach into the next.
+  const float entries = pitch * static_cast<float>(param.length) - param.item_space;
+  transform().SetSize({std::max(entries, info_text->PreferredWidth()), transform().Size().y});
 }
 
 GameObject& UIPackItem::AddEntry(int item_id, int count) {

@@ -1,5 +1,7 @@
 #include "engine/ui/layout_group.h"
 
+#include <algorithm>
+
 #include "engine/scene/roster.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rich_text.h"
@@ -37,6 +39,8 @@ void LayoutGroup::Arrange() {
   SizeItems();
   if (direction == Direction::Grid) {
     ArrangeGrid();
+  } else if (direction == Direction::Row && wrap) {
+    ArrangeWrapped();
   } else {
     ArrangeLine();
   }
@@ -95,6 +99,43 @@ void LayoutGroup::ArrangeGrid() {
 
   const Vec2 start = AlignmentShift(InnerSize() - extent);
   for (int i = 0; i < count; ++i) Place(*items_[i], start + Vec2(i % per_row, i / per_row) * pitch);
+}
+
+void LayoutGroup::ArrangeWrapped() {
+  struct Line {
+    std::size_t first = 0, end = 0;
+    Vec2 size;
+  };
+  const float room = InnerSize().x;
+  std::vector<Line> lines;
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    const Vec2 size = items_[i]->transform().Size();
+    if (lines.empty() ||
+        (lines.back().end > lines.back().first && lines.back().size.x + spacing.x + size.x > room + kFitTolerance)) {
+      lines.push_back({i, i, {}});
+    }
+    Line& line = lines.back();
+    line.size.x += (line.end > line.first ? spacing.x : 0) + size.x;
+    line.size.y = std::max(line.size.y, size.y);
+    line.end = i + 1;
+  }
+  Vec2 extent;
+  for (const Line& line : lines) {
+    extent.x = std::max(extent.x, line.size.x);
+    extent.y += line.size.y + (&line == &lines.front() ? 0 : spacing.y);
+  }
+  FitTo(extent + PaddingSize());
+
+  float top = AlignmentShift(InnerSize() - extent).y;
+  for (const Line& line : lines) {
+    float pen = AlignmentShift(InnerSize() - line.size).x;
+    for (std::size_t i = line.first; i < line.end; ++i) {
+      const Vec2 size = items_[i]->transform().Size();
+      Place(*items_[i], {pen, top + AlignmentShift(line.size - size).y});
+      pen += size.x + spacing.x;
+    }
+    top += line.size.y + spacing.y;
+  }
 }
 
 Vec2 LayoutGroup::AlignmentShift(Vec2 spare) const {

@@ -40,13 +40,17 @@ class LayoutGroup : public Arranger {
   bool stretch = false;  // Children are as wide as a column, or as high as a row.
   bool share = false;    // Children divide the length of a row or column equally.
   int columns = 0;       // Of a grid; 0 is as many as fit. Its cells are as large as its largest child.
-  DERIVED_FIELDS(Arranger, direction, spacing, padding, align, stretch, share, columns)
+  // Of a row: a child that would reach past the right edge starts a line below, as words do. Each line is as high as
+  // its highest child, and lines and children are aligned as the row is.
+  bool wrap = false;
+  DERIVED_FIELDS(Arranger, direction, spacing, padding, align, stretch, share, columns, wrap)
 
  private:
   void CollectItems();
   void SizeItems();
   void ArrangeLine();
   void ArrangeGrid();
+  void ArrangeWrapped();
   int LineAxis() const { return direction == Direction::Row ? 0 : 1; }
   Vec2 PaddingSize() const { return {padding.x + padding.z, padding.y + padding.w}; }
   Vec2 InnerSize() const { return transform().Size() - PaddingSize(); }

@@ -53,7 +53,10 @@ void ItemIconPanel::SetNum(int num) { num_text->SetText(std::to_string(num)); }
 
 int ItemIconPanel::GetNum() const { return ParseInt(num_text->Text()).value_or(0); }
 
-void ItemIconPanel::SetGetTextVisible(bool is_visible) { get_text->object().SetActive(is_visible); }
+void ItemIconPanel::SetGetTextVisible(bool is_visible) {
+  get_text->object().SetActive(is_visible);
+  if (get_mark_object) get_mark_object->SetActive(is_visible);
+}
 
 void ItemIconPanel::IconClick() { click_listener(*this); }
 

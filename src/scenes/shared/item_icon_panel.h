@@ -50,11 +50,12 @@ class ItemIconPanel : public Component {
   Handle<GameObject> num_frame_obj;
   Handle<RichText> num_text;
   Handle<RichText> get_text;
+  OptionalHandle<GameObject> get_mark_object;  // Shown with `get_text`: what marks the icon as received besides it.
   Handle<Button> button;
   Handle<GameObject> limit_frame_object;
   Handle<RichText> limit_text;
-  FIELDS(localize_text_array, icon_image, name_text, num_frame_obj, num_text, get_text, button, limit_frame_object,
-         limit_text)
+  FIELDS(localize_text_array, icon_image, name_text, num_frame_obj, num_text, get_text, get_mark_object, button,
+         limit_frame_object, limit_text)
 
   ClickListener click_listener;
 

@@ -3,7 +3,9 @@
 #include "battle/result/ui_pack_item.h"
 #include "data/master/master_constants.h"
 #include "data/master_data_manager.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/component_type.h"
+#include "engine/ui/hit_test.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rich_text.h"
 #include "engine/ui/scroll_view.h"
@@ -99,6 +101,43 @@ TEST_F(BattleResultTest, AWinListsItsRewardsInOrderAndColoursItsStars) {
   EXPECT_TRUE(FindShown("Challenge"));
 }
 
+// The lists flow side by side, so that the first battle's four short lists and a first clear of five entries show
+// whole, icons, counts and names, inside the list's view at every shape of screen.
+TEST_F(BattleResultTest, ShortListsShareALineAndFiveEntriesFitItsWidth) {
+  ApiResponseReward tutorial;
+  tutorial.first = {{.item_id = 1, .qty = 40}};
+  tutorial.normal = {{.item_id = 3, .qty = 300}};
+  tutorial.rare = {{.item_id = 93002, .qty = 1}};
+  tutorial.anyone = {{.item_id = 40000, .qty = 1}};
+  ApiResponseReward campaign;
+  campaign.first = {{.item_id = 1, .qty = 8},
+                    {.item_id = 3, .qty = 9750},
+                    {.item_id = 40001, .qty = 5},
+                    {.item_id = 40000, .qty = 3},
+                    {.item_id = 40002, .qty = 1}};
+  campaign.normal = {{.item_id = 3, .qty = 400}, {.item_id = 40000, .qty = 1}};
+  for (const Vec2& pixels : {Vec2(1920, 1080), Vec2(2400, 1080), Vec2(1680, 1050), Vec2(1440, 1080)}) {
+    Screen::SetSize(pixels);
+    for (const auto& [name, rewards, lists] : {std::tuple{"tutorial", tutorial, 4}, {"campaign", campaign, 2}}) {
+      Show(11, 0, {}, rewards);
+      Step();
+      const std::string shape = fmt::format("{} at {} x {}", name, pixels.x, pixels.y);
+      ASSERT_EQ(Rows().size(), static_cast<std::size_t>(lists)) << shape;
+      const Rect view = *ScreenRectOf(*FindShown("Rewards/Viewport"));
+      for (UIPackItem* row : panel->items_scroll_rect->content->GetComponentsInChildren<UIPackItem>()) {
+        for (GameObject* entry : row->Entries()) {
+          for (const GameObject* part : {entry, entry->FindChild("Num"), entry->FindChild("NamePanel")}) {
+            const Rect rect = *ScreenRectOf(*part);
+            EXPECT_TRUE(rect.min.x >= view.min.x && rect.min.y >= view.min.y && rect.max.x <= view.max.x &&
+                        rect.max.y <= view.max.y)
+                << part->name() << " of " << row->info_text->Text() << " lies outside the view, " << shape;
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST_F(BattleResultTest, TheCountUpMarksTheRiseOfALevelAndATapEndsIt) {
   Show(11, 90, {});
   EXPECT_THAT(actions, testing::ElementsAre("Win"));
@@ -164,6 +203,12 @@ children:
   for (int i = 0; i < 3; ++i) EXPECT_EQ(row.Entries()[i]->transform().AnchoredPosition().x, 50 + 120 * i);
   EXPECT_EQ(row.transform().Size().x, 340);
   EXPECT_EQ(TextOf("Row/Caption"), "three");
+
+  // Rows may stand side by side: a caption longer than its entries widens its row.
+  param.Set(1, {1}, {4}, "a caption longer than one entry", 20);
+  row.Init(param);
+  EXPECT_GT(row.info_text->PreferredWidth(), 100);
+  EXPECT_EQ(row.transform().Size().x, row.info_text->PreferredWidth());
 }
 
 }  // namespace

@@ -46,6 +46,28 @@ TEST_F(LayoutGroupTest, AGridHasAsManyColumnsAsFit) {
   EXPECT_EQ(RectOf("Cell3"), (Rect{{10, 970}, {110, 1020}}));
 }
 
+// A row that wraps starts a line below for a child that would reach past its edge; each line is as high as its
+// highest child, and the group as high as its lines.
+TEST_F(LayoutGroupTest, AWrappingRowBreaksWhereAChildWouldNotFit) {
+  Show(R"(
+- name: Flow
+  anchor: top_left
+  size: [350, 0]
+  LayoutGroup: {direction: row, wrap: true, spacing: [20, 10], padding: 5, fit_height: true}
+  children:
+    - {name: Wide, size: [340, 40]}
+    - {name: A, size: [100, 30]}
+    - {name: B, size: [100, 60]}
+    - {name: C, size: [120, 30]}
+    - {name: D, size: [200, 30]})");
+  EXPECT_EQ(RectOf("Wide"), (Rect{{5, 1035}, {345, 1075}}));
+  EXPECT_EQ(RectOf("A"), (Rect{{5, 995}, {105, 1025}}));
+  EXPECT_EQ(RectOf("B"), (Rect{{125, 965}, {225, 1025}}));
+  EXPECT_EQ(RectOf("C"), (Rect{{5, 925}, {125, 955}})) << "120 more would reach 365, past 345";
+  EXPECT_EQ(RectOf("D"), (Rect{{145, 925}, {345, 955}})) << "ends right at the edge";
+  EXPECT_EQ(RectOf("Flow").Height(), 5 + 40 + 10 + 60 + 10 + 30 + 5);
+}
+
 // A dialog as tall as its list and what lies around it, never shorter or taller than its limits.
 TEST_F(LayoutGroupTest, AHeightFollowerKeepsToItsSourceWithinItsLimits) {
   Show(R"(

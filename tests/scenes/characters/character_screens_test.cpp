@@ -1,4 +1,5 @@
 // The character list's picks and sort keys, and the enhancement panel's swipe.
+#include "assets/font_manager.h"
 #include "data/character_master.h"
 #include "data/master/master_bundle.h"
 #include "data/master_data_manager.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/hit_test.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rich_text.h"
+#include "engine/ui/slider.h"
 #include "framework/common/common_scene.h"
 #include "net/connect_manager.h"
 #include "scenes/characters/components.h"
@@ -16,6 +18,7 @@
 #include "scenes/characters/enhance/ui_character_level_enhance.h"
 #include "scenes/characters/list/ui_character_list.h"
 #include "scenes/characters/shared/ui_character_frame.h"
+#include "server/content/masters.h"
 #include "support/common_test.h"
 
 namespace hexwatch {
@@ -42,7 +45,12 @@ class CharacterScreensTest : public CommonTest {
  protected:
   CharacterScreensTest() {
     RegisterCharacterComponents(Shared<ComponentRegistry>());
+    // The game's own English fonts, so that texts take the room that they take on screen.
+    PutBuilt(FontManager::EN_SANS_ASSET_PATH);
+    PutBuilt(FontManager::EN_SERIF_ASSET_PATH);
     Boot();
+    FontManager::Instance().LoadFontAsset(UserSettingData::Language::EN);
+    Settle();
     CharacterMaster::Instance().Fill(*FromJsonText<ApiResponseMasterData>(kBundle));
     for (const int unit : {3001, 3002, 3003}) UserDataManager::AddCharacterData(unit);
   }
@@ -184,6 +192,92 @@ TEST_F(CharacterScreensTest, TheListTakesTheScreensHeightAndItsMainButtonTheLowe
       }
       EXPECT_EQ(buttons, mode == UICharacterList::Mode::List ? 1 : 3) << shape;
     }
+  }
+}
+
+// The tiles reach across to the unit's panel at every width, in as many columns as fit there: no gap wide enough for
+// another column is left beside them. Twelve of the game's units, so that a line can fill.
+TEST_F(CharacterScreensTest, TheTilesFillTheWidthBesideTheUnitsPanel) {
+  const Result<server::Masters> masters = server::Masters::Load(ContentFolder());
+  ASSERT_TRUE(masters) << masters.error();
+  CharacterMaster::Instance().Fill(masters->bundle);
+  for (std::size_t i = 0; i < 12; ++i) UserDataManager::AddCharacterData(masters->bundle.master_units[i].id);
+  auto& list = PlaceList();
+  for (const Vec2& pixels : {Vec2(1920, 1080), Vec2(2400, 1080), Vec2(1680, 1050), Vec2(1440, 1080)}) {
+    Screen::SetSize(pixels);
+    list.Init(UICharacterList::Mode::List, {}, -1, 0, 0);
+    Step(2);
+    const std::string shape = fmt::format("{} x {}", pixels.x, pixels.y);
+    const Rect well = *ScreenRectOf(*FindShown("TileWell"));
+    const Rect detail = *ScreenRectOf(*FindShown("Detail"));
+    EXPECT_GE(detail.min.x - well.max.x, 0) << shape;
+    EXPECT_LE(detail.min.x - well.max.x, 24) << shape;
+    const Rect first = *ScreenRectOf(list.GetCharacterFrameList().front()->object());
+    float line_end = first.max.x;
+    for (const UICharacterFrame* tile : list.GetCharacterFrameList()) {
+      const Rect rect = *ScreenRectOf(tile->object());
+      if (rect.max.y == first.max.y) line_end = std::max(line_end, rect.max.x);
+    }
+    const float unit = std::min(pixels.x / 1920, pixels.y / 1080);
+    EXPECT_LT(well.max.x - line_end, first.Width() + 16 * unit) << shape;
+  }
+}
+
+// The unit's skills, trait and talent end above the buttons under them at every shape, and each part follows the one
+// above it, so that the longest trait and talent of the game's units still leave the credit inside the panel.
+TEST_F(CharacterScreensTest, TheEnhancementPanelKeepsAboveItsButtonsAndItsPartsApart) {
+  auto& panel = Place<UICharacterEnhance>("{use: enhance/main_panel}");
+  panel.Show();
+  panel.Init(UnitID{3001}, {UnitID{3001}});
+  panel.characteristic_text->SetText(
+      "Cannot be healed by allies, but recovers HP with every hit. The healthiest enemies come first.\n");
+  panel.quality_info_text->SetText(
+      "ATK +12%, DEF +6%. Bonds with the first ally deployed beside him, who shares "
+      "that. The healthier takes the hits, and they fall together.");
+  const char* parts[] = {"SkillRow", "Characteristic", "QualityName", "QualityInfo", "Credit"};
+  for (const Vec2& pixels : {Vec2(1920, 1080), Vec2(2400, 1080), Vec2(1680, 1050), Vec2(1440, 1080)}) {
+    Screen::SetSize(pixels);
+    Step(2);
+    const std::string shape = fmt::format("{} x {}", pixels.x, pixels.y);
+    const Rect plate = *ScreenRectOf(*FindShown("RightPanel/Plate"));
+    for (const char* button : {"SkillButton", "LimitBreakButton", "RankupButton", "LvPlusButton"})
+      EXPECT_TRUE(plate.Intersection(*ScreenRectOf(*FindShown(button))).IsEmpty()) << button << " at " << shape;
+    for (std::size_t one = 0; one < std::size(parts); ++one) {
+      const Rect a = *ScreenRectOf(*FindShown(parts[one]));
+      EXPECT_TRUE(a.min.y >= plate.min.y && a.max.y <= plate.max.y) << parts[one] << " at " << shape;
+      for (std::size_t other = one + 1; other < std::size(parts); ++other) {
+        EXPECT_TRUE(a.Intersection(*ScreenRectOf(*FindShown(parts[other]))).IsEmpty())
+            << parts[one] << " and " << parts[other] << " at " << shape;
+      }
+    }
+  }
+}
+
+// The bar runs from the start of the unit's level to the start of the next, and the numbers under it say what they
+// count: the experience the unit has, and where the next level begins. A unit that has just reached level 30, as
+// Rosetta at 10810 experience, has an empty bar; half the way to 11710 fills half of it. On the game's own units.
+TEST_F(CharacterScreensTest, TheExperienceBarFillsWithinTheLevelAndItsNumbersAreNamed) {
+  const Result<server::Masters> masters = server::Masters::Load(ContentFolder());
+  ASSERT_TRUE(masters) << masters.error();
+  CharacterMaster::Instance().Fill(masters->bundle);
+  const UnitID rosetta{3011};
+  UserDataManager::AddCharacterData(rosetta);
+  UserCharacterData& owned = *UserDataManager::GetCharacterData(rosetta);
+  auto& panel = Place<UICharacterEnhance>("{use: enhance/main_panel}");
+  panel.Show();
+  struct Case {
+    std::int64_t exp;
+    float fraction;
+    const char* shown;
+  };
+  for (const Case& c : {Case{10810, 0, "10810"}, Case{11260, 0.5f, "11260"}}) {
+    owned.Exp = c.exp;
+    panel.Init(rosetta, {rosetta});
+    Step();
+    EXPECT_EQ(TextOf("Level"), "30");
+    EXPECT_FLOAT_EQ(panel.exp_slider->Fraction(), c.fraction) << c.exp;
+    EXPECT_EQ(TextOf("ExpLine/ExpLabel") + " " + TextOf("ExpLine/Exp"), std::string("EXP ") + c.shown);
+    EXPECT_EQ(TextOf("ExpLine/NextLabel") + " " + TextOf("ExpLine/NextExp"), "Next level at 11710");
   }
 }
 

@@ -1,12 +1,14 @@
 // The timelines of the result overlay and the tiles of its pages.
 #include <gtest/gtest.h>
 
+#include "engine/platform/screen.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/hit_test.h"
 #include "scenes/gacha_shop/components.h"
 #include "scenes/gacha_shop/gacha/scout_scene.h"
 #include "scenes/gacha_shop/result/anim_stat.h"
+#include "scenes/gacha_shop/result/gacha_result.h"
 #include "scenes/gacha_shop/result/result_panel.h"
 #include "support/common_test.h"
 #include "support/engine_test.h"
@@ -133,6 +135,32 @@ TEST_F(ResultTileTest, SixStarsStayOnTheTileAndEachRarityHasItsExactColour) {
                                    {0, 0.25f, 0.61f, 1},     {0.47f, 0.1f, 0.36f, 1},  {0.87f, 0.76f, 0.05f, 1},
                                    {0.98f, 0.47f, 0, 1},     {0.05f, 0.05f, 0.05f, 1}};
   EXPECT_EQ(tile.RARITY_COLOR, colours);
+}
+
+// A page of ten tiles or of eleven stands in the middle of the screen, under the ring, whatever its width.
+TEST_F(ResultTileTest, APageOfTilesStandsUnderTheRingAtEveryWidth) {
+  // Ten drawn units, which the overlay begins to show as soon as it is ready.
+  Common().keepGachaData.GachaResultList.assign(10, UnitID{3001});
+  Common().keepGachaData.RankList.assign(10, 1);
+  Common().keepGachaData.IsNewList.assign(10, true);
+  GameObject& scene = Place("{use: scenes/GachaResult, anchor: fill}");
+  GachaResult& overlay = *scene.GetComponentInChildren<GachaResult>();
+  for (const Vec2& pixels : {Vec2(1920, 1080), Vec2(2400, 1080), Vec2(1680, 1050), Vec2(1440, 1080)}) {
+    Screen::SetSize(pixels);
+    for (const int count : {10, 11}) {
+      for (int k = 0; k < count; ++k) {
+        ResultPanel& tile = *overlay.mResultPanel[k];
+        count == 10 ? tile.Set10Position(k) : tile.Set11Position(k);
+        tile.SetProgress(1);
+      }
+      Step();
+      const float left = ScreenRectOf(overlay.mResultPanel[0]->object())->min.x;
+      const float right = ScreenRectOf(overlay.mResultPanel[count - 1]->object())->max.x;
+      const float ring = ScreenRectOf(*scene.Find("Halo"))->Center().x;
+      EXPECT_NEAR((left + right) / 2, ring, 1) << count << " tiles at " << pixels.x << " x " << pixels.y;
+      EXPECT_NEAR(ring, pixels.x / 2, 1);
+    }
+  }
 }
 
 TEST_F(ResultPanelTest, TilesSlideInFromEitherSideAndEndInTheirRow) {

@@ -2,10 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "assets/font_manager.h"
 #include "data/master_data_manager.h"
 #include "data/user_data_manager.h"
 #include "engine/scene/component_type.h"
 #include "engine/ui/button.h"
+#include "engine/ui/hit_test.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rich_text.h"
 #include "engine/ui/scroll_view.h"
@@ -36,7 +38,11 @@ class StageInfoTest : public CommonTest {
         {"RewardID": 2, "ItemID": 1, "ItemNum": 50}, {"RewardID": 3, "ItemID": 3, "ItemNum": 1},
         {"RewardID": 3, "ItemID": 10, "ItemNum": 1}, {"RewardID": 3, "ItemID": 11, "ItemNum": 1},
         {"RewardID": 3, "ItemID": 12, "ItemNum": 1}, {"RewardID": 3, "ItemID": 13, "ItemNum": 1}]})");
+    // The game's own English fonts, so that texts take the room that they take on screen.
+    PutBuilt(FontManager::EN_SANS_ASSET_PATH);
+    PutBuilt(FontManager::EN_SERIF_ASSET_PATH);
     Boot();
+    FontManager::Instance().LoadFontAsset(UserSettingData::Language::EN);
     MasterDataManager::LoadStoryChapterMaster();
     MasterDataManager::LoadBattleRewardMaster();
     Settle();
@@ -101,6 +107,46 @@ TEST_F(StageInfoTest, ARewardRowIsAsWideAsItsIconsPackedButNoNarrowerThanItsView
   EXPECT_EQ(content(2).x, std::max(least(2), 5 * 100 + 4 * 8 + 4 + 4.0f));
   EXPECT_GT(content(2).x, least(2));  // Five icons need more than the view.
   EXPECT_EQ(content(0).y, content(2).y);
+}
+
+// The first-time rewards read in the order of their stars, and the mark of one that was won lies in a band across
+// the top third of its icon, clear of its count, so that the item and how many stay in sight.
+TEST_F(StageInfoTest, FirstTimeRewardsGoByStarsAndTheirMarkLeavesIconAndCountInSight) {
+  Open(11, Stage::STAR3);
+  Step();
+  const Rect three = *ScreenRectOf(Frame("FirstStar3RewardFrame"));
+  const Rect four = *ScreenRectOf(Frame("FirstStar4RewardFrame"));
+  EXPECT_TRUE(three.max.y > four.max.y || (three.max.y == four.max.y && three.max.x < four.min.x))
+      << "the three-star row comes after the four-star one";
+
+  ASSERT_THAT(Row(5), ElementsAre("1x50 got"));
+  const ItemIconPanel& icon = *info_->RewardIcons()[5].front();
+  const Rect tile = *ScreenRectOf(icon.object());
+  const Rect mark = *ScreenRectOf(icon.get_text->object());
+  const Rect count = *ScreenRectOf(*icon.num_frame_obj);
+  EXPECT_GE(mark.min.y, tile.max.y - tile.Height() / 3);
+  EXPECT_TRUE(mark.Intersection(count).IsEmpty());
+  ASSERT_TRUE(icon.get_mark_object);
+  EXPECT_TRUE(icon.get_mark_object->IsActive());
+}
+
+// A chapter's row, here at the head of the panel, gives a long title nearly its full size with room to spare before
+// the stamina cost, and the cost and the level their own places.
+TEST_F(StageInfoTest, AChaptersLongTitleKeepsItsSizeAndClearOfTheCost) {
+  Open(11, Stage::OPEN);
+  UIChapterFrameBattle& row = static_cast<UIChapterFrameBattle&>(*info_->ui_chapter_frame);
+  row.SetTitle("Where the Roads Meet");
+  row.SetUseStamina(12);
+  Step();
+  EXPECT_GE(row.title_text->ShownSize(), 26) << "of 32, shrunk to fit";
+  const Rect title = *ScreenRectOf(row.title_text->object());
+  const Rect icon = *ScreenRectOf(*row.object().Find("StaminaIcon"));
+  const Rect cost = *ScreenRectOf(row.use_stamina_value_text->object());
+  const Rect level = *ScreenRectOf(row.recommended_level_value_text->object());
+  EXPECT_GE(icon.min.x - title.max.x, 24);
+  EXPECT_LE(icon.max.x, cost.min.x);
+  EXPECT_LT(cost.max.x, level.min.x);
+  EXPECT_FALSE(row.use_stamina_value_text->Overflows());
 }
 
 TEST_F(StageInfoTest, AStoryLeavesTheFirstClearAloneAndOnlyProceeds) {
