@@ -23,8 +23,8 @@ bool EndsWord(const ShapedText& text, const TextGlyph& glyph) {
 // though no rule of the script holds them together, and then the last place before that stretch. They need no
 // dictionary:
 // - a run of katakana, which spells one foreign word or name: "ロゼ / ッタ" and "ジェ / ム" are read as two words;
-// - a short note in brackets, which moves whole to the next line rather than leave "（SP 14・自" behind: a line
-//   then ends before its opening bracket, or after the colon before it;
+// - a short note in brackets, which moves whole to the next line rather than leave "（SP 14・自" behind, when it
+//   fits on a line of its own: a line then ends before its opening bracket, or after the colon before it;
 // - a count with its sign and what it counts, from the punctuation or space before it ("ジェム×20", "宝石×2000",
 //   "毎日のジェム(30日間) ×2"), when it fits on a line of its own: "× / 20" parts a number from its sign, and a "×2"
 //   alone on a line does not say of what. A longer one keeps at least its sign with the number.
@@ -52,13 +52,11 @@ class Stretches {
     }
     for (const Span& span : spans_) {
       if (end <= span.begin || end > span.last) continue;
-      // One that starts the line cannot move; a count keeps at least its sign with the number.
-      const bool moves = span.begin > begin;
-      if (span.sign < 0) {
-        if (moves) to = std::min(to, span.begin);
-      } else if (moves && WidthOf(span.begin, span.last + 1, size, format) <= room) {
+      // One moves whole to the next line when it fits there, and not from the start of a line; else a count keeps at
+      // least its sign with the number, and a note is cut where it stands.
+      if (span.begin > begin && WidthOf(span.begin, span.last + 1, size, format) <= room) {
         to = std::min(to, span.begin);
-      } else if (end > span.sign) {
+      } else if (span.sign >= 0 && end > span.sign) {
         to = std::min(to, span.sign);
       }
     }

@@ -120,6 +120,8 @@ TEST_F(TextLayoutTest, LinesEndWhereAReaderWould) {
        120,
        {"攻撃力が上がる（とても長", "い注釈がここに入ります）"}},
       {"（とても短い）あ", 50, {"（とても短", "い）あ"}},
+      // A note too wide for a line of its own is cut wherever it goes, and moving it would only cost a line.
+      {"あいう（かきくけ）", 50, {"あいう（か", "きくけ）"}},
       {"受け取り：ジェム×20", 90, {"受け取り：", "ジェム×20"}},
       {"受け取り：ジェム × 20", 100, {"受け取り：", "ジェム × 20"}},
       {"获得：宝石×2000、金币×2", 80, {"获得：", "宝石×2000、", "金币×2"}},
