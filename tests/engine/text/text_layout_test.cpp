@@ -136,6 +136,25 @@ TEST_F(TextLayoutTest, LinesEndWhereAReaderWould) {
   }
 }
 
+// Those places give way where the text fits its box only without them: a run of katakana is cut rather than the text
+// overflow, or shrink below its smallest size while it fits at its full size without them. Two lines fit the box, and
+// three do not even at size 9.
+TEST_F(TextLayoutTest, AReadersPlacesGiveWayToFitting) {
+  const ShapedText text = Shape("あいうカタカナえおか");
+  const auto lines = [&](const TextFormat& format) {
+    const TextLayout layout = LayOutText(text, format, {50, 30});
+    std::vector<std::string> found;
+    for (const TextLine& line : layout.lines)
+      found.push_back(EncodeUtf8(text.source.characters.substr(line.begin, line.end - line.begin)));
+    EXPECT_FALSE(layout.overflows) << format.min_size;
+    EXPECT_EQ(layout.size, 10) << format.min_size;
+    return found;
+  };
+  EXPECT_THAT(lines({.size = 10}), ElementsAre("あいうカタ", "カナえおか"));
+  EXPECT_THAT(lines({.size = 10, .min_size = 9}), ElementsAre("あいうカタ", "カナえおか"));
+  EXPECT_THAT(Lines("あいうカタカナえおか", 50), ElementsAre("あいう", "カタカナえ", "おか")) << "where it fits";
+}
+
 TEST_F(TextLayoutTest, AlignsIndentsAndSizesLines) {
   const TextLayout centered =
       LayOutText(Shape("漢字 "), {.size = 10, .line_height = 2, .alignment = {0.5f, 0.5f}}, {100, 60});
