@@ -262,8 +262,11 @@ TextLayout SetAtLargestFittingSize(const ShapedText& text, const TextFormat& for
   const Stretches stretches(text);
   LineSetter preferred = SetAtLargestFittingSize(text, &stretches, format, box);
   if (!preferred.FitsWell()) {
-    LineSetter plain = SetAtLargestFittingSize(text, nullptr, format, box);
-    if (plain.FitsWell() || (preferred.Overflows() && !plain.Overflows())) return plain.Take();
+    // At the smallest size it may take, so that a text that fits in no way costs one setting more, not a search.
+    const bool shrinks = format.min_size > 0 && format.min_size < format.size;
+    LineSetter plain(text, nullptr, format, shrinks ? format.min_size : format.size, box);
+    if (plain.FitsWell()) return SetAtLargestFittingSize(text, nullptr, format, box).Take();
+    if (preferred.Overflows() && !plain.Overflows()) return plain.Take();
   }
   return preferred.Take();
 }
