@@ -95,7 +95,7 @@ TEST_F(TextLayoutTest, JapaneseAndChineseLinesKeepTheirRules) {
       {"あいうえ……", {"あいう", "え……"}},         {"あいうえお・", {"あいうえ", "お・"}},
       {"你好世界啊，", {"你好世界", "啊，"}},     {"你好世界啊！", {"你好世界", "啊！"}},
       {"你好世（啊）", {"你好世", "（啊）"}},     {"あいうえおｯ", {"あいうえ", "おｯ"}},
-      {"あいうえおｰ", {"あいうえ", "おｰ"}},
+      {"あいうえおｰ", {"あいうえ", "おｰ"}},       {"你好世界啊·", {"你好世界", "啊·"}},
   };
   for (const auto& [text, lines] : kCases) {
     const float width = text.find("ｯ") != std::string_view::npos || text.find("ｰ") != std::string_view::npos ? 54 : 50;
