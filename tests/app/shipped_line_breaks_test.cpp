@@ -1,8 +1,9 @@
 // The shipped texts in Japanese and Chinese, each laid out in the box that shows it, keep the rules of their language
 // for where a line may end (support/line_rules.h). The story's pages go into the message window, as wide in every
-// shape of screen, and the UI texts into the boxes of the layouts that name them by `caption:`, at 16:9 and 4:3. A
-// text that the code puts together or places, such as a skill's description or a product's contents, is left to the
-// play driver's `shot`, which checks the same rules on every screen that the tour shows.
+// shape of screen but wider over a battle at 20:9, and the UI texts into the boxes of the layouts that name them by
+// `caption:`, in every shape. A text that the code puts together or places, such as a skill's description or a
+// product's contents, is left to the play driver's `shot`, which checks the same rules on every screen that the tour
+// shows.
 //
 // It needs the built content (the target `content`): the layouts, the fonts of both languages and the fallback.
 
@@ -44,8 +45,9 @@ constexpr Language kLanguages[] = {
     {"zh", 2, "米拉", FontManager::CN_SANS_ASSET_PATH, FontManager::CN_SERIF_ASSET_PATH},
 };
 
-// The screens' shapes: the canvas is 1920 wide in both, and 1440 high at 4:3.
-constexpr IVec2 kScreens[] = {{1920, 1080}, {1440, 1080}};
+// The screens' shapes that the game is shown in: the canvas is 1920 by 1080 at 16:9, 1200 high at 16:10, 1440 high at
+// 4:3 (so a text that shrinks to its height may shrink less) and 2400 wide at 20:9 (so a box that stretches is wider).
+constexpr IVec2 kScreens[] = {{1920, 1080}, {1680, 1050}, {1440, 1080}, {2400, 1080}};
 
 Path SourceFolder() { return ProgramFolder().parent_path() / "source" / "content"; }
 
@@ -92,19 +94,15 @@ Json BuiltLayout(std::string_view name) {
 }
 
 // Every page of every chapter, with the hero's name in it, in the message window as tall as the page needs (as the
-// window makes itself, so that the page does not shrink) and as wide as it is alone and over a battle; and every
-// option of a choice on its button.
+// window makes itself, so that the page does not shrink) and as wide as it is alone and over a battle, in every shape;
+// and every option of a choice on its button.
 TEST_F(ShippedLineBreaksTest, StoryPagesKeepTheRulesInTheMessageWindow) {
   // Without the component that plays the story, which needs the story's engine.
   Json layout = BuiltLayout("story/message_window.json");
   std::erase_if(layout.members(), [](const Json::Member& member) { return member.first == "quorinAdvMesWindow"; });
-  GameObject& screen = Screen();
-  GameObject& window = BuildLayout(layout, &screen);
-  GameObject* frame = window.FindChild("Window");
-  ASSERT_NE(frame, nullptr);
-  frame->transform().SetSize({frame->transform().Size().x, 1000});
-  auto* message = frame->FindChild("Message")->GetComponent<RichText>();
-  auto* option = BuildLayout(BuiltLayout("story/option.json"), &screen).FindChild("Label")->GetComponent<RichText>();
+  const Json folio = BuiltLayout("scenes/Folio.json");
+  const Json* over_battle = folio["FolioScene"].Find("overlay_window_left");
+  ASSERT_TRUE(over_battle && over_battle->IsNumber());
 
   std::vector<std::pair<std::string, ParsedChapter>> chapters;
   for (const auto& entry : std::filesystem::directory_iterator(SourceFolder() / "scenarios")) {
@@ -124,30 +122,40 @@ TEST_F(ShippedLineBreaksTest, StoryPagesKeepTheRulesInTheMessageWindow) {
       for (std::string& place : Breaks(text, language, shown, what)) found.push_back(std::move(place));
     }
   };
-  const auto read_all = [&] {
+  const auto read_all = [&](RichText& message, RichText& option, const IVec2& size) {
     for (const auto& [file, parsed] : chapters) {
       for (const Scenario& scenario : parsed.chapter.scenarios) {
         for (const ScenarioCommand& command : scenario.commands) {
           if (command.name == "say") {
             ++pages;
-            check(*message, parsed, command.text, fmt::format("{}:{}", file, command.line));
+            check(message, parsed, command.text, fmt::format("{}:{} at {}x{}", file, command.line, size.x, size.y));
           }
           for (const ScenarioOption& choice : command.options)
-            check(*option, parsed, choice.text, fmt::format("{}:{}", file, choice.line));
+            check(option, parsed, choice.text, fmt::format("{}:{} at {}x{}", file, choice.line, size.x, size.y));
         }
       }
     }
   };
-  read_all();
-  // Over a battle the window keeps clear of the unit's information on the left (FolioScene::MakeRoomOverBattle).
-  const Json folio = BuiltLayout("scenes/Folio.json");
-  const Json* over_battle = folio["FolioScene"].Find("overlay_window_left");
-  ASSERT_TRUE(over_battle && over_battle->IsNumber());
-  Transform& place = frame->transform();
-  const float left = static_cast<float>(over_battle->AsReal()) - window.transform().Size().x * place.AnchorMin().x;
-  ASSERT_LT(place.OffsetMin().x, left);
-  place.SetOffsets({left, place.OffsetMin().y}, place.OffsetMax());
-  read_all();
+  for (const IVec2& size : kScreens) {
+    Screen::SetSize(size);
+    GameObject& screen = Screen();
+    GameObject& window = BuildLayout(layout, &screen);
+    GameObject* frame = window.FindChild("Window");
+    ASSERT_NE(frame, nullptr);
+    frame->transform().SetSize({frame->transform().Size().x, 1000});
+    auto* message = frame->FindChild("Message")->GetComponent<RichText>();
+    auto* option = BuildLayout(BuiltLayout("story/option.json"), &screen).FindChild("Label")->GetComponent<RichText>();
+    read_all(*message, *option, size);
+    // Over a battle the window keeps clear of the unit's information on the left (FolioScene::MakeRoomOverBattle),
+    // and so is wider on a wider screen.
+    Transform& place = frame->transform();
+    const float left = static_cast<float>(over_battle->AsReal()) - window.transform().Size().x * place.AnchorMin().x;
+    ASSERT_LT(place.OffsetMin().x, left);
+    place.SetOffsets({left, place.OffsetMin().y}, place.OffsetMax());
+    read_all(*message, *option, size);
+    screen.Destroy();
+    World::Instance().DestroyDoomed();
+  }
 
   EXPECT_GT(pages, 200) << "the chapters were not found";
   EXPECT_THAT(found, IsEmpty());

@@ -10,7 +10,7 @@ namespace {
 constexpr std::u32string_view kSmallKana =
     U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿｧｨｩｪｫｬｭｮｯ";
 constexpr std::u32string_view kSoundMarks = U"ーｰ々〻ゝゞヽヾ";
-constexpr std::u32string_view kClosing = U"、。，．」』）】〕〉》〗〙〛］｝！？：；・…‥｡｣､･,.)]}!?:;”’";
+constexpr std::u32string_view kClosing = U"、。，．」』）】〕〉》〗〙〛］｝！？：；・…‥｡｣､･,.)]}!?:;”’·";
 constexpr std::u32string_view kOpening = U"「『（【〔〈《〖〘〚［｛｢([{“‘";
 
 bool In(std::u32string_view set, char32_t c) { return set.find(c) != std::u32string_view::npos; }

@@ -23,7 +23,7 @@ constexpr CharacterSet kNoLineStart(
     U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿｧｨｩｪｫｬｭｮｯ"  // Small kana.
     U"ーｰ〜～々〻ゝゞヽヾ゛゜"                                 // Sounds and iterations.
     U"、。，．・：；！？…‥」』）】〉》〕〗〙〛〞〟］｝｠｡｣､･"  // Closing, fullwidth.
-    U",.:;!?)]}\u2019\u201D\u00BB\u203A");                     // And halfwidth.
+    U",.:;!?)]}\u00B7\u2019\u201D\u00BB\u203A");  // And halfwidth, with the middle dot of Chinese names ("玄马·塞提").
 // And these off its end.
 constexpr CharacterSet kNoLineEnd(U"「『（【〈《〔〖〘〚〝［｛｟｢([{\u2018\u201C\u00AB\u2039");
 

@@ -23,12 +23,13 @@ bool EndsWord(const ShapedText& text, const TextGlyph& glyph) {
 // though no rule of the script holds them together, and then the last place before that stretch. They need no
 // dictionary:
 // - a run of katakana, which spells one foreign word or name: "ロゼ / ッタ" and "ジェ / ム" are read as two words;
-// - a short note in brackets, which moves whole to the next line rather than leave "（SP 14・自" behind: a line
-//   then ends before its opening bracket, or after the colon before it;
+// - a short note in brackets, which moves whole to the next line rather than leave "（SP 14・自" behind, when it
+//   fits on a line of its own: a line then ends before its opening bracket, or after the colon before it;
 // - a count with its sign and what it counts, from the punctuation or space before it ("ジェム×20", "宝石×2000",
 //   "毎日のジェム(30日間) ×2"), when it fits on a line of its own: "× / 20" parts a number from its sign, and a "×2"
 //   alone on a line does not say of what. A longer one keeps at least its sign with the number.
-// A line with no other place that fits still ends inside one.
+// A line with no other place that fits still ends inside one, and a text that fits its box only without them ends
+// its lines at the last places that fit.
 class Stretches {
  public:
   // Finds the notes and counts, which do not depend on the size or the box.
@@ -52,13 +53,11 @@ class Stretches {
     }
     for (const Span& span : spans_) {
       if (end <= span.begin || end > span.last) continue;
-      // One that starts the line cannot move; a count keeps at least its sign with the number.
-      const bool moves = span.begin > begin;
-      if (span.sign < 0) {
-        if (moves) to = std::min(to, span.begin);
-      } else if (moves && WidthOf(span.begin, span.last + 1, size, format) <= room) {
+      // One moves whole to the next line when it fits there, and not from the start of a line; else a count keeps at
+      // least its sign with the number, and a note is cut where it stands.
+      if (span.begin > begin && WidthOf(span.begin, span.last + 1, size, format) <= room) {
         to = std::min(to, span.begin);
-      } else if (end > span.sign) {
+      } else if (span.sign >= 0 && end > span.sign) {
         to = std::min(to, span.sign);
       }
     }
@@ -155,7 +154,8 @@ namespace {
 // Sets a text at one size, flush with the upper left corner.
 class LineSetter {
  public:
-  LineSetter(const ShapedText& text, const Stretches& stretches, const TextFormat& format, float size, Vec2 box)
+  // Without `stretches`, a line ends at the last place that fits.
+  LineSetter(const ShapedText& text, const Stretches* stretches, const TextFormat& format, float size, Vec2 box)
       : text_(text), stretches_(stretches), format_(format), box_(box), count_(static_cast<int>(text.glyphs.size())) {
     layout_.size = size;
     layout_.glyphs.resize(count_);
@@ -169,6 +169,7 @@ class LineSetter {
   }
 
   bool FitsWell() const { return !layout_.overflows && !split_word_; }
+  bool Overflows() const { return layout_.overflows; }
   TextLayout Take() { return std::move(layout_); }
 
  private:
@@ -186,7 +187,7 @@ class LineSetter {
       pen = placed.pen.x + placed.advance;
 
       if (format_.wrap && !glyph.is_space && i > begin && pen > box_.x + kTolerance) {
-        if (last_break > begin) return PreferredBreak(begin, last_break);
+        if (last_break > begin) return stretches_ ? PreferredBreak(begin, last_break) : last_break;
         split_word_ = true;
         if (!format_.keep_words) return i;
       }
@@ -203,7 +204,7 @@ class LineSetter {
         --end;
         continue;
       }
-      const int to = stretches_.Retreat(begin, end, layout_.size, box_.x + kTolerance, format_);
+      const int to = stretches_->Retreat(begin, end, layout_.size, box_.x + kTolerance, format_);
       if (to == end) return end;
       end = to;
     }
@@ -235,7 +236,7 @@ class LineSetter {
   }
 
   const ShapedText& text_;
-  const Stretches& stretches_;
+  const Stretches* stretches_;
   const TextFormat& format_;
   Vec2 box_;
   int count_;
@@ -243,17 +244,31 @@ class LineSetter {
   bool split_word_ = false;
 };
 
-TextLayout SetAtLargestFittingSize(const ShapedText& text, const TextFormat& format, Vec2 box) {
-  const Stretches stretches(text);
+LineSetter SetAtLargestFittingSize(const ShapedText& text, const Stretches* stretches, const TextFormat& format,
+                                   Vec2 box) {
   LineSetter full(text, stretches, format, format.size, box);
-  if (full.FitsWell() || format.min_size <= 0 || format.min_size >= format.size) return full.Take();
+  if (full.FitsWell() || format.min_size <= 0 || format.min_size >= format.size) return full;
 
   float fitting = format.min_size;
   for (float too_large = format.size; too_large - fitting > kShrinkPrecision;) {
     const float middle = (fitting + too_large) / 2;
     (LineSetter(text, stretches, format, middle, box).FitsWell() ? fitting : too_large) = middle;
   }
-  return LineSetter(text, stretches, format, fitting, box).Take();
+  return LineSetter(text, stretches, format, fitting, box);
+}
+
+// The places where a reader would rather a line ended give way where the text fits its box only without them.
+TextLayout SetAtLargestFittingSize(const ShapedText& text, const TextFormat& format, Vec2 box) {
+  const Stretches stretches(text);
+  LineSetter preferred = SetAtLargestFittingSize(text, &stretches, format, box);
+  if (!preferred.FitsWell()) {
+    // At the smallest size it may take, so that a text that fits in no way costs one setting more, not a search.
+    const bool shrinks = format.min_size > 0 && format.min_size < format.size;
+    LineSetter plain(text, nullptr, format, shrinks ? format.min_size : format.size, box);
+    if (plain.FitsWell()) return SetAtLargestFittingSize(text, nullptr, format, box).Take();
+    if (preferred.Overflows() && !plain.Overflows()) return plain.Take();
+  }
+  return preferred.Take();
 }
 
 void Align(TextLayout& layout, Vec2 alignment, Vec2 box) {
@@ -281,7 +296,8 @@ TextLayout LayOutText(const ShapedText& text, const TextFormat& format, Vec2 box
 
 Vec2 MeasureText(const ShapedText& text, const TextFormat& format, float box_width) {
   if (text.glyphs.empty()) return {0, 0};
-  return LineSetter(text, Stretches(text), format, format.size, {box_width, 0}).Take().extent;
+  const Stretches stretches(text);
+  return LineSetter(text, &stretches, format, format.size, {box_width, 0}).Take().extent;
 }
 
 }  // namespace hexwatch

@@ -95,7 +95,7 @@ TEST_F(TextLayoutTest, JapaneseAndChineseLinesKeepTheirRules) {
       {"あいうえ……", {"あいう", "え……"}},         {"あいうえお・", {"あいうえ", "お・"}},
       {"你好世界啊，", {"你好世界", "啊，"}},     {"你好世界啊！", {"你好世界", "啊！"}},
       {"你好世（啊）", {"你好世", "（啊）"}},     {"あいうえおｯ", {"あいうえ", "おｯ"}},
-      {"あいうえおｰ", {"あいうえ", "おｰ"}},
+      {"あいうえおｰ", {"あいうえ", "おｰ"}},       {"你好世界啊·", {"你好世界", "啊·"}},
   };
   for (const auto& [text, lines] : kCases) {
     const float width = text.find("ｯ") != std::string_view::npos || text.find("ｰ") != std::string_view::npos ? 54 : 50;
@@ -120,6 +120,8 @@ TEST_F(TextLayoutTest, LinesEndWhereAReaderWould) {
        120,
        {"攻撃力が上がる（とても長", "い注釈がここに入ります）"}},
       {"（とても短い）あ", 50, {"（とても短", "い）あ"}},
+      // A note too wide for a line of its own is cut wherever it goes, and moving it would only cost a line.
+      {"あいう（かきくけ）", 50, {"あいう（か", "きくけ）"}},
       {"受け取り：ジェム×20", 90, {"受け取り：", "ジェム×20"}},
       {"受け取り：ジェム × 20", 100, {"受け取り：", "ジェム × 20"}},
       {"获得：宝石×2000、金币×2", 80, {"获得：", "宝石×2000、", "金币×2"}},
@@ -132,6 +134,25 @@ TEST_F(TextLayoutTest, LinesEndWhereAReaderWould) {
   for (const auto& [text, width, lines] : kCases) {
     EXPECT_THAT(Lines(text, width), testing::ElementsAreArray(lines)) << text;
   }
+}
+
+// Those places give way where the text fits its box only without them: a run of katakana is cut rather than the text
+// overflow, or shrink below its smallest size while it fits at its full size without them. Two lines fit the box, and
+// three do not even at size 9.
+TEST_F(TextLayoutTest, AReadersPlacesGiveWayToFitting) {
+  const ShapedText text = Shape("あいうカタカナえおか");
+  const auto lines = [&](const TextFormat& format) {
+    const TextLayout layout = LayOutText(text, format, {50, 30});
+    std::vector<std::string> found;
+    for (const TextLine& line : layout.lines)
+      found.push_back(EncodeUtf8(text.source.characters.substr(line.begin, line.end - line.begin)));
+    EXPECT_FALSE(layout.overflows) << format.min_size;
+    EXPECT_EQ(layout.size, 10) << format.min_size;
+    return found;
+  };
+  EXPECT_THAT(lines({.size = 10}), ElementsAre("あいうカタ", "カナえおか"));
+  EXPECT_THAT(lines({.size = 10, .min_size = 9}), ElementsAre("あいうカタ", "カナえおか"));
+  EXPECT_THAT(Lines("あいうカタカナえおか", 50), ElementsAre("あいう", "カタカナえ", "おか")) << "where it fits";
 }
 
 TEST_F(TextLayoutTest, AlignsIndentsAndSizesLines) {
