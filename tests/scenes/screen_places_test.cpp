@@ -42,6 +42,12 @@ bool Inside(const Rect& inner, const Rect& outer) {
          inner.max.x <= outer.max.x + kSlack && inner.max.y <= outer.max.y + kSlack;
 }
 
+bool Same(const Rect& a, const Rect& b) { return Inside(a, b) && Inside(b, a); }
+
+std::string Show(const Rect& r) {
+  return fmt::format("({:.1f}, {:.1f})-({:.1f}, {:.1f})", r.min.x, r.min.y, r.max.x, r.max.y);
+}
+
 bool Apart(const Rect& a, const Rect& b) {
   const Rect both = a.Intersection(b);
   return both.Width() <= 0.5f || both.Height() <= 0.5f;
@@ -86,19 +92,37 @@ class ScreenPlacesTest : public CommonTest {
     return *object;
   }
   std::string ShapeName() const { return fmt::format("{:.0f} x {:.0f}", canvas_.x, canvas_.y); }
+  // Where a screen's header puts its Back and Home buttons in the present shape: where every screen has them.
+  std::pair<Rect, Rect> HeadersBackAndHome() {
+    if (!header_) header_ = &Build("{use: common/header}", &Build("{name: HeaderScreen, use: kit/screen}"));
+    Open(*header_->Find("BackButton"));
+    Open(*header_->Find("HomeButton"));
+    Step();
+    const std::pair places{PlaceOf(*header_->Find("BackButton")), PlaceOf(*header_->Find("HomeButton"))};
+    header_->parent()->SetActive(false);  // Out of the way of the names that the test looks for.
+    return places;
+  }
 
   float unit_ = 1;
   Vec2 canvas_{1920, 1080};
+  GameObject* header_ = nullptr;
 };
 
-// The story categories start under the title and reach the foot in every shape, with no band above them.
+// The story categories start under the title and reach the foot in every shape as they do at 16:9, with no band above
+// them on a taller screen.
 TEST_F(ScreenPlacesTest, TheStoryCategoriesTakeTheHeightUnderTheTitle) {
-  Place("{use: scenes/SelectStory}");
+  GameObject& placed = Place("{use: scenes/SelectStory}");
+  GameObject& title = *placed.Find("Root")->children().front();
+  ASSERT_TRUE(title.GetComponentInChildren<RichText>()) << title.name() << " is no title";
+  std::optional<std::pair<float, float>> wide;  // Under the title, and over the foot, at 16:9.
   for (const Vec2& pixels : kShapes) {
     SetShape(pixels);
     const Rect panel = PlaceOf("CategoryPanel");
-    EXPECT_NEAR(canvas_.y - panel.max.y, 168, 0.5f) << ShapeName();
-    EXPECT_NEAR(panel.min.y, 48, 0.5f) << ShapeName();
+    const std::pair under_and_over{PlaceOf(title).min.y - panel.max.y, panel.min.y};
+    if (!wide) wide = under_and_over;
+    EXPECT_GE(under_and_over.first, 0) << ShapeName() << ": the panel reaches into the title";
+    EXPECT_NEAR(under_and_over.first, wide->first, 0.5f) << ShapeName() << ": the band between the title and the panel";
+    EXPECT_NEAR(under_and_over.second, wide->second, 0.5f) << ShapeName() << ": the panel's foot";
   }
 }
 
@@ -177,9 +201,11 @@ TEST_F(ScreenPlacesTest, TheWindowsOverHomeKeepTheirBackAndHomeButtonsOffTheFram
       const Rect home = PlaceOf(c.home);
       EXPECT_TRUE(Apart(back, window)) << what;
       EXPECT_TRUE(Apart(home, window)) << what;
-      EXPECT_NEAR(back.min.x, 48, 0.5f) << what;
-      EXPECT_NEAR(canvas_.y - back.max.y, 24, 0.5f) << what;
-      EXPECT_NEAR(home.min.x, back.max.x + 16, 0.5f) << what;
+      const auto [headers_back, headers_home] = HeadersBackAndHome();
+      EXPECT_TRUE(Same(back, headers_back))
+          << what << ": Back at " << Show(back) << ", " << Show(headers_back) << " on a screen";
+      EXPECT_TRUE(Same(home, headers_home))
+          << what << ": Home at " << Show(home) << ", " << Show(headers_home) << " on a screen";
       EXPECT_NEAR(window.min.y, 48, 0.5f) << what;
     }
     placed.SetActive(false);
@@ -207,8 +233,9 @@ TEST_F(ScreenPlacesTest, AnotherPlayersProfileKeepsItsButtonsOutOfTheSupportersR
     }
     const Rect back = PlaceOf("ProfileView/BackButton");
     EXPECT_TRUE(Apart(back, PlaceOf(profile))) << ShapeName();
-    EXPECT_NEAR(back.min.x, 48, 0.5f) << ShapeName();
-    EXPECT_NEAR(canvas_.y - back.max.y, 24, 0.5f) << ShapeName();
+    const Rect headers_back = HeadersBackAndHome().first;
+    EXPECT_TRUE(Same(back, headers_back))
+        << ShapeName() << ": Back at " << Show(back) << ", " << Show(headers_back) << " on a screen";
   }
 }
 

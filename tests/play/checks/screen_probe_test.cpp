@@ -135,6 +135,12 @@ const Fault kFaults[] = {
      "{name: Faulty, anchor: fill, children: [{name: Dim, use: kit/blocker}, "
      "{name: Window, use: kit/window, size: [600, 400]}]}",
      [](GameObject& faulty) { faulty.Find("Window")->SetActive(false); }},
+    // ... and a tap's ripple over it stands in for no dialog.
+    {"Faulty/Dim dims the whole screen with nothing over it",
+     "{name: Faulty, anchor: fill, children: [{name: Dim, use: kit/blocker}, "
+     "{name: Window, use: kit/window, size: [600, 400]}, "
+     "{name: Ripple, use: kit/picture, sprite: common/ripple, size: [104, 104], Image: {may_overlap: true}}]}",
+     [](GameObject& faulty) { faulty.Find("Window")->SetActive(false); }},
     // The tutorial's line of what to do next lies over another hint.
     {"TestScreen/Faulty/RingHint lies under the tutorial's line", kTutorialScreen,
      [](GameObject& faulty) { faulty.Find("Hint")->SetActive(true); }},

@@ -19,6 +19,10 @@ constexpr float kFadeShows = 0.01f;
 constexpr float kDims = 0.1f;
 // What stands over a dimming shows at least this much, as a dialog does.
 constexpr float kStandsOver = 0.5f;
+// And it is at least as large as this square of the 1920 x 1080 canvas, as a window, a ribbon or the battle's word
+// "Paused" on its plate is: a tap's ripple or the strip that says the game is connecting, drawn over every scene,
+// stands in for no dialog.
+constexpr float kWindowSide = 180;
 
 // A layer of colour: an image that the layout gives no sprite, and that shows as a block of its colour.
 bool IsPlainLayer(const Image& image) { return !image.GetSprite() && !image.IsSpriteSet() && !image.hide_when_empty; }
@@ -29,6 +33,13 @@ bool HoldsTheScreen(const GameObject& object) {
   constexpr float kSlack = 1;
   return visible && visible->min.x <= kSlack && visible->min.y <= kSlack && visible->max.x >= screen.x - kSlack &&
          visible->max.y >= screen.y - kSlack;
+}
+
+bool IsWindowSized(const GameObject& object) {
+  const std::optional<Rect> visible = VisibleRectOf(object);
+  const Vec2 screen(Screen::Size());
+  const float side = kWindowSide * std::min(screen.x / 1920, screen.y / 1080);
+  return visible && visible->Width() * visible->Height() >= side * side;
 }
 
 bool IsOnScreenCanvas(const GameObject& object) {
@@ -66,7 +77,7 @@ std::vector<std::string> FadesOverScreen() {
   for (auto at = graphics.begin(); at != graphics.end(); ++at) {
     if (!dims(**at)) continue;
     const bool stood_over = std::any_of(at + 1, graphics.end(), [&](const Graphic* over) {
-      return !in_fade(*over) && !dims(*over) && ShownAlpha(*over) >= kStandsOver;
+      return !in_fade(*over) && !dims(*over) && ShownAlpha(*over) >= kStandsOver && IsWindowSized(over->object());
     });
     if (!stood_over)
       found.push_back(fmt::format("{} dims the whole screen with nothing over it, at {:.0f}% opacity",

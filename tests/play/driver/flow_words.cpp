@@ -4,6 +4,7 @@
 #include "engine/core/numbers.h"
 #include "engine/core/string_utils.h"
 #include "framework/common/common_scene.h"
+#include "framework/scene/fade_manager.h"
 #include "play/driver/vocabulary.h"
 
 namespace hexwatch::play {
@@ -68,6 +69,9 @@ void AddFlowWords(Vocabulary& vocabulary) {
   };
   vocabulary.conditions["started"] = [](Words&) {
     return [] { return std::string(CommonScene::IsUpdateStaminaEnabled() ? "" : "the start-up load is not done"); };
+  };
+  vocabulary.conditions["faded_in"] = [](Words&) {
+    return [] { return std::string(FadeManager::IsOn() ? "" : "the screen fade still covers the screen"); };
   };
   vocabulary.values["clipboard"] = [](Words&) { return Device::Clipboard; };
   vocabulary.values["browser"] = [](Words&) {

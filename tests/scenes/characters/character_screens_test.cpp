@@ -183,7 +183,10 @@ TEST_F(CharacterScreensTest, TheListTakesTheScreensHeightAndItsMainButtonTheLowe
       EXPECT_NEAR(well.min.y, button.max.y + 16, 0.5f) << shape;
       EXPECT_NEAR(place("Detail").min.y, button.max.y + 16, 0.5f) << shape;
       EXPECT_NEAR(place("Skills").min.y, place("Detail").min.y + 24, 0.5f) << shape;
-      EXPECT_GT(well.Height(), 2 * 296 + 16) << shape << ": two whole rows of tiles";
+      const std::vector<UICharacterFrame*> tiles = list.GetCharacterFrameList();
+      ASSERT_FALSE(tiles.empty());
+      const float tile = ScreenRectOf(tiles.front()->object()).value_or(Rect{}).Height() / unit;
+      EXPECT_GT(well.Height(), 2 * tile) << shape << ": room for two whole rows of tiles";
       int buttons = 0;
       for (const char* name : {"CancelButton", "ActionButton", "SelectButton"}) {
         if (!FindShown(name)) continue;
