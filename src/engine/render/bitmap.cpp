@@ -126,10 +126,15 @@ std::optional<ImageSize> ReadImageSize(std::string_view bytes) {
 std::optional<Bitmap> DecodeImage(std::string_view bytes) {
   if (!ReadImageSize(bytes)) return std::nullopt;
   PrepareCodecs();
-  const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
-                        SDL_FreeSurface);
+  Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
+                  SDL_FreeSurface);
   if (!decoded) return std::nullopt;
-  const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+  // A picture's first draw decodes it while the others are already on the GPU, so at most two copies of it are held at
+  // once: the decoder's own, converted only where it is not RGBA yet and let go as soon as it is, and the bitmap.
+  Surface rgba = decoded->format->format == SDL_PIXELFORMAT_RGBA32
+                     ? std::move(decoded)
+                     : Surface(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+  decoded.reset();
   if (!rgba) return std::nullopt;
   Bitmap bitmap(rgba->w, rgba->h);
   for (int y = 0; y < bitmap.height; ++y) {
