@@ -110,10 +110,8 @@ void LayoutGroup::ArrangeWrapped() {
   std::vector<Line> lines;
   for (std::size_t i = 0; i < items_.size(); ++i) {
     const Vec2 size = items_[i]->transform().Size();
-    if (lines.empty() ||
-        (lines.back().end > lines.back().first && lines.back().size.x + spacing.x + size.x > room + kFitTolerance)) {
-      lines.push_back({i, i, {}});
-    }
+    // A line takes its first child whatever its width, so one wider than the row has a line to itself.
+    if (lines.empty() || lines.back().size.x + spacing.x + size.x > room + kFitTolerance) lines.push_back({i, i, {}});
     Line& line = lines.back();
     line.size.x += (line.end > line.first ? spacing.x : 0) + size.x;
     line.size.y = std::max(line.size.y, size.y);
