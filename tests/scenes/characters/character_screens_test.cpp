@@ -1,4 +1,4 @@
-// The character list's picks and sort keys, and the enhancement panel's swipe.
+// The character list's picks, sort keys and places, and the enhancement panel's parts, experience and swipe.
 #include "assets/font_manager.h"
 #include "data/character_master.h"
 #include "data/master/master_bundle.h"
