@@ -39,7 +39,7 @@ void LayoutGroup::Arrange() {
   SizeItems();
   if (direction == Direction::Grid) {
     ArrangeGrid();
-  } else if (direction == Direction::Row && wrap) {
+  } else if (Wraps()) {
     ArrangeWrapped();
   } else {
     ArrangeLine();
@@ -60,7 +60,7 @@ void LayoutGroup::SizeItems() {
   const auto count = static_cast<float>(items_.size());
   for (GameObject* item : items_) {
     Transform& transform = item->transform();
-    if (is_line && stretch) SetLength(transform, 1 - along, inner[1 - along]);
+    if (is_line && stretch && !Wraps()) SetLength(transform, 1 - along, inner[1 - along]);
     if (is_line && share) SetLength(transform, along, (inner[along] - spacing[along] * (count - 1)) / count);
     if (Arranger* arranger = item->GetComponent<Arranger>(); arranger && arranger->IsEnabled()) arranger->Arrange();
   }
