@@ -62,21 +62,10 @@ class ScreenPlacesTest : public CommonTest {
 
   void SetShape(Vec2 pixels) {
     Screen::SetSize(pixels);
-    unit_ = std::min(pixels.x / 1920, pixels.y / 1080);
-    canvas_ = pixels / unit_;
+    canvas_ = pixels / std::min(pixels.x / 1920, pixels.y / 1080);
     Step();
   }
 
-  // In canvas units, from the lower left.
-  Rect PlaceOf(const GameObject& object) const {
-    const Rect rect = ScreenRectOf(object).value_or(Rect{});
-    return {rect.min / unit_, rect.max / unit_};
-  }
-  Rect PlaceOf(std::string_view path) const {
-    const GameObject* object = FindShown(path);
-    EXPECT_TRUE(object) << path << " is not shown";
-    return object ? PlaceOf(*object) : Rect{};
-  }
   // Shows that object inside the placed layout, and what holds it.
   static void Open(GameObject& placed, std::string_view name) {
     GameObject* object = placed.Find(name);
@@ -103,7 +92,6 @@ class ScreenPlacesTest : public CommonTest {
     return places;
   }
 
-  float unit_ = 1;
   Vec2 canvas_{1920, 1080};
   GameObject* header_ = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "data/user_data_manager.h"
 #include "engine/io/catalog.h"
 #include "engine/io/http.h"
+#include "engine/platform/screen.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/rich_text.h"
 #include "framework/components.h"
@@ -95,6 +96,19 @@ Vec2 CommonTest::CenterOf(std::string_view path) {
   const std::optional<Rect> place = object ? ScreenRectOf(*object) : std::nullopt;
   EXPECT_TRUE(place) << path << " is not on the screen";
   return place.value_or(Rect{}).Center();
+}
+
+Rect CommonTest::PlaceOf(const GameObject& object) {
+  const Vec2 pixels = Screen::Size();
+  const float unit = std::min(pixels.x / kReferenceWidth, pixels.y / kReferenceHeight);
+  const Rect rect = ScreenRectOf(object).value_or(Rect{});
+  return {rect.min / unit, rect.max / unit};
+}
+
+Rect CommonTest::PlaceOf(std::string_view path) {
+  const GameObject* object = FindShown(path);
+  EXPECT_TRUE(object) << path << " is not shown";
+  return object ? PlaceOf(*object) : Rect{};
 }
 
 void CommonTest::Click(std::string_view path) {

@@ -36,6 +36,11 @@ class CommonTest : public AssetTest {
   // What the text on such an object says; "(not shown)" without one.
   static std::string TextOf(std::string_view path);
   static Vec2 CenterOf(std::string_view path);
+  // Where an object lies on the screen, in units of the canvas and from its lower left, whatever the screen's size; an
+  // empty rectangle for one that is not on the screen.
+  static Rect PlaceOf(const GameObject& object);
+  // That of the first active object that FindShown finds, failing the test where there is none.
+  static Rect PlaceOf(std::string_view path);
   // Taps where such an object is, whatever may lie over it, and waits out the click lock.
   void Click(std::string_view path);
 

@@ -39,7 +39,7 @@ void LayoutGroup::Arrange() {
   SizeItems();
   if (direction == Direction::Grid) {
     ArrangeGrid();
-  } else if (direction == Direction::Row && wrap) {
+  } else if (Wraps()) {
     ArrangeWrapped();
   } else {
     ArrangeLine();
@@ -60,7 +60,7 @@ void LayoutGroup::SizeItems() {
   const auto count = static_cast<float>(items_.size());
   for (GameObject* item : items_) {
     Transform& transform = item->transform();
-    if (is_line && stretch) SetLength(transform, 1 - along, inner[1 - along]);
+    if (is_line && stretch && !Wraps()) SetLength(transform, 1 - along, inner[1 - along]);
     if (is_line && share) SetLength(transform, along, (inner[along] - spacing[along] * (count - 1)) / count);
     if (Arranger* arranger = item->GetComponent<Arranger>(); arranger && arranger->IsEnabled()) arranger->Arrange();
   }
@@ -110,10 +110,8 @@ void LayoutGroup::ArrangeWrapped() {
   std::vector<Line> lines;
   for (std::size_t i = 0; i < items_.size(); ++i) {
     const Vec2 size = items_[i]->transform().Size();
-    if (lines.empty() ||
-        (lines.back().end > lines.back().first && lines.back().size.x + spacing.x + size.x > room + kFitTolerance)) {
-      lines.push_back({i, i, {}});
-    }
+    // A line takes its first child whatever its width, so one wider than the row has a line to itself.
+    if (lines.empty() || lines.back().size.x + spacing.x + size.x > room + kFitTolerance) lines.push_back({i, i, {}});
     Line& line = lines.back();
     line.size.x += (line.end > line.first ? spacing.x : 0) + size.x;
     line.size.y = std::max(line.size.y, size.y);

@@ -41,7 +41,8 @@ class LayoutGroup : public Arranger {
   bool share = false;    // Children divide the length of a row or column equally.
   int columns = 0;       // Of a grid; 0 is as many as fit. Its cells are as large as its largest child.
   // Of a row: a child that would reach past the right edge starts a line below, as words do. Each line is as high as
-  // its highest child, and lines and children are aligned as the row is.
+  // its highest child, and lines and children are aligned as the row is. Children keep their heights: `stretch` does
+  // not apply, as it would make each as high as the group, and a group that fits its height higher at every step.
   bool wrap = false;
   DERIVED_FIELDS(Arranger, direction, spacing, padding, align, stretch, share, columns, wrap)
 
@@ -52,6 +53,7 @@ class LayoutGroup : public Arranger {
   void ArrangeGrid();
   void ArrangeWrapped();
   int LineAxis() const { return direction == Direction::Row ? 0 : 1; }
+  bool Wraps() const { return direction == Direction::Row && wrap; }
   Vec2 PaddingSize() const { return {padding.x + padding.z, padding.y + padding.w}; }
   Vec2 InnerSize() const { return transform().Size() - PaddingSize(); }
   // How far right and down something must go to be aligned, with that much room to spare.

@@ -68,6 +68,31 @@ TEST_F(LayoutGroupTest, AWrappingRowBreaksWhereAChildWouldNotFit) {
   EXPECT_EQ(RectOf("Flow").Height(), 5 + 40 + 10 + 60 + 10 + 30 + 5);
 }
 
+// Each line of a wrapping row is aligned by itself, and its children within it; a child wider than the row has a line
+// of its own, which lies over both edges when centred. The children keep their heights, even where the row is told
+// to stretch them, which would make them as high as the row and the row higher at every step.
+TEST_F(LayoutGroupTest, AWrappingRowAlignsEachLineByItselfAndKeepsItsChildrensHeights) {
+  Show(R"(
+- name: Flow
+  anchor: top_left
+  size: [300, 0]
+  LayoutGroup: {direction: row, wrap: true, stretch: true, spacing: 10, align: center, fit_height: true}
+  children:
+    - {name: A, size: [100, 20]}
+    - {name: B, size: [100, 40]}
+    - {name: C, size: [80, 20]}
+    - {name: Wide, size: [400, 30]}
+    - {name: D, size: [120, 20]})");
+  EXPECT_EQ(RectOf("A"), (Rect{{0, 1050}, {100, 1070}})) << "in the middle of a line as high as B";
+  EXPECT_EQ(RectOf("B"), (Rect{{110, 1040}, {210, 1080}}));
+  EXPECT_EQ(RectOf("C"), (Rect{{220, 1050}, {300, 1070}}));
+  EXPECT_EQ(RectOf("Wide"), (Rect{{-50, 1000}, {350, 1030}}));
+  EXPECT_EQ(RectOf("D"), (Rect{{90, 970}, {210, 990}})) << "centred in its own line, not in the widest";
+  EXPECT_EQ(RectOf("Flow").Height(), 40 + 10 + 30 + 10 + 20);
+  Step(3);
+  EXPECT_EQ(RectOf("Flow").Height(), 40 + 10 + 30 + 10 + 20);
+}
+
 // A dialog as tall as its list and what lies around it, never shorter or taller than its limits.
 TEST_F(LayoutGroupTest, AHeightFollowerKeepsToItsSourceWithinItsLimits) {
   Show(R"(

@@ -1,4 +1,4 @@
-// The character list's picks and sort keys, and the enhancement panel's swipe.
+// The character list's picks, sort keys and places, and the enhancement panel's parts, experience and swipe.
 #include "assets/font_manager.h"
 #include "data/character_master.h"
 #include "data/master/master_bundle.h"
@@ -169,29 +169,23 @@ TEST_F(CharacterScreensTest, TheListTakesTheScreensHeightAndItsMainButtonTheLowe
       list.Init(mode, {}, -1, 3001, 0);  // With a unit in focus, whose skills show.
       Step();
       const float unit = std::min(pixels.x / 1920, pixels.y / 1080);
-      const auto place = [&](std::string_view name) {
-        const GameObject* object = FindShown(name);
-        EXPECT_TRUE(object) << name << " is not shown";
-        const Rect rect = object ? ScreenRectOf(*object).value_or(Rect{}) : Rect{};
-        return Rect{rect.min / unit, rect.max / unit};
-      };
       const std::string shape = fmt::format("{} x {}, {}", pixels.x, pixels.y, main);
-      const Rect button = place(main);
+      const Rect button = PlaceOf(main);
       EXPECT_NEAR(pixels.x / unit - button.max.x, 48, 0.5f) << shape;
       EXPECT_NEAR(button.min.y, 48, 0.5f) << shape;
-      const Rect well = place("TileWell");
+      const Rect well = PlaceOf("TileWell");
       EXPECT_NEAR(well.min.y, button.max.y + 16, 0.5f) << shape;
-      EXPECT_NEAR(place("Detail").min.y, button.max.y + 16, 0.5f) << shape;
-      EXPECT_NEAR(place("Skills").min.y, place("Detail").min.y + 24, 0.5f) << shape;
+      EXPECT_NEAR(PlaceOf("Detail").min.y, button.max.y + 16, 0.5f) << shape;
+      EXPECT_NEAR(PlaceOf("Skills").min.y, PlaceOf("Detail").min.y + 24, 0.5f) << shape;
       const std::vector<UICharacterFrame*> tiles = list.GetCharacterFrameList();
       ASSERT_FALSE(tiles.empty());
-      const float tile = ScreenRectOf(tiles.front()->object()).value_or(Rect{}).Height() / unit;
+      const float tile = PlaceOf(tiles.front()->object()).Height();
       EXPECT_GT(well.Height(), 2 * tile) << shape << ": room for two whole rows of tiles";
       int buttons = 0;
       for (const char* name : {"CancelButton", "ActionButton", "SelectButton"}) {
         if (!FindShown(name)) continue;
         ++buttons;
-        EXPECT_TRUE(place(name).Intersection(well).IsEmpty()) << shape << ": " << name << " lies over the tiles";
+        EXPECT_TRUE(PlaceOf(name).Intersection(well).IsEmpty()) << shape << ": " << name << " lies over the tiles";
       }
       EXPECT_EQ(buttons, mode == UICharacterList::Mode::List ? 1 : 3) << shape;
     }
