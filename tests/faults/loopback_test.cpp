@@ -153,9 +153,11 @@ TEST_F(LoopbackTest, GuessesAtOtherAccountsNeverKeepAnHonestPlayerOut) {
 // Guesses at one account that come together are refused before their hashes but for the few that could still pass,
 // so they keep no one else's log-in waiting behind them. What a log-in takes is mostly its hash, which on a machine
 // where other programs hash too takes several times as long as on a quiet one, so the honest log-in is measured
-// against one alone, just before: it waits for a few hashes at most (two to three times one alone, on a machine
-// loaded past its cores), where guesses that were hashed before their refusal keep it waiting for a hundred rounds of
-// the four hashing threads (57 times one alone). Before, it was bound to 600 ms, which such a machine passed by far.
+// against one alone, just before: it waits for a few hashes at most (1.5 to 4 times one alone, on a machine loaded
+// past its cores). Guesses that were hashed before their refusal keep it waiting for as many rounds of the four hashing
+// threads as the server read guesses before the first failures came back, which depends on the machine: from 1.1 to
+// 15 times one alone. This bound catches that only now and then; LogInsThatCouldNotPassAreRefusedBeforeTheirHash, in
+// the server's tests, every time.
 TEST_F(LoopbackTest, GuessesThatComeTogetherKeepNoOtherLogInWaiting) {
   constexpr int kGuesses = 400;
   MakeAccounts(2);
