@@ -619,15 +619,22 @@ bool HttpListener::Start(Answer answer) {
   Workings& workings = *workings_;
   workings.answer = std::move(answer);
   const ListenerLimits& limits = workings.limits;
-  const unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_ERROR_LOG;
+  // poll, not epoll. The library's epoll loop takes the news of at most 128 connections at a time and, when a call
+  // brings exactly that many, asks for more with the wait it worked out before, which lasts until the next idle
+  // time-out when nothing more comes; only then does it read what it has, and by then those connections have been
+  // idle too long and are closed unanswered. poll takes the news of all at once.
+  const unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_POLL | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_ERROR_LOG;
+  // A single reading thread is the library's own rather than a pool of one, which it would ignore with a warning.
+  const MHD_OptionItem pool[] = {{limits.reading_threads > 1 ? MHD_OPTION_THREAD_POOL_SIZE : MHD_OPTION_END,
+                                  static_cast<intptr_t>(limits.reading_threads), nullptr},
+                                 {MHD_OPTION_END, 0, nullptr}};
   workings.daemon = MHD_start_daemon(
       flags, 0, nullptr, nullptr, &Workings::OnAccess, &workings,  //
       // First, so that it takes every message.
       MHD_OPTION_EXTERNAL_LOGGER, &LogLibraryMessage, nullptr,  //
       MHD_OPTION_LISTEN_SOCKET, workings.listening,             //
-      MHD_OPTION_THREAD_POOL_SIZE, static_cast<unsigned>(limits.reading_threads), MHD_OPTION_CONNECTION_LIMIT,
-      static_cast<unsigned>(workings.connection_limit), MHD_OPTION_CONNECTION_TIMEOUT,
-      static_cast<unsigned>(limits.stall.count()), MHD_OPTION_CONNECTION_MEMORY_LIMIT,
+      MHD_OPTION_ARRAY, pool, MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned>(workings.connection_limit),
+      MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(limits.stall.count()), MHD_OPTION_CONNECTION_MEMORY_LIMIT,
       limits.max_head_bytes + kConnectionMemoryBeyondHead, MHD_OPTION_STRICT_FOR_CLIENT, 0,  //
       MHD_OPTION_NOTIFY_COMPLETED, &Workings::OnComplete, &workings,                         //
       MHD_OPTION_NOTIFY_CONNECTION, &Workings::OnNotify, &workings,                          //

@@ -197,7 +197,6 @@ std::string StatusLineOf(int port, const std::string& request) {
   std::string reply;
   if (connect(socket, reinterpret_cast<sockaddr*>(&server), sizeof server) == 0 &&
       send(socket, request.data(), request.size(), MSG_NOSIGNAL) == std::ssize(request)) {
-    shutdown(socket, SHUT_WR);
     std::array<char, 4096> chunk{};
     for (ssize_t got = 0; reply.size() < (1 << 20) && (got = recv(socket, chunk.data(), chunk.size(), 0)) > 0;)
       reply.append(chunk.data(), static_cast<std::size_t>(got));
