@@ -62,7 +62,7 @@ class ScreenPlacesTest : public CommonTest {
 
   void SetShape(Vec2 pixels) {
     Screen::SetSize(pixels);
-    canvas_ = pixels / std::min(pixels.x / 1920, pixels.y / 1080);
+    canvas_ = pixels / ReferenceScale(pixels);
     Step();
   }
 
@@ -92,7 +92,7 @@ class ScreenPlacesTest : public CommonTest {
     return places;
   }
 
-  Vec2 canvas_{1920, 1080};
+  Vec2 canvas_{kReferenceWidth, kReferenceHeight};
   GameObject* header_ = nullptr;
 };
 

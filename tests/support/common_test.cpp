@@ -99,8 +99,7 @@ Vec2 CommonTest::CenterOf(std::string_view path) {
 }
 
 Rect CommonTest::PlaceOf(const GameObject& object) {
-  const Vec2 pixels = Screen::Size();
-  const float unit = std::min(pixels.x / kReferenceWidth, pixels.y / kReferenceHeight);
+  const float unit = ReferenceScale(Screen::Size());
   const Rect rect = ScreenRectOf(object).value_or(Rect{});
   return {rect.min / unit, rect.max / unit};
 }

@@ -2,6 +2,8 @@
 // sets.
 #pragma once
 
+#include <algorithm>
+
 #include "engine/core/geometry.h"
 #include "engine/core/instances.h"
 
@@ -9,6 +11,9 @@ namespace hexwatch {
 
 inline constexpr int kReferenceWidth = 1920;
 inline constexpr int kReferenceHeight = 1080;
+
+// Screen pixels to a unit of the reference screen on a screen of that size, as large as lets all of it show.
+inline float ReferenceScale(Vec2 pixels) { return std::min(pixels.x / kReferenceWidth, pixels.y / kReferenceHeight); }
 
 class Screen {
  public:

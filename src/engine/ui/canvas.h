@@ -9,6 +9,7 @@
 
 #include <optional>
 
+#include "engine/platform/screen.h"
 #include "engine/render/drawable.h"
 
 namespace hexwatch {
@@ -62,7 +63,7 @@ class CanvasScaler : public Component {
   float FactorFor(Vec2 screen_size) const;
 
   Mode mode = Mode::FitReference;
-  Vec2 reference_size{1920, 1080};
+  Vec2 reference_size{kReferenceWidth, kReferenceHeight};
   float scale_factor = 1;  // With a constant pixel size.
   FIELDS(mode, reference_size, scale_factor)
 };

@@ -14,7 +14,7 @@ void UICanvasScaler::OnCreate() {
 void UICanvasScaler::OnUpdate() {
   if (!canvas_scaler_ || Screen::Size() == disp_size_) return;
   disp_size_ = Screen::Size();
-  canvas_scaler_->scale_factor = std::min(disp_size_.x / TARGET_DISPLAY_WIDTH, disp_size_.y / TARGET_DISPLAY_HEIGHT);
+  canvas_scaler_->scale_factor = ReferenceScale(disp_size_);
 }
 
 }  // namespace hexwatch

@@ -134,7 +134,7 @@ children:
     Screen::SetSize(pixels);
     Step();
     EXPECT_EQ(RectOf("Map"), RectOf(takes)) << pixels.x << " x " << pixels.y;
-    const float scale = std::min(pixels.x / 1920, pixels.y / 1080);
+    const float scale = ReferenceScale(pixels);
     EXPECT_FLOAT_EQ(RectOf("Inside").Width(), RectOf("Map").Width() - 16 * scale) << "what lies inside follows";
   }
 }

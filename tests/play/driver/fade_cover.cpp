@@ -37,8 +37,7 @@ bool HoldsTheScreen(const GameObject& object) {
 
 bool IsWindowSized(const GameObject& object) {
   const std::optional<Rect> visible = VisibleRectOf(object);
-  const Vec2 screen(Screen::Size());
-  const float side = kWindowSide * std::min(screen.x / 1920, screen.y / 1080);
+  const float side = kWindowSide * ReferenceScale(Screen::Size());
   return visible && visible->Width() * visible->Height() >= side * side;
 }
 

@@ -170,8 +170,7 @@ std::optional<float> SizeOnCanvas(const RichText& text) {
   const std::optional<Rect> box = ScreenRectOf(text.object());
   const Rect local = text.transform().LocalRect();
   if (!box || local.Height() <= 0 || box->Height() <= 0 || text.SmallestShownSize() <= 0) return std::nullopt;
-  const Vec2 screen(Screen::Size());
-  const float unit = std::min(screen.x / 1920, screen.y / 1080);
+  const float unit = ReferenceScale(Screen::Size());
   return text.SmallestShownSize() * box->Height() / local.Height() / unit;
 }
 

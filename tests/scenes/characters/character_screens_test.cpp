@@ -168,7 +168,7 @@ TEST_F(CharacterScreensTest, TheListTakesTheScreensHeightAndItsMainButtonTheLowe
       Screen::SetSize(pixels);
       list.Init(mode, {}, -1, 3001, 0);  // With a unit in focus, whose skills show.
       Step();
-      const float unit = std::min(pixels.x / 1920, pixels.y / 1080);
+      const float unit = ReferenceScale(pixels);
       const std::string shape = fmt::format("{} x {}, {}", pixels.x, pixels.y, main);
       const Rect button = PlaceOf(main);
       EXPECT_NEAR(pixels.x / unit - button.max.x, 48, 0.5f) << shape;
@@ -215,7 +215,7 @@ TEST_F(CharacterScreensTest, TheTilesFillTheWidthBesideTheUnitsPanel) {
       const Rect rect = *ScreenRectOf(tile->object());
       if (rect.max.y == first.max.y) line_end = std::max(line_end, rect.max.x);
     }
-    const float unit = std::min(pixels.x / 1920, pixels.y / 1080);
+    const float unit = ReferenceScale(pixels);
     EXPECT_LT(well.max.x - line_end, first.Width() + 16 * unit) << shape;
   }
 }
