@@ -250,6 +250,29 @@ TEST_F(CharacterScreensTest, TheEnhancementPanelKeepsAboveItsButtonsAndItsPartsA
   }
 }
 
+// A taller screen adds as much room above the unit's two panels as below them, as it does beside them: the skills
+// stand in the middle between the header and the buttons under them, which at 16:9 they fill, and the numbers beside
+// them keep their tops level with the skills', not to the top with a band under them.
+TEST_F(CharacterScreensTest, TheEnhancementPanelsStandInTheMiddleOfTheirRoomWithTheirTopsLevel) {
+  GameObject& header = Build("{use: common/header}", &Build("{name: HeaderScreen, use: kit/screen}"));
+  header.Find("HeaderRoot")->SetActive(true);
+  auto& panel = Place<UICharacterEnhance>("{use: enhance/main_panel}");
+  panel.Show();
+  panel.Init(UnitID{3001}, {UnitID{3001}});
+  for (const Vec2& pixels : {Vec2(1920, 1080), Vec2(2400, 1080), Vec2(1680, 1050), Vec2(1440, 1080)}) {
+    Screen::SetSize(pixels);
+    Step(2);
+    const std::string shape = fmt::format("{} x {}", pixels.x, pixels.y);
+    const Rect head = *ScreenRectOf(*header.Find("HeaderRoot"));
+    const Rect skills = *ScreenRectOf(*FindShown("RightPanel/Plate"));
+    const Rect buttons = *ScreenRectOf(*FindShown("Actions"));
+    const Rect numbers = *ScreenRectOf(*FindShown("LeftPanel/Plate"));
+    EXPECT_NEAR(head.min.y - skills.max.y, skills.min.y - buttons.max.y, 0.5f)
+        << shape << ": the band over the skills, and the band under them";
+    EXPECT_NEAR(numbers.max.y, skills.max.y, 0.5f) << shape << ": the tops of the two panels";
+  }
+}
+
 // The bar runs from the start of the unit's level to the start of the next, and the numbers under it say what they
 // count: the experience the unit has, and where the next level begins. A unit that has just reached level 30, as
 // Rosetta at 10810 experience, has an empty bar; half the way to 11710 fills half of it. On the game's own units.
