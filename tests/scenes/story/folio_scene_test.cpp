@@ -156,7 +156,7 @@ TEST_F(FolioSceneTest, TheWindowMakesRoomOnTheLeftOnlyOverABattle) {
 }
 
 // The options of a choice take the menu's place on its dark strip, which reaches from the bottom up to the window, so
-// that no band of the picture shows between them; the connecting mark in the corner lies clear of them.
+// that no band of the picture shows between them; the connecting mark lies clear of them.
 TEST_F(FolioSceneTest, TheOptionsStandOnAStripFromTheBottomUpToTheWindow) {
   Open({{"scenariokey", "t_overlay"}});
   EXPECT_EQ(FindShown("Selection/Backing"), nullptr) << "no strip without options";
@@ -196,8 +196,8 @@ TEST_F(FolioSceneTest, ATapOnABacklogRowGoesBackToTheStory) {
   EXPECT_NE(FindShown("MenuContainer"), nullptr);
 }
 
-// The menu reads like a row of words, and the connecting mark, which the common scene shows in the lower right
-// corner while the story saves or loads, lies clear of it.
+// The menu reads like a row of words, and the connecting mark, which the common scene shows over the story while it
+// saves or loads, lies clear of it.
 TEST_F(FolioSceneTest, EveryMenuButtonHasItsWordAndNoneLiesUnderTheConnectingMark) {
   Open({{"scenariokey", "t_overlay"}});
   Transform& menu = FindShown("MenuContainer")->transform();
