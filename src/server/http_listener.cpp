@@ -620,9 +620,10 @@ bool HttpListener::Start(Answer answer) {
   workings.answer = std::move(answer);
   const ListenerLimits& limits = workings.limits;
   // poll, not epoll. The library's epoll loop takes the news of at most 128 connections at a time and, when a call
-  // brings exactly that many, asks for more with the wait it worked out before, which lasts until the next idle
-  // time-out when nothing more comes; only then does it read what it has, and by then those connections have been
-  // idle too long and are closed unanswered. poll takes the news of all at once.
+  // brings exactly that many, asks for more with the wait it worked out before, which lasts until something else
+  // happens on that thread or the earliest idle time-out comes; only then does it read what it has, so those
+  // connections are answered seconds late, or closed unanswered once past their own time-out. poll takes the news of
+  // all at once.
   const unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_POLL | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_ERROR_LOG;
   // A single reading thread is the library's own rather than a pool of one, which it would ignore with a warning.
   const MHD_OptionItem pool[] = {{limits.reading_threads > 1 ? MHD_OPTION_THREAD_POOL_SIZE : MHD_OPTION_END,

@@ -300,43 +300,46 @@ TEST_F(HttpListenerTest, LateRepliesIdleAndTricklingClientsHoldNoWorker) {
 // Each round, `count` connections send all of their request but its body's one byte and are read that far; a further
 // connection's head holds the reading thread for a moment, and meanwhile the last bytes go out on all of them.
 TEST_F(HttpListenerTest, RequestsThatCompleteTogetherAreAllAnsweredAtOnceWhateverTheirNumber) {
-  std::atomic<int> heads = 0;
-  std::atomic<bool> hold_next = false;
-  std::atomic<bool> holding = false;
-  Start({.reading_threads = 1, .request_deadline = 5s, .stall = 3s}, [&](HttpListener::Step step) {
+  // Shared with the listener's thread, which may outlive the test's body.
+  struct Hold {
+    std::atomic<int> heads = 0;
+    std::atomic<bool> next = false;
+    std::atomic<bool> holding = false;
+  };
+  const auto hold = std::make_shared<Hold>();
+  // Long enough that a batch left unread is never answered within the bound below.
+  Start({.reading_threads = 1, .request_deadline = 15s, .stall = 10s}, [hold](HttpListener::Step step) {
     if (step != HttpListener::Step::MakeExchange) return;
-    ++heads;
-    if (!hold_next.exchange(false)) return;
-    holding = true;
+    ++hold->heads;
+    if (!hold->next.exchange(false)) return;
+    hold->holding = true;
     std::this_thread::sleep_for(150ms);
   });
-  const auto wait_for = [](const std::atomic<int>& value, int wanted) {
-    for (const auto end = SteadyClock::now() + 3s; value < wanted && SteadyClock::now() < end;)
+  const auto wait_until = [](const auto& done) {
+    for (const auto end = SteadyClock::now() + 3s; !done() && SteadyClock::now() < end;)
       std::this_thread::sleep_for(1ms);
-    return value >= wanted;
+    return done();
   };
   constexpr std::string_view kRequest = "POST /echo HTTP/1.1\r\nHost: a\r\nContent-Length: 1\r\n\r\nx";
   // Around the sizes of batch that such a loop is likely to take.
   for (int count = 120; count <= 136; ++count) {
-    const int before = heads;
+    const int before = hold->heads;
     std::vector<int> sockets;
     for (int i = 0; i < count; ++i) {
       sockets.push_back(Connect(listener->Port()));
       send(sockets.back(), kRequest.data(), kRequest.size() - 1, MSG_NOSIGNAL);
     }
-    ASSERT_TRUE(wait_for(heads, before + count)) << count;
-    holding = false;
-    hold_next = true;
+    ASSERT_TRUE(wait_until([&] { return hold->heads >= before + count; })) << count;
+    hold->holding = false;
+    hold->next = true;
     const int holder = Connect(listener->Port());
     send(holder, kRequest.data(), kRequest.size() - 1, MSG_NOSIGNAL);
-    for (const auto end = SteadyClock::now() + 3s; !holding && SteadyClock::now() < end;)
-      std::this_thread::sleep_for(1ms);
-    ASSERT_TRUE(holding) << count;
+    ASSERT_TRUE(wait_until([&] { return hold->holding.load(); })) << count;
     for (const int socket : sockets) send(socket, &kRequest.back(), 1, MSG_NOSIGNAL);
     const auto sent = SteadyClock::now();
     int answered_now = 0;
     for (const int socket : sockets) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(sent + 1500ms - SteadyClock::now());
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(sent + 5s - SteadyClock::now());
       answered_now += Parse(ReadAll(socket, std::max(left, 1ms))).status == 200;
       close(socket);
     }
