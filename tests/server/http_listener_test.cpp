@@ -57,6 +57,16 @@ std::string ReadAll(int socket, std::chrono::milliseconds time = 5s, std::string
   }
 }
 
+// Whether `done` comes true before `time` has passed.
+template <typename Done>
+bool Within(std::chrono::milliseconds time, const Done& done) {
+  for (const auto end = SteadyClock::now() + time; !done();) {
+    if (SteadyClock::now() > end) return false;
+    std::this_thread::sleep_for(1ms);
+  }
+  return true;
+}
+
 struct Response {
   int status = 0;
   std::string head;
@@ -132,12 +142,7 @@ class HttpListenerTest : public testing::Test {
 
   // Whether the handler has been called `count` times before `within` has passed.
   bool AnsweredWithin(int count, std::chrono::milliseconds within) const {
-    const auto end = SteadyClock::now() + within;
-    while (answered < count) {
-      if (SteadyClock::now() > end) return false;
-      std::this_thread::sleep_for(5ms);
-    }
-    return true;
+    return Within(within, [&] { return answered >= count; });
   }
 
   // For what only raw bytes can say.
@@ -315,11 +320,6 @@ TEST_F(HttpListenerTest, RequestsThatCompleteTogetherAreAllAnsweredAtOnceWhateve
     hold->holding = true;
     std::this_thread::sleep_for(150ms);
   });
-  const auto wait_until = [](const auto& done) {
-    for (const auto end = SteadyClock::now() + 3s; !done() && SteadyClock::now() < end;)
-      std::this_thread::sleep_for(1ms);
-    return done();
-  };
   constexpr std::string_view kRequest = "POST /echo HTTP/1.1\r\nHost: a\r\nContent-Length: 1\r\n\r\nx";
   // Around the sizes of batch that such a loop is likely to take.
   for (int count = 120; count <= 136; ++count) {
@@ -329,12 +329,12 @@ TEST_F(HttpListenerTest, RequestsThatCompleteTogetherAreAllAnsweredAtOnceWhateve
       sockets.push_back(Connect(listener->Port()));
       send(sockets.back(), kRequest.data(), kRequest.size() - 1, MSG_NOSIGNAL);
     }
-    ASSERT_TRUE(wait_until([&] { return hold->heads >= before + count; })) << count;
+    ASSERT_TRUE(Within(3s, [&] { return hold->heads >= before + count; })) << count;
     hold->holding = false;
     hold->next = true;
     const int holder = Connect(listener->Port());
     send(holder, kRequest.data(), kRequest.size() - 1, MSG_NOSIGNAL);
-    ASSERT_TRUE(wait_until([&] { return hold->holding.load(); })) << count;
+    ASSERT_TRUE(Within(3s, [&] { return hold->holding.load(); })) << count;
     for (const int socket : sockets) send(socket, &kRequest.back(), 1, MSG_NOSIGNAL);
     const auto sent = SteadyClock::now();
     int answered_now = 0;

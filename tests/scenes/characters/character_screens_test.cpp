@@ -26,6 +26,9 @@ namespace {
 
 using testing::ElementsAre;
 
+// The screens' shapes that the enhancement panel and the tiles are measured at: 16:9, 20:9, 16:10 and 4:3.
+constexpr Vec2 kShapes[] = {{1920, 1080}, {2400, 1080}, {1680, 1050}, {1440, 1080}};
+
 // Costs 9, 5 and 9; rarities 3, 5 and 1; all in one group but 3003.
 constexpr const char* kBundle = R"({
   "master_units": [
@@ -200,7 +203,7 @@ TEST_F(CharacterScreensTest, TheTilesFillTheWidthBesideTheUnitsPanel) {
   CharacterMaster::Instance().Fill(masters->bundle);
   for (std::size_t i = 0; i < 12; ++i) UserDataManager::AddCharacterData(masters->bundle.master_units[i].id);
   auto& list = PlaceList();
-  for (const Vec2& pixels : {Vec2(1920, 1080), Vec2(2400, 1080), Vec2(1680, 1050), Vec2(1440, 1080)}) {
+  for (const Vec2& pixels : kShapes) {
     Screen::SetSize(pixels);
     list.Init(UICharacterList::Mode::List, {}, -1, 0, 0);
     Step(2);
@@ -232,7 +235,7 @@ TEST_F(CharacterScreensTest, TheEnhancementPanelKeepsAboveItsButtonsAndItsPartsA
       "ATK +12%, DEF +6%. Bonds with the first ally deployed beside him, who shares "
       "that. The healthier takes the hits, and they fall together.");
   const char* parts[] = {"SkillRow", "Characteristic", "QualityName", "QualityInfo", "Credit"};
-  for (const Vec2& pixels : {Vec2(1920, 1080), Vec2(2400, 1080), Vec2(1680, 1050), Vec2(1440, 1080)}) {
+  for (const Vec2& pixels : kShapes) {
     Screen::SetSize(pixels);
     Step(2);
     const std::string shape = fmt::format("{} x {}", pixels.x, pixels.y);
@@ -259,7 +262,7 @@ TEST_F(CharacterScreensTest, TheEnhancementPanelsStandInTheMiddleOfTheirRoomWith
   auto& panel = Place<UICharacterEnhance>("{use: enhance/main_panel}");
   panel.Show();
   panel.Init(UnitID{3001}, {UnitID{3001}});
-  for (const Vec2& pixels : {Vec2(1920, 1080), Vec2(2400, 1080), Vec2(1680, 1050), Vec2(1440, 1080)}) {
+  for (const Vec2& pixels : kShapes) {
     Screen::SetSize(pixels);
     Step(2);
     const std::string shape = fmt::format("{} x {}", pixels.x, pixels.y);
